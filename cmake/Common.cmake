@@ -1,0 +1,64 @@
+# Shared settings for every target of the project.
+
+# The repository root is the include root: #include "package/records.h".
+set(GD_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+
+# Where the Windows programs are collected for the user (dist/ at the checkout top).
+set(GD_DIST_DIR ${GD_ROOT}/dist CACHE PATH "Folder that receives the shipped Windows programs")
+
+function(gd_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# gd_library(NAME SOURCES...): a static library of portable code.
+function(gd_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${GD_ROOT})
+  gd_warnings(${name})
+endfunction()
+
+if(WIN32)
+  # Everything static so that nothing but Windows' own DLLs is needed.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+endif()
+
+if(GD_SANITIZE_THREAD AND NOT WIN32)
+  add_compile_options(-fsanitize=thread -g -O1)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Copies a built Windows program into dist/ under the shipped name.
+function(gd_ship target shipped_name)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GD_DIST_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${GD_DIST_DIR}/${shipped_name}
+    VERBATIM)
+endfunction()
+
+if(GD_BUILD_TESTS)
+  enable_testing()
+  if(WIN32)
+    # GoogleTest from Debian's sources, cross-built.
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+  include(GoogleTest)
+endif()
+
+# gd_test(NAME SOURCES... LIBS libs...): a GoogleTest executable registered with CTest.
+# Native tests run directly; Windows tests run under the Wine emulator.
+function(gd_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  gd_warnings(${name})
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gmock gtest_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

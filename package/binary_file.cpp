@@ -1,0 +1,108 @@
+#include "package/binary_file.h"
+
+#include <vector>
+
+#ifdef _WIN32
+#include <share.h>
+#endif
+
+namespace gd {
+
+namespace {
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return _wfsopen(path.c_str(), L"rb", _SH_DENYWR);
+#else
+  return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+std::FILE* OpenForWriting(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return _wfsopen(path.c_str(), L"wb", _SH_DENYWR);
+#else
+  return std::fopen(path.c_str(), "wb");
+#endif
+}
+
+bool Seek(std::FILE* f, int64_t offset, int whence) {
+#ifdef _WIN32
+  return _fseeki64(f, offset, whence) == 0;
+#else
+  return fseeko(f, static_cast<off_t>(offset), whence) == 0;
+#endif
+}
+
+int64_t Tell(std::FILE* f) {
+#ifdef _WIN32
+  return _ftelli64(f);
+#else
+  return ftello(f);
+#endif
+}
+
+constexpr size_t kCopyChunk = 524288;
+
+}  // namespace
+
+InputFile InputFile::Open(const std::filesystem::path& path) {
+  InputFile in;
+  std::FILE* f = OpenForReading(path);
+  if (!f) return in;
+  in.file_.reset(f);
+  if (!Seek(f, 0, SEEK_END)) {
+    in.file_.reset();
+    return in;
+  }
+  in.size_ = Tell(f);
+  if (in.size_ < 0) in.file_.reset();
+  return in;
+}
+
+bool InputFile::ReadAt(int64_t offset, std::span<uint8_t> buf) const {
+  if (!file_ || offset < 0 || offset > size_) return false;
+  if (static_cast<uint64_t>(size_ - offset) < buf.size()) return false;
+  if (buf.empty()) return true;
+  if (!Seek(file_.get(), offset, SEEK_SET)) return false;
+  return std::fread(buf.data(), 1, buf.size(), file_.get()) == buf.size();
+}
+
+OutputFile OutputFile::Create(const std::filesystem::path& path) {
+  OutputFile out;
+  out.file_.reset(OpenForWriting(path));
+  return out;
+}
+
+bool OutputFile::Write(std::span<const uint8_t> bytes) {
+  if (!file_ || failed_) return false;
+  if (bytes.empty()) return true;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+    failed_ = true;
+    return false;
+  }
+  position_ += static_cast<int64_t>(bytes.size());
+  return true;
+}
+
+bool OutputFile::Close() {
+  if (!file_) return false;
+  const bool flushed = std::fflush(file_.get()) == 0;
+  const bool closed = std::fclose(file_.release()) == 0;
+  return flushed && closed && !failed_;
+}
+
+bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to) {
+  if (length < 0) return false;
+  std::vector<uint8_t> chunk(static_cast<size_t>(std::min<int64_t>(length, kCopyChunk)));
+  while (length > 0) {
+    const auto n = static_cast<size_t>(std::min<int64_t>(length, kCopyChunk));
+    std::span<uint8_t> part(chunk.data(), n);
+    if (!from.ReadAt(offset, part) || !to.Write(part)) return false;
+    offset += static_cast<int64_t>(n);
+    length -= static_cast<int64_t>(n);
+  }
+  return true;
+}
+
+}  // namespace gd

@@ -1,0 +1,59 @@
+// Plain binary files with 64-bit offsets, on Windows and natively.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace gd {
+
+// Opened read-only; on Windows others may read the file but not write it.
+class InputFile {
+ public:
+  InputFile() = default;
+  // Returns an unopened file when the path cannot be opened.
+  static InputFile Open(const std::filesystem::path& path);
+
+  bool IsOpen() const { return file_ != nullptr; }
+  int64_t Size() const { return size_; }
+  // Reads exactly buf.size() bytes at `offset`; false when any of them lies
+  // outside the file or the read fails.
+  bool ReadAt(int64_t offset, std::span<uint8_t> buf) const;
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  int64_t size_ = 0;
+};
+
+// Created (or truncated) for writing; every write appends.
+class OutputFile {
+ public:
+  OutputFile() = default;
+  static OutputFile Create(const std::filesystem::path& path);
+
+  bool IsOpen() const { return file_ != nullptr; }
+  // Bytes written so far.
+  int64_t Position() const { return position_; }
+  bool Write(std::span<const uint8_t> bytes);
+  // Flushes and closes; false when anything written could not be stored.
+  bool Close();
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  int64_t position_ = 0;
+  bool failed_ = false;
+};
+
+// Copies `length` bytes from `from` at `offset` to the end of `to` in chunks of
+// 512 KiB; false on any read or write failure.
+bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to);
+
+}  // namespace gd

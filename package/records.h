@@ -1,0 +1,183 @@
+// The fixed-size records of a compiled screensaver's package, and their exact
+// byte layouts. Every record is encoded and decoded field by field at its offset.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace gd {
+
+// The value that means "no colour".
+inline constexpr int32_t kNoColor = 0x1FFFFFFF;
+
+// The package ends with this, without terminator.
+inline constexpr std::string_view kPackageMagic = "GDPACKMARK";
+inline constexpr size_t kMagicSize = 10;
+
+// Trailer, written just before the magic.
+struct TSCFixedSizeInfo {
+  static constexpr size_t kSize = 220;
+
+  int32_t totalSize = 0;  // package start to end of file, 230 included
+  int32_t itemCount = 0;
+  int32_t musicCount = 0;
+  int32_t maskCount = 0;
+  int32_t Seconds = 0;
+  int32_t Order = 0;  // 0 sequential, 1 random, 2 shuffle
+  int32_t itemsBlockSize = 0;
+  int32_t backgroundStoredSize = 0;
+  int32_t backgroundUnpackedSize = 0;
+  int32_t masksBlockSize = 0;
+  int32_t previewSize = 0;
+  int32_t musicBlockSize = 0;
+  int32_t textBlockSize = 0;
+  int32_t webBannerSize = 0;
+  int32_t flashBlockSize = 0;
+  int32_t exitBannerStoredSize = 0;
+  int32_t exitBannerUnpackedSize = 0;
+  int32_t logoUnpackedSize = 0;
+  int32_t logoStoredSize = 0;
+  int32_t soundsBlockSize = 0;
+  int32_t soundCount = 0;
+  int32_t BgColor1 = 0;
+  int32_t BgColor2 = 0;
+  int32_t GradientNum = 0;
+  int32_t backgroundMode = 0;  // 0 tile, 1 stretch, 2 centre
+  bool DesktopAsBackground = false;
+  bool RandomColor = false;
+  bool RandomGradient = false;
+  bool RandomForEachImage = false;
+  int32_t StretchMode = 0;
+  bool Loop = false;
+  bool Mute = false;
+  bool Shuffle = false;
+  bool DesktopStart = false;
+  bool SplashStart = false;
+  bool MuteVideo = false;
+  bool AllowUserPlayList = false;
+  bool PlayOneRandom = false;
+  bool ExitMouseMove = false;
+  bool ExitMouseButton = false;
+  bool ExitKeyboard = false;
+  bool ExitESC = false;
+  bool DisableTwoMonitors = false;
+  bool AllowSetWallpaper = false;
+  bool HideUIGeneral = false;
+  bool HideUIPosition = false;
+  bool HideUIEffects = false;
+  bool HideUISound = false;
+  bool HideUIBehavior = false;
+  int32_t EffectSpeed = 0;
+  std::string backgroundExtension;  // 5-byte extension fields
+  std::string exitBannerExtension;
+  std::string logoExtension;
+  int32_t LogoPosition = 0;
+  int32_t LogoSpacingX = 0;
+  int32_t LogoSpacingY = 0;
+  int32_t LogoTransparentColor = 0;
+  bool presentation = false;  // may run as a presentation program
+
+  using Bytes = std::array<uint8_t, kSize>;
+  Bytes Encode() const;
+  static TSCFixedSizeInfo Decode(std::span<const uint8_t, kSize> bytes);
+};
+
+// One per media item.
+struct TSCItemEntry {
+  static constexpr size_t kSize = 840;
+
+  int32_t dataOffset = 0;  // from the package start
+  int32_t unpackedSize = 0;
+  int32_t storedSize = 0;  // 0: stored raw
+  std::string extension;   // 8-byte field, lower case
+  int32_t LabelPosition = 0;
+  int32_t LabelFontColor = 0;
+  int32_t LabelSpacingX = 0;
+  int32_t LabelSpacingY = 0;
+  int32_t LabelBackgroundColor = 0;
+  std::string LabelFontName;  // short string
+  int32_t LabelFontStyle = 0;
+  int32_t LabelFontSize = 0;
+  std::string LabelText;  // short string
+  int32_t LabelTransparent = -1;
+  int32_t LabelAntialias = -1;
+  int32_t LabelShadow = -1;
+  int32_t ImageDuration = 0;
+  int32_t sizeAndPosition = -1;
+  int32_t maskIndex = -1;
+  int32_t soundIndex = -1;
+  int32_t ImageEffect = 0;
+  std::string effectSelection;  // short string
+  int32_t transitionSpeed = -1;
+
+  using Bytes = std::array<uint8_t, kSize>;
+  Bytes Encode() const;
+  static TSCItemEntry Decode(std::span<const uint8_t, kSize> bytes);
+};
+
+struct TSCMaskEntry {
+  static constexpr size_t kSize = 16;
+
+  int32_t dataOffset = 0;  // from the package start
+  int32_t unpackedSize = 0;
+  int32_t storedSize = 0;
+  uint8_t pictureType = 0;  // 0 bitmap or other, 1 PNG, 2 GIF
+
+  using Bytes = std::array<uint8_t, kSize>;
+  Bytes Encode() const;
+  static TSCMaskEntry Decode(std::span<const uint8_t, kSize> bytes);
+};
+
+struct TSCSoundEntry {
+  static constexpr size_t kSize = 20;
+
+  int32_t dataOffset = 0;  // from the package start
+  int32_t unpackedSize = 0;
+  int32_t storedSize = 0;
+  std::string extension;  // at most 4 characters, upper case
+
+  using Bytes = std::array<uint8_t, kSize>;
+  Bytes Encode() const;
+  static TSCSoundEntry Decode(std::span<const uint8_t, kSize> bytes);
+};
+
+struct TSCMusicEntry {
+  static constexpr size_t kSize = 840;
+
+  int32_t dataOffset = 0;  // from the start of the music block
+  int32_t unpackedSize = 0;
+  int32_t storedSize = 0;
+  std::string extension;  // 8-byte field, lower case
+
+  using Bytes = std::array<uint8_t, kSize>;
+  Bytes Encode() const;
+  static TSCMusicEntry Decode(std::span<const uint8_t, kSize> bytes);
+};
+
+// The text block: twelve counted strings.
+struct TSCVarSizeInfo {
+  enum Index : size_t {
+    kTitle = 0,
+    kAuthorText = 1,
+    kWebsite = 2,
+    kExitLink = 5,
+    kWebBannerLink = 6,
+    kExitBannerLink = 7,
+    kReadme = 9,
+    kEffectSelection = 10,
+    kLanguageData = 11,
+  };
+  static constexpr size_t kCount = 12;
+  static constexpr size_t kMaxLength = 65535;
+
+  std::array<std::string, kCount> texts;
+
+  // Texts longer than a counted string can hold are cut to 65,535 bytes.
+  std::string Encode() const;
+  // Returns false when the block is too short for twelve strings.
+  static bool Decode(std::span<const uint8_t> block, TSCVarSizeInfo& out);
+};
+
+}  // namespace gd

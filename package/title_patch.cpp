@@ -1,0 +1,71 @@
+#include "package/title_patch.h"
+
+#include <algorithm>
+#include <array>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace gd {
+
+namespace {
+
+std::array<uint8_t, 60> PlaceholderBytes() {
+  std::array<uint8_t, 60> bytes{};
+  for (size_t i = 0; i < kTitlePlaceholder.size(); ++i) {
+    bytes[2 * i] = static_cast<uint8_t>(kTitlePlaceholder[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<uint8_t>(kTitlePlaceholder[i] >> 8);
+  }
+  return bytes;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::u16string CodePageToUtf16(std::string_view text) {
+#ifdef _WIN32
+  if (text.empty()) return {};
+  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::u16string out(static_cast<size_t>(n), u'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                      reinterpret_cast<wchar_t*>(out.data()), n);
+  return out;
+#else
+  // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+  static constexpr char16_t k80to9F[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::u16string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) out.push_back(c >= 0x80 && c <= 0x9F ? k80to9F[c - 0x80] : c);
+  return out;
+#endif
+}
+
+bool PatchTitle(std::vector<uint8_t>& stub, std::string_view title) {
+  const std::string_view trimmed = TrimBlanks(title);
+  if (trimmed.empty()) return false;
+  const auto placeholder = PlaceholderBytes();
+  auto at = std::search(stub.begin(), stub.end(), placeholder.begin(), placeholder.end());
+  if (at == stub.end()) return false;
+
+  std::string padded(trimmed.substr(0, kTitlePlaceholder.size()));
+  padded.resize(kTitlePlaceholder.size(), ' ');
+  std::u16string wide = CodePageToUtf16(padded);
+  wide.resize(kTitlePlaceholder.size(), u' ');  // a multi-byte code page may yield fewer
+  for (size_t i = 0; i < wide.size(); ++i) {
+    at[2 * i] = static_cast<uint8_t>(wide[i] & 0xFF);
+    at[2 * i + 1] = static_cast<uint8_t>(wide[i] >> 8);
+  }
+  return true;
+}
+
+}  // namespace gd

@@ -1,0 +1,24 @@
+// Writes the screensaver's title into the runtime stub's string resource 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gd {
+
+// "My Screensaver" and 16 spaces: the stub's 30-character placeholder.
+inline constexpr std::u16string_view kTitlePlaceholder = u"My Screensaver                ";
+static_assert(kTitlePlaceholder.size() == 30);
+
+// Converts single-byte text of the system code page to UTF-16. On Windows this is
+// the active code page; elsewhere Windows-1252 (Latin-1 for the bytes it shares).
+std::u16string CodePageToUtf16(std::string_view text);
+
+// Replaces the first placeholder in `stub` with the title: blanks trimmed, cut to
+// 30 characters, padded with spaces. Returns false (stub unchanged) when the
+// title is empty or the stub holds no placeholder.
+bool PatchTitle(std::vector<uint8_t>& stub, std::string_view title);
+
+}  // namespace gd

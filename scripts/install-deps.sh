@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build and the tests need. Idempotent: when all
+# packages are present it only checks and returns.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake ninja-build g++ clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  zlib1g-dev libz-mingw-w64-dev
+  googletest libgtest-dev libbenchmark-dev
+  # running and testing the Windows programs
+  wine wine64 xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
+  fonts-wine fonts-liberation fonts-dejavu-core
+  # generated test media and audio output
+  ffmpeg sox pulseaudio gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # misc
+  procps python3 file
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "installing: ${missing[*]}"
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
