@@ -21,6 +21,20 @@ if(WIN32)
   # Everything static so that nothing but Windows' own DLLs is needed.
   add_link_options(-static -static-libgcc -static-libstdc++)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
+
+# gd_windows_program(NAME SOURCES...): a Win32 GUI program with a wWinMain entry.
+function(gd_windows_program name)
+  add_executable(${name} WIN32 ${ARGN})
+  target_link_options(${name} PRIVATE -municode)
+  gd_warnings(${name})
+endfunction()
+
+if(GD_BUILD_FUZZERS AND NOT WIN32)
+  # Instrument every library so the fuzzer sees coverage inside the code under test.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -g)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 if(GD_SANITIZE_THREAD AND NOT WIN32)
@@ -60,5 +74,6 @@ function(gd_test name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Windows tests are listed at test time, when the Wine prefix and server are up.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endfunction()

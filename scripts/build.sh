@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds both trees: native (portable core, tests, tools, benchmarks) and win64
+# (the Windows programs and their tests). The shipped programs land in dist/.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+build="${GD_BUILD_ROOT:-$root/build}"
+jobs="${GD_JOBS:-$(nproc)}"
+
+cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build/native" -j "$jobs"
+
+cmake -S "$root" -B "$build/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DGD_BUILD_BENCHMARKS=OFF \
+  -DGD_NATIVE_BUILD_DIR="$build/native" >/dev/null
+cmake --build "$build/win64" -j "$jobs"

@@ -1,0 +1,82 @@
+# Sourced by the build, test and demo scripts: a private Wine prefix inside the
+# build tree, a virtual display of our own, and cleanup of everything we start.
+#
+#   GD_BUILD_ROOT   build folder (default: <checkout>/build)
+#   wine_env_init   exports WINEPREFIX and friends, creates the prefix once
+#   display_start   starts Xvfb (and openbox) on a free display, exports DISPLAY
+#   wineserver_start  persistent wineserver and the prefix's services
+#   wine_env_stop   ends the server, the window manager and the display
+
+GD_CHECKOUT="${GD_CHECKOUT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"
+GD_BUILD_ROOT="${GD_BUILD_ROOT:-$GD_CHECKOUT/build}"
+GD_STARTED_PIDS=()
+
+wine_env_init() {
+  export WINEPREFIX="$GD_BUILD_ROOT/wineprefix"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEARCH=win64
+  if [[ -f "$WINEPREFIX/.gd-ready" ]]; then return 0; fi
+  echo "creating Wine prefix in $WINEPREFIX (once)"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  DISPLAY= wineboot -i >/dev/null 2>&1 </dev/null || true
+  wineserver -w
+  # This Wine does not load fonts from where Debian puts them.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  cp -f /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/" 2>/dev/null || true
+  cp -f /usr/share/fonts/truetype/liberation/*.ttf "$fonts/" 2>/dev/null || true
+  cp -f /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/" 2>/dev/null || true
+  local reg="$GD_BUILD_ROOT/fonts.reg"
+  cat >"$reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Verdana"="DejaVu Sans"
+"Arial"="Liberation Sans"
+"Tahoma"="DejaVu Sans"
+"MS Sans Serif"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+"Courier New"="Liberation Mono"
+REG
+  DISPLAY= wine regedit /S "$reg" >/dev/null 2>&1 </dev/null || true
+  wineserver -w
+  touch "$WINEPREFIX/.gd-ready"
+}
+
+# Starts Xvfb on a display number it picks itself (never a fixed one), then openbox.
+display_start() {
+  local size="${1:-1024x768x24}"
+  local fdfile
+  fdfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  GD_STARTED_PIDS+=($!)
+  local n=""
+  for _ in $(seq 1 100); do
+    n=$(head -n1 "$fdfile" 2>/dev/null || true)
+    [[ -n "$n" ]] && break
+    sleep 0.1
+  done
+  rm -f "$fdfile"
+  if [[ -z "$n" ]]; then echo "Xvfb did not start" >&2; return 1; fi
+  export DISPLAY=":$n"
+  openbox >/dev/null 2>&1 &
+  GD_STARTED_PIDS+=($!)
+  sleep 0.5
+}
+
+# A persistent server, and the prefix's services started once with their output
+# away from any caller's pipes (otherwise CTest waits for them).
+wineserver_start() {
+  wineserver -p >/dev/null 2>&1 </dev/null
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+wine_env_stop() {
+  if [[ -n "${WINEPREFIX:-}" ]]; then wineserver -k >/dev/null 2>&1 || true; fi
+  local pid
+  for pid in "${GD_STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${GD_STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  GD_STARTED_PIDS=()
+}
