@@ -11,11 +11,15 @@ namespace gd {
 
 namespace {
 
-std::array<uint8_t, 60> PlaceholderBytes() {
-  std::array<uint8_t, 60> bytes{};
+// The placeholder as a string-table entry: its 16-bit length (30), then the
+// 60 bytes of UTF-16. Requiring the length keeps the search off any other copy
+// of the same characters in the program's data.
+std::array<uint8_t, 62> PlaceholderEntryBytes() {
+  std::array<uint8_t, 62> bytes{};
+  bytes[0] = static_cast<uint8_t>(kTitlePlaceholder.size());
   for (size_t i = 0; i < kTitlePlaceholder.size(); ++i) {
-    bytes[2 * i] = static_cast<uint8_t>(kTitlePlaceholder[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<uint8_t>(kTitlePlaceholder[i] >> 8);
+    bytes[2 + 2 * i] = static_cast<uint8_t>(kTitlePlaceholder[i] & 0xFF);
+    bytes[3 + 2 * i] = static_cast<uint8_t>(kTitlePlaceholder[i] >> 8);
   }
   return bytes;
 }
@@ -53,9 +57,10 @@ std::u16string CodePageToUtf16(std::string_view text) {
 bool PatchTitle(std::vector<uint8_t>& stub, std::string_view title) {
   const std::string_view trimmed = TrimBlanks(title);
   if (trimmed.empty()) return false;
-  const auto placeholder = PlaceholderBytes();
-  auto at = std::search(stub.begin(), stub.end(), placeholder.begin(), placeholder.end());
-  if (at == stub.end()) return false;
+  const auto entry = PlaceholderEntryBytes();
+  auto found = std::search(stub.begin(), stub.end(), entry.begin(), entry.end());
+  if (found == stub.end()) return false;
+  const auto at = found + 2;  // past the length
 
   std::string padded(trimmed.substr(0, kTitlePlaceholder.size()));
   padded.resize(kTitlePlaceholder.size(), ' ');

@@ -16,7 +16,8 @@ static_assert(kTitlePlaceholder.size() == 30);
 // the active code page; elsewhere Windows-1252 (Latin-1 for the bytes it shares).
 std::u16string CodePageToUtf16(std::string_view text);
 
-// Replaces the first placeholder in `stub` with the title: blanks trimmed, cut to
+// Replaces the placeholder string-table entry (length 30, then the placeholder's
+// UTF-16) in `stub` with the title: blanks trimmed, cut to
 // 30 characters, padded with spaces. Returns false (stub unchanged) when the
 // title is empty or the stub holds no placeholder.
 bool PatchTitle(std::vector<uint8_t>& stub, std::string_view title);

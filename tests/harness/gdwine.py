@@ -1,0 +1,213 @@
+"""Runs Windows programs under Wine on a virtual display and looks at them.
+
+Used by the end-to-end scenarios and the demo. A session uses the caller's
+display, Wine prefix and server when the test script already started them
+(DISPLAY and WINEPREFIX set); otherwise it starts its own through
+scripts/lib/wine-env.sh and stops them again. Every wait is bounded; every
+process started is ended by its process id.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+CHECKOUT = Path(__file__).resolve().parents[2]
+BUILD_ROOT = Path(os.environ.get("GD_BUILD_ROOT", CHECKOUT / "build"))
+DIST = Path(os.environ.get("GD_DIST", CHECKOUT / "dist"))
+NATIVE_BUILD = Path(os.environ.get("GD_NATIVE_BUILD", BUILD_ROOT / "native"))
+
+
+class WaitTimeout(AssertionError):
+    pass
+
+
+def wait_until(predicate, timeout, interval=0.1, what="condition"):
+    """Polls predicate until it returns a true value; raises WaitTimeout after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise WaitTimeout(f"timed out after {timeout}s waiting for {what}")
+        time.sleep(interval)
+
+
+class WineSession:
+    """A display plus a Wine prefix with a running server."""
+
+    def __init__(self, screen="1024x768x24"):
+        self.screen = screen
+        self.env = dict(os.environ)
+        self._owned = []  # processes we started for the session itself
+        self._programs = []  # Windows programs started through run()
+
+    def __enter__(self):
+        if self.env.get("DISPLAY") and self.env.get("WINEPREFIX"):
+            return self
+        # Start our own display, prefix and server with the shell helpers.
+        script = (
+            f"source {CHECKOUT}/scripts/lib/wine-env.sh; wine_env_init; "
+            f"display_start {self.screen}; wineserver_start; "
+            'echo "DISPLAY=$DISPLAY"; echo "PIDS=${GD_STARTED_PIDS[*]}"'
+        )
+        out = subprocess.run(["bash", "-c", script], check=True, capture_output=True, text=True,
+                             env=self.env, timeout=300).stdout
+        for line in out.splitlines():
+            if line.startswith("DISPLAY="):
+                self.env["DISPLAY"] = line.split("=", 1)[1]
+            elif line.startswith("PIDS="):
+                self._owned = [int(p) for p in line.split("=", 1)[1].split()]
+        self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
+        return self
+
+    def __exit__(self, *exc):
+        for proc in self._programs:
+            self.end(proc)
+        if self._owned:
+            subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+            for pid in self._owned:
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        return False
+
+    # --- programs -------------------------------------------------------
+    def run(self, program, *args, cwd=None):
+        """Starts a Windows program under Wine; returns its Popen."""
+        proc = subprocess.Popen(["wine", str(program), *map(str, args)], env=self.env, cwd=cwd,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
+        self._programs.append(proc)
+        return proc
+
+    def wait_exit(self, proc, timeout):
+        """Waits for the program to end; returns its exit code."""
+        try:
+            return proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired as e:
+            raise WaitTimeout(f"program still running after {timeout}s") from e
+
+    def end(self, proc):
+        """Ends a program we started, by its process group."""
+        if proc.poll() is None:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            proc.wait(timeout=10)
+
+    # --- windows and input ---------------------------------------------
+    def xdotool(self, *args, check=True):
+        r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True,
+                           timeout=20)
+        if check and r.returncode != 0:
+            raise RuntimeError(f"xdotool {' '.join(map(str, args))} failed: {r.stderr.strip()}")
+        return r.stdout.strip()
+
+    def find_windows(self, name):
+        """X window ids whose name matches the regular expression, visible ones only."""
+        out = self.xdotool("search", "--onlyvisible", "--name", name, check=False)
+        return [int(w) for w in out.split()]
+
+    def wait_window(self, name, timeout=20):
+        return wait_until(lambda: self.find_windows(name), timeout, what=f"window {name!r}")[0]
+
+    def window_name(self, window):
+        return self.xdotool("getwindowname", window)
+
+    def window_geometry(self, window):
+        """(x, y, width, height) of an X window."""
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def move_mouse(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def click(self, button=1):
+        self.xdotool("click", button)
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    # --- looking ------------------------------------------------------------
+    def screenshot(self, path):
+        """Saves the whole display as a PNG; returns the path."""
+        path = Path(path)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True, timeout=30)
+        return path
+
+    # --- registry -------------------------------------------------------
+    def reg_query(self, key, value=None):
+        """Returns `wine reg query` output, or None when the key or value is missing."""
+        args = ["wine", "reg", "query", key] + (["/v", value] if value else [])
+        r = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=60,
+                           stdin=subprocess.DEVNULL)
+        return r.stdout if r.returncode == 0 else None
+
+    def windows_path(self, unix_path):
+        """The path a Windows program sees for a file of ours (Wine maps / to Z:)."""
+        return "Z:" + str(Path(unix_path).resolve()).replace("/", "\\")
+
+
+def pixels(png_path, crop=None):
+    """Returns the picture as rows of (r, g, b), optionally cropped to (x, y, w, h)."""
+    args = ["convert", str(png_path)]
+    if crop:
+        x, y, w, h = crop
+        args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+    ppm = subprocess.run(args + ["-depth", "8", "ppm:-"], check=True, capture_output=True,
+                         timeout=60).stdout
+    # Binary PPM: "P6", width, height, maxval, each followed by one white-space byte.
+    fields, at = [], 0
+    while len(fields) < 4:
+        while ppm[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not ppm[end:end + 1].isspace():
+            end += 1
+        fields.append(ppm[at:end])
+        at = end
+    at += 1
+    w, h = int(fields[1]), int(fields[2])
+    data = ppm[at:]
+    return [[tuple(data[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(w)] for y in range(h)]
+
+
+def make_picture(path, spec, size="320x240"):
+    """Generates a test picture with ImageMagick, for example spec='gradient:blue-green'."""
+    path = Path(path)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["convert", "-size", size, spec, str(path)], check=True, timeout=60)
+    return path
+
+
+def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None):
+    """Builds a screensaver from files with the native gdpack tool onto saver.bin."""
+    tool = NATIVE_BUILD / "package" / "tools" / "gdpack"
+    args = [str(tool), "--stub", str(stub or DIST / "saver.bin"), "--out", str(out), "--title", title,
+            "--seconds", str(seconds)]
+    for item in items:
+        args += ["--item", str(item)]
+    for m in music:
+        args += ["--music", str(m)]
+    if background:
+        args += ["--background", str(background)]
+    subprocess.run(args, check=True, timeout=120)
+    return Path(out)
+
+
+def scratch_dir(prefix="gd-e2e-"):
+    return Path(tempfile.mkdtemp(prefix=prefix))
+
+
+def remove_tree(path):
+    shutil.rmtree(path, ignore_errors=True)
