@@ -27,7 +27,7 @@ endif()
 # gd_windows_program(NAME SOURCES...): a Win32 GUI program with a wWinMain entry.
 function(gd_windows_program name)
   add_executable(${name} WIN32 ${ARGN})
-  target_link_options(${name} PRIVATE -municode)
+  target_link_options(${name} PRIVATE -municode $<$<CONFIG:Release>:-s>)
   gd_warnings(${name})
 endfunction()
 
