@@ -1,5 +1,6 @@
 // gdpack --stub saver.bin --out Demo.scr --title "Demo" [--seconds N]
-//        [--item FILE]... [--background FILE] [--music FILE]...
+//        [--item FILE]... [--background FILE] [--music FILE]... [--preview FILE.bmp]
+//        [--bgcolor 0xBBGGRR] [--presentation 1]
 // Copies the stub with its title patched and appends a package holding the files.
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,9 @@ struct Options {
   int seconds = 5;
   std::vector<std::string> items, music;
   std::string background;
+  std::string preview;
+  int32_t bgColor = 0;
+  bool presentation = false;
 };
 
 gd::MemberData ReadFile(const std::string& path) {
@@ -65,6 +69,9 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--item") o.items.push_back(v);
     else if (a == "--music") o.music.push_back(v);
     else if (a == "--background") o.background = v;
+    else if (a == "--preview") o.preview = v;
+    else if (a == "--bgcolor") o.bgColor = static_cast<int32_t>(std::stoul(v, nullptr, 0));
+    else if (a == "--presentation") o.presentation = v == "1";
     else return false;
   }
   return !o.stub.empty() && !o.out.empty();
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) {
     std::cerr << "usage: gdpack --stub saver.bin --out X.scr --title T [--seconds N] [--item F]... "
-                 "[--background F] [--music F]...\n";
+                 "[--background F] [--music F]... [--preview F.bmp] [--bgcolor 0xBBGGRR] [--presentation 1]\n";
     return 2;
   }
   auto stub = ReadFile(o.stub);
@@ -91,7 +98,13 @@ int main(int argc, char** argv) {
     if (!out.IsOpen() || !out.Write(*stub)) throw gd::PackageWriteError("cannot create " + o.out);
     {
       gd::PackageWriter w(out, o.out + "IMG.tmp", o.out + "MD.tmp");
-      w.WritePreview(BlackPreviewBmp());
+      if (o.preview.empty()) {
+        w.WritePreview(BlackPreviewBmp());
+      } else {
+        const auto preview = ReadFile(o.preview);
+        if (!preview) throw gd::PackageWriteError("cannot read " + o.preview);
+        w.WritePreview(*preview);
+      }
       w.BeginItems(static_cast<int32_t>(o.items.size()));
       for (const auto& path : o.items) {
         gd::TSCItemEntry e;
@@ -115,7 +128,8 @@ int main(int argc, char** argv) {
 
       gd::TSCFixedSizeInfo settings;
       settings.Seconds = o.seconds;
-      settings.BgColor1 = settings.BgColor2 = 0;
+      settings.BgColor1 = settings.BgColor2 = o.bgColor;
+      settings.presentation = o.presentation;
       settings.GradientNum = 1;
       settings.backgroundMode = 1;
       settings.EffectSpeed = 5;

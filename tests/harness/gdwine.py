@@ -146,6 +146,20 @@ class WineSession:
         return path
 
     # --- registry -------------------------------------------------------
+    def wine_command(self, *args, timeout=60):
+        """Runs a Wine console command (reg, cmd) to its end; returns (exit code, output)."""
+        r = subprocess.run(["wine", *map(str, args)], env=self.env, capture_output=True, text=True,
+                           timeout=timeout, stdin=subprocess.DEVNULL)
+        return r.returncode, r.stdout
+
+    def reg_add(self, key, value, kind, data):
+        code, _ = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
+        if code != 0:
+            raise RuntimeError(f"reg add {key} {value} failed")
+
+    def reg_delete_key(self, key):
+        self.wine_command("reg", "delete", key, "/f")
+
     def reg_query(self, key, value=None):
         """Returns `wine reg query` output, or None when the key or value is missing."""
         args = ["wine", "reg", "query", key] + (["/v", value] if value else [])
@@ -190,11 +204,20 @@ def make_picture(path, spec, size="320x240"):
     return path
 
 
-def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None):
-    """Builds a screensaver from files with the native gdpack tool onto saver.bin."""
+def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
+           preview=None, presentation=False):
+    """Builds a screensaver from files with the native gdpack tool onto saver.bin.
+
+    bgcolor is a colour value (red in the low byte)."""
     tool = NATIVE_BUILD / "package" / "tools" / "gdpack"
     args = [str(tool), "--stub", str(stub or DIST / "saver.bin"), "--out", str(out), "--title", title,
             "--seconds", str(seconds)]
+    if bgcolor is not None:
+        args += ["--bgcolor", hex(bgcolor)]
+    if preview:
+        args += ["--preview", str(preview)]
+    if presentation:
+        args += ["--presentation", "1"]
     for item in items:
         args += ["--item", str(item)]
     for m in music:

@@ -1,0 +1,309 @@
+#include "saver/ss_window.h"
+
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "package/title_patch.h"
+#include "saver/damaged_package.h"
+#include "saver/registry_store.h"
+#include "saver/temp_folder.h"
+#include "winui/bitmap_paint.h"
+
+namespace gd {
+
+namespace {
+
+constexpr wchar_t kMainClass[] = L"TSSWindow";
+constexpr wchar_t kAppClass[] = L"GlimmerdeckSaverApp";
+constexpr int kHotKeyPrintScreen = 1;
+constexpr int kHotKeyCtrlAltPrintScreen = 2;
+// Mouse movement up to this many pixels from where the show started is ignored.
+constexpr int kMouseMoveThreshold = 5;
+
+std::wstring Widen(const std::string& text) {
+  const std::u16string w = CodePageToUtf16(text);
+  return std::wstring(w.begin(), w.end());
+}
+
+// Colour values have red in the low byte; negative values name system colours.
+Pixel32 ColorToPixel(int32_t color) {
+  uint32_t rgb = static_cast<uint32_t>(color);
+  if (color < 0) rgb = GetSysColor(static_cast<int>(rgb & 0xFF));
+  return MakePixel(static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16));
+}
+
+int32_t RandomColor(std::mt19937& rng) {
+  std::uniform_int_distribution<int> byte(0, 255);
+  return byte(rng) | (byte(rng) << 8) | (byte(rng) << 16);
+}
+
+// The hidden top-level window that owns the main window: with the tool-window
+// style it keeps the program off the taskbar.
+HWND CreateAppWindow() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.hInstance = instance;
+  wc.lpszClassName = kAppClass;
+  RegisterClassW(&wc);
+  return CreateWindowExW(WS_EX_TOOLWINDOW, kAppClass, L"Screen Saver", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                         instance, nullptr);
+}
+
+}  // namespace
+
+TSSWindow::TSSWindow(RunRequest request, std::wstring programPath, StartupClock clock)
+    : request_(request), programPath_(std::move(programPath)), clock_(clock) {}
+
+TSSWindow::~TSSWindow() {
+  secondMonitor_.reset();
+  if (PrImage) DeleteObject(PrImage);
+  if (appWindow_) DestroyWindow(appWindow_);
+}
+
+bool TSSWindow::CreateMainWindow() {
+  if (PreviewMode) {
+    return Create(kMainClass, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"Screen Saver", 0, 0, kPreviewWidth,
+                  kPreviewHeight, reinterpret_cast<HWND>(request_.window));
+  }
+  appWindow_ = CreateAppWindow();
+  return Create(kMainClass, 0, WS_POPUP | WS_CLIPCHILDREN, L"Screen Saver", 0, 0, kCfgBoxWidth, kCfgBoxHeight,
+                appWindow_);
+}
+
+bool TSSWindow::FormCreate() {
+  ScreenSaver = std::make_unique<ScreenSaverProtocol>();
+  switch (request_.mode) {
+    case RunMode::kPasswordSetting:
+      ScreenSaverProtocol::ChangePassword(reinterpret_cast<HWND>(request_.window));
+      return false;
+    case RunMode::kPreview:
+      // Without a live window to live in there is nothing to show.
+      if (!IsWindow(reinterpret_cast<HWND>(request_.window))) return false;
+      PreviewMode = true;
+      SaverActive = true;
+      break;
+    case RunMode::kPresentation:
+      PresentationMode = true;
+      SaverActive = true;
+      break;
+    case RunMode::kScreensaver:
+      SaverActive = true;
+      break;
+    case RunMode::kConfiguration:
+      break;
+  }
+  if (!CreateMainWindow()) return false;
+
+  if (SaverActive && !PreviewMode) ScreenSaver->StartFullScreen(Handle());
+  Image32.SetSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), MakePixel(0, 0, 0));
+
+  if (PreviewMode) {
+    FirstFrameDirect = true;
+    LoadPreviewImage();
+  } else if (SaverActive) {
+    FirstFrameDirect = true;
+    if (!ReadData(false)) return false;
+    if (PresentationMode && !settings_.presentation) return false;
+    SetUpSecondMonitor();
+    PaintBackground();
+  } else {
+    // Configuration: the dialog shows the settings only.
+    ScreenSaver->ShowConfigBox(Handle(), kCfgBoxWidth, kCfgBoxHeight,
+                               request_.mode == RunMode::kConfiguration);
+    if (!ReadData(true)) return false;
+  }
+
+  hotKeysRegistered_ = RegisterHotKey(Handle(), kHotKeyPrintScreen, 0, VK_SNAPSHOT) &&
+                       RegisterHotKey(Handle(), kHotKeyCtrlAltPrintScreen, MOD_CONTROL | MOD_ALT, VK_SNAPSHOT);
+
+  ShowWindow(Handle(), SW_SHOW);
+  FormShow();
+  if (SaverActive && !PreviewMode) SetForegroundWindow(Handle());
+  UpdateWindow(Handle());
+  return true;
+}
+
+bool TSSWindow::ReadData(bool settingsOnly) {
+  package_ = PackageReader::Open(programPath_);
+  const auto fail = [this] {
+    package_.reset();
+    ShowDamagedPackageMessage(L"Screen Saver");
+    return false;
+  };
+  if (!package_) return fail();
+
+  const std::string& name = package_->Texts().texts[TSCVarSizeInfo::kTitle];
+  settings_ = SettingsFromPackage(package_->Info(), package_->Texts());
+  if (const auto store = RegistryStore::Open(SettingsKeyPath(name))) {
+    if (!ApplyStoredSettings(*store, settings_)) return fail();
+  }
+  name_ = Widen(name);
+  SetWindowTextW(Handle(), name_.c_str());
+  if (appWindow_) SetWindowTextW(appWindow_, name_.c_str());
+  if (settingsOnly) return true;
+
+  std::random_device seed;
+  std::mt19937 rng(seed());
+  if (settings_.RandomColor) {
+    settings_.BgColor1 = RandomColor(rng);
+    settings_.BgColor2 = RandomColor(rng);
+  }
+  if (settings_.RandomGradient) settings_.GradientNum = std::uniform_int_distribution<int>(1, 8)(rng);
+  if (PresentationMode) ApplyPresentationExitRule(settings_);
+  return true;
+}
+
+void TSSWindow::LoadPreviewImage() {
+  const auto package = PackageReader::Open(programPath_);
+  if (!package || package->Info().previewSize <= 0) return;  // the window stays black
+  const std::string file = TempFolder() + "SSIMG.BMP";
+  ExtractBlock(programPath_, file, false, package->Info().previewSize, 0,
+               package->BlockStart(PackageBlock::kPreview));
+  PrImage = static_cast<HBITMAP>(LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  DeleteFileA(file.c_str());
+}
+
+void TSSWindow::PaintBackground() {
+  Image32.FillRect(Image32.Bounds(), ColorToPixel(settings_.BgColor1));
+  if (secondMonitor_) {
+    Bitmap32& surface = secondMonitor_->Surface();
+    surface.FillRect(surface.Bounds(), ColorToPixel(settings_.BgColor1));
+    InvalidateRect(secondMonitor_->Handle(), nullptr, FALSE);
+  }
+}
+
+void TSSWindow::SetUpSecondMonitor() {
+  const std::vector<RECT> monitors = MonitorRects();
+  SecondMonitor = monitors.size() > 1 && !settings_.DisableTwoMonitors;
+  if (!SecondMonitor) return;
+  secondMonitor_ = std::make_unique<MonitorWindow>();
+  if (!secondMonitor_->Open(monitors[1], appWindow_)) {
+    secondMonitor_.reset();
+    SecondMonitor = false;
+  }
+}
+
+void TSSWindow::FormShow() { GetCursorPos(&mouseReference_); }
+
+void TSSWindow::FormDestroy() {
+  if (hotKeysRegistered_) {
+    UnregisterHotKey(Handle(), kHotKeyPrintScreen);
+    UnregisterHotKey(Handle(), kHotKeyCtrlAltPrintScreen);
+  }
+  DeleteFileA((TempFolder() + "SSDATA.DAT").c_str());
+}
+
+void TSSWindow::ApplicationEventsMinimize() {
+  if (!SaverActive) return;
+  ShowWindow(Handle(), SW_HIDE);
+  ShellExecuteW(nullptr, nullptr, programPath_.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+  PostMessageW(Handle(), WM_CLOSE, 0, 0);
+}
+
+// Ends the full-screen show on the user's input, as the exit settings allow.
+bool TSSWindow::HandleExitInput(UINT msg, WPARAM wp, LPARAM) {
+  if (!SaverActive || PreviewMode) return false;
+  bool exit = false;
+  switch (msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      exit = wp == VK_ESCAPE ? settings_.ExitESC : settings_.ExitKeyboard;
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      exit = settings_.ExitMouseButton;
+      break;
+    case WM_MOUSEMOVE: {
+      POINT p;
+      GetCursorPos(&p);
+      exit = settings_.ExitMouseMove && (std::abs(p.x - mouseReference_.x) > kMouseMoveThreshold ||
+                                         std::abs(p.y - mouseReference_.y) > kMouseMoveThreshold);
+      break;
+    }
+    default:
+      return false;
+  }
+  if (exit && ScreenSaver->VerifyPassword(Handle())) PostMessageW(Handle(), WM_CLOSE, 0, 0);
+  return true;
+}
+
+void TSSWindow::Paint(HDC dc) {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  if (PreviewMode) {
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    if (!PrImage) return;
+    BITMAP info{};
+    GetObject(PrImage, sizeof info, &info);
+    HDC source = CreateCompatibleDC(dc);
+    {
+      win::SelectObjectScope select(source, PrImage);
+      SetStretchBltMode(dc, HALFTONE);
+      StretchBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    }
+    DeleteDC(source);
+    return;
+  }
+  if (!SaverActive) {
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  win::PaintBitmap32(dc, 0, 0, Image32);
+}
+
+LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (ScreenSaver && ScreenSaver->SwallowsMessage(msg, wp)) return 0;
+  if (HandleExitInput(msg, wp, lp)) return 0;
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(Handle(), &ps);
+      Paint(dc);
+      EndPaint(Handle(), &ps);
+      if (SaverActive && !PreviewMode && !firstPaintReported_) {
+        firstPaintReported_ = true;
+        clock_.Report("first_paint");
+      }
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wp));
+      return 0;
+    case WM_PRINT:
+      // Some systems' PrintWindow leaves PRF_CLIENT out; a printed window always
+      // shows its picture.
+      Window::WndProc(msg, wp, lp & ~static_cast<LPARAM>(PRF_CLIENT));
+      Paint(reinterpret_cast<HDC>(wp));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETCURSOR:
+      if (SaverActive && !PreviewMode) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    case WM_SYSCOMMAND:
+      if ((wp & 0xFFF0) == SC_MINIMIZE) {
+        ApplicationEventsMinimize();
+        if (SaverActive) return 0;
+      }
+      break;
+    case WM_CLOSE:
+      DestroyWindow(Handle());
+      return 0;
+    case WM_DESTROY:
+      FormDestroy();
+      ScreenSaver.reset();  // restores system keys, cursor and the display settings window
+      PostQuitMessage(0);
+      return 0;
+  }
+  return Window::WndProc(msg, wp, lp);
+}
+
+}  // namespace gd

@@ -1,0 +1,36 @@
+// Measures the time from program entry to the first full-screen paint. When the
+// environment variable GD_STARTUP_TRACE names a file, the figure is appended to it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace gd {
+
+class StartupClock {
+ public:
+  StartupClock() { QueryPerformanceCounter(&start_); }
+
+  double ElapsedMs() const {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(frequency.QuadPart);
+  }
+
+  void Report(const char* what) const {
+    const char* path = std::getenv("GD_STARTUP_TRACE");
+    if (!path || !*path) return;
+    if (std::FILE* f = std::fopen(path, "a")) {
+      std::fprintf(f, "%s_ms=%.3f\n", what, ElapsedMs());
+      std::fclose(f);
+    }
+  }
+
+ private:
+  LARGE_INTEGER start_{};
+};
+
+}  // namespace gd

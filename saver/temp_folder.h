@@ -1,0 +1,24 @@
+// The folder the runtime unpacks media into, ending in a path separator.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace gd {
+
+struct WindowsVersion {
+  bool nt = false;
+  int major = 0;
+  int minor = 0;
+};
+
+// On NT 5.x and 6.x: the "Temp" folder beside the user's history folder, when that
+// exists; otherwise (and on every other version) the system's temporary folder.
+std::string ChooseTempFolder(const WindowsVersion& version, const std::string& historyFolder,
+                             const std::function<bool(const std::string&)>& folderExists,
+                             const std::string& systemTempFolder);
+
+// The runtime's temporary folder on this machine (Windows only).
+std::string TempFolder();
+
+}  // namespace gd

@@ -1,0 +1,13 @@
+// Puts a Bitmap32 on a device context.
+#pragma once
+
+#include <windows.h>
+
+#include "draw/bitmap32.h"
+
+namespace gd::win {
+
+// Copies the picture unscaled with its top-left corner at (x, y).
+void PaintBitmap32(HDC dc, int x, int y, const Bitmap32& picture);
+
+}  // namespace gd::win
