@@ -5,6 +5,7 @@
 
 #include "builder/project/effect_selection.h"
 #include "builder/project/project_file.h"
+#include "package/records.h"
 
 namespace gd {
 namespace {
@@ -69,6 +70,34 @@ TEST(Gather, ItemsFollowTheMediaListLineForLine) {
   EXPECT_EQ(p.MediaItems[1].TransitionEffects, "0304");
   EXPECT_EQ(p.MediaItems[1].StretchMode, 0);
   EXPECT_EQ(p.MediaItems[0].ImageDuration, -1);
+}
+
+TEST(ItemForms, EverySettingSurvivesTheFileForm) {
+  TItemSetting s;
+  s.LabelPosition = 6;
+  s.LabelFontColor = 0x123456;
+  s.LabelSpacingX = -2000;
+  s.LabelSpacingY = 2000;
+  s.LabelBackgroundColor = kNoColor;
+  s.LabelFontName = "Verdana";
+  s.LabelFontStyle = kBold | kStrikeOut;
+  s.LabelFontSize = 31;
+  s.LabelText = "two\r\nlines";
+  s.LabelTransparent = 0;
+  s.LabelAntialias = 0;
+  s.LabelShadow = 0;
+  s.ImageDuration = 600;
+  s.Position = s.VideoPosition = s.FlashPosition = 3;
+  s.ImageMask = "m.png";
+  s.ImageSound = "s.wav";
+  s.ImageEffect = kMirror | kGreyscale;
+  s.UseTransitions = 1;
+  s.TransitionEffects = std::string("\x78\x01", 2);
+  s.TransitionSpeed = 10;
+  const TItemCollectionItem item = ToFileForm(s, "f.jpg");
+  EXPECT_EQ(item.FilePath, "f.jpg");
+  EXPECT_EQ(item.TransitionEffects, "7801");
+  EXPECT_EQ(ToMemoryForm(item), s);
 }
 
 TEST(Scatter, GatheredPagesComeBackThroughTheFile) {
