@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given seconds,
-# starting from a small corpus of valid packages.
+# starting from small corpora of valid packages and project files.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
@@ -9,7 +9,7 @@ seconds="${1:-60}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGD_BUILD_FUZZERS=ON -DGD_BUILD_TESTS=OFF -DGD_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build/fuzz" --target package_reader_fuzz gdpack
+cmake --build "$build/fuzz" --target package_reader_fuzz gdpack project_reader_fuzz project_seed
 
 corpus="$build/fuzz/corpus/package_reader"
 mkdir -p "$corpus"
@@ -23,10 +23,25 @@ if [[ -z "$(ls -A "$corpus")" ]]; then
     --item "$seed/text.txt" --music "$seed/noise.bin"
   "$build/fuzz/package/tools/gdpack" --stub "$seed/stub" --out "$corpus/empty.scr" --title ""
 fi
-log="$build/fuzz/package_reader_fuzz.log"
+project_corpus="$build/fuzz/corpus/project_reader"
+mkdir -p "$project_corpus"
+if [[ -z "$(ls -A "$project_corpus")" ]]; then
+  "$build/fuzz/builder/project/fuzz/project_seed" "$project_corpus"
+fi
+
+# Runs one fuzzer for the given seconds; prints its figures, and its log on failure.
+run_fuzzer() {
+  local name="$1" binary="$2" corpus="$3"
+  local log="$build/fuzz/$name.log" status=0
+  echo "== $name"
+  "$binary" -max_total_time="$seconds" -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$build/fuzz/$name-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E 'Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss|ERROR|SUMMARY' "$log" || true
+  if [[ $status -ne 0 ]]; then tail -50 "$log"; fi
+  return $status
+}
+
 rc=0
-"$build/fuzz/package/fuzz/package_reader_fuzz" -max_total_time="$seconds" -max_len=65536 \
-  -print_final_stats=1 -artifact_prefix="$build/fuzz/" "$corpus" >"$log" 2>&1 || rc=$?
-grep -E 'Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss|ERROR|SUMMARY' "$log" || true
-if [[ $rc -ne 0 ]]; then tail -50 "$log"; fi
+run_fuzzer package_reader_fuzz "$build/fuzz/package/fuzz/package_reader_fuzz" "$corpus" || rc=$?
+run_fuzzer project_reader_fuzz "$build/fuzz/builder/project/fuzz/project_reader_fuzz" "$project_corpus" || rc=$?
 exit $rc

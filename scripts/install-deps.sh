@@ -16,6 +16,8 @@ PACKAGES=(
   ffmpeg sox pulseaudio gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # misc
   procps python3 file
+  # well-formedness check of written project files
+  libxml2-utils
 )
 
 missing=()

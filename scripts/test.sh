@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both trees and runs every test:
 #   1. native unit tests (CTest)
-#   2. a short fuzzing run of the package reader (libFuzzer)
+#   2. a short fuzzing run of the package and project file readers (libFuzzer)
 #   3. Windows-side tests and end-to-end scenarios under Wine on a virtual display (CTest)
 # Exits non-zero when anything fails.
 set -euo pipefail
@@ -19,7 +19,7 @@ status=0
 echo "== native unit tests"
 ctest --test-dir "$GD_BUILD_ROOT/native" -j "$jobs" --output-on-failure || status=1
 
-echo "== fuzzing the package reader for ${fuzz_seconds}s"
+echo "== fuzzing the package and project file readers for ${fuzz_seconds}s each"
 "$here/fuzz.sh" "$fuzz_seconds" || status=1
 
 echo "== Windows-side tests and end-to-end scenarios under Wine"

@@ -1,0 +1,40 @@
+// The project file: an XML text written in one fixed layout and read back by
+// a tolerant tag scanner.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "builder/project/project_record.h"
+
+namespace gd {
+
+inline constexpr std::string_view kProjectElement = "Project";
+inline constexpr std::string_view kItemElement = "Item";
+
+// The whole file text, every line ended by CR LF.
+std::string WriteProjectText(const TProjectCollectionItem& project);
+// Replaces the file; false when it cannot be written completely.
+bool WriteProjectFile(const std::filesystem::path& path, const TProjectCollectionItem& project);
+
+enum class ProjectReadStatus {
+  kOk,
+  kUnreadable,  // missing or unreadable file
+  kBadNumber,   // an Integer or Cardinal element whose text is no number
+};
+
+struct ProjectReadResult {
+  ProjectReadStatus status = ProjectReadStatus::kOk;
+  // The first Project element; empty when the text holds none (scattering
+  // then fails) or when reading failed.
+  std::optional<TProjectCollectionItem> project;
+  // The element whose value could not be read.
+  std::string badElement;
+};
+
+ProjectReadResult ReadProjectText(std::string text);
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path);
+
+}  // namespace gd

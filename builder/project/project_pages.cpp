@@ -1,0 +1,134 @@
+#include "builder/project/project_pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "builder/project/ascii_case.h"
+#include "builder/project/effect_selection.h"
+#include "builder/project/property_table.h"
+
+namespace gd {
+
+namespace {
+
+void CopyEditedSettings(const TProjectCollectionItem& from, TProjectCollectionItem& to) {
+  for (const auto& p : ProjectProperties()) {
+    if (p.role != Role::kEdited) continue;
+    std::visit([&](auto TProjectCollectionItem::*field) { to.*field = from.*field; }, p.field);
+  }
+}
+
+// The effect list checks each known effect at most once, in list order.
+std::string CheckableEffects(std::string_view selection) {
+  std::vector<bool> checked(kEffectCount + 1);
+  for (char c : selection) {
+    const auto n = static_cast<unsigned char>(c);
+    if (n >= 1 && n <= kEffectCount) checked[n] = true;
+  }
+  std::string effects;
+  for (int n = 1; n <= kEffectCount; ++n)
+    if (checked[n]) effects.push_back(static_cast<char>(n));
+  return effects;
+}
+
+}  // namespace
+
+ProjectPages ProjectPages::NewProject() {
+  ProjectPages pages;
+  pages.effects = AllEffects();
+  pages.edited = TProjectCollectionItem::NewProject();
+  return pages;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+TProjectCollectionItem Gather(const ProjectPages& pages) {
+  TProjectCollectionItem p;
+  CopyEditedSettings(pages.edited, p);
+  for (size_t i = 0; i < pages.media.size(); ++i)
+    p.MediaItems.push_back(ToFileForm(i < pages.items.size() ? pages.items[i] : TItemSetting{}, pages.media[i]));
+  p.Files = JoinLines(pages.media);
+  p.Mdfile = JoinLines(pages.music);
+  p.StretchMode = ComposeSizeAndPosition(pages.size, pages.position);
+  // The spin edit holds 1..60; rounding takes halves to even, as the platform's does.
+  p.Seconds = ClampSeconds(static_cast<int32_t>(std::nearbyint(std::clamp(pages.seconds, -1e9, 1e9))));
+  p.EffectSpeed = pages.effectSpeed;
+  p.Order = pages.order ? static_cast<int32_t>(*pages.order) : -1;
+  p.Effect = SelectionToHex(pages.effects);
+  p.GradientNum = pages.gradientNum;
+  p.SelectedLanguage = pages.edited.SelectedLanguage;
+  return p;
+}
+
+bool Scatter(const TProjectCollectionItem& project, const std::vector<std::string>& installedLanguages,
+             ProjectPages& pages) {
+  pages.media = SplitLines(project.Files);
+  pages.items.assign(pages.media.size(), TItemSetting{});
+  for (size_t i = 0; i < pages.media.size(); ++i) {
+    if (i >= project.MediaItems.size()) return false;
+    // An entry written for another file keeps the new-item values.
+    if (project.MediaItems[i].FilePath == pages.media[i]) pages.items[i] = ToMemoryForm(project.MediaItems[i]);
+  }
+  pages.music = SplitLines(project.Mdfile);
+  CopyEditedSettings(project, pages.edited);
+  pages.gradientNum = CheckedGradientNum(project.GradientNum);
+  const SizeAndPositionParts parts = DecomposeSizeAndPosition(project.StretchMode);
+  if (parts.size) pages.size = *parts.size;
+  if (parts.position) pages.position = *parts.position;
+  pages.seconds = ClampSeconds(project.Seconds);
+  pages.effectSpeed = ClampEffectSpeed(project.EffectSpeed);
+  pages.edited.SelectedLanguage = MatchLanguage(project.SelectedLanguage, installedLanguages);
+  if (project.Order >= 0 && project.Order <= 2) pages.order = static_cast<OrderChoice>(project.Order);
+  pages.effects = CheckableEffects(HexToSelection(project.Effect));
+  return true;
+}
+
+int32_t ClampSeconds(int32_t seconds) { return std::clamp(seconds, 1, 60); }
+
+int32_t ClampEffectSpeed(int32_t speed) { return std::clamp(speed, 1, 10); }
+
+int32_t CheckedGradientNum(int32_t gradientNum) {
+  return gradientNum >= 1 && gradientNum <= kGradientPictureCount ? gradientNum : 1;
+}
+
+int32_t ItemDuration(int32_t value, int32_t projectSeconds) { return value == projectSeconds ? -1 : value; }
+
+std::string TitleWithAllowedCharacters(std::string_view title) {
+  static constexpr std::string_view kForbidden = "\"*/:<>?\\|";
+  std::string out(title);
+  for (char& c : out)
+    if (kForbidden.find(c) != std::string_view::npos) c = '_';
+  return out;
+}
+
+void KeepOneExitCondition(TProjectCollectionItem& s, bool TProjectCollectionItem::*clicked) {
+  if (!s.ExitMouseMove && !s.ExitMouseButton && !s.ExitKeyboard && !s.ExitESC) s.*clicked = true;
+}
+
+std::string MatchLanguage(std::string_view name, const std::vector<std::string>& installedLanguages) {
+  for (const auto& installed : installedLanguages)
+    if (EqualsNoCase(installed, name)) return installed;
+  return std::string(kDefaultLanguage);
+}
+
+}  // namespace gd

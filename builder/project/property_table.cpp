@@ -1,0 +1,142 @@
+#include "builder/project/property_table.h"
+
+namespace gd {
+
+#define GD_PROP(R, name, role) Property<R>{#name, &R::name, Role::role}
+#define GD_P(name, role) GD_PROP(TProjectCollectionItem, name, role)
+#define GD_I(name) GD_PROP(TItemCollectionItem, name, kEdited)
+
+std::span<const Property<TProjectCollectionItem>> ProjectProperties() {
+  static const Property<TProjectCollectionItem> kTable[] = {
+      GD_P(Files, kSpecial),
+      GD_P(StretchMode, kSpecial),
+      GD_P(DesktopStart, kEdited),
+      GD_P(SplashStart, kEdited),
+      GD_P(Seconds, kSpecial),
+      GD_P(Order, kSpecial),
+      GD_P(BgFile, kEdited),
+      GD_P(BgColor1, kEdited),
+      GD_P(BgColor2, kEdited),
+      GD_P(Gradient, kEdited),
+      GD_P(GradientNum, kSpecial),
+      GD_P(RandomColor, kEdited),
+      GD_P(RandomGradient, kEdited),
+      GD_P(RandomForEachImage, kEdited),
+      GD_P(BgImageTile, kEdited),
+      GD_P(BgImageStretch, kEdited),
+      GD_P(BgImageCenter, kEdited),
+      GD_P(DesktopAsBackground, kEdited),
+      GD_P(Mdfile, kSpecial),
+      GD_P(Shuffle, kEdited),
+      GD_P(PlayOneRandom, kEdited),
+      GD_P(ExitMouseMove, kEdited),
+      GD_P(ExitMouseButton, kEdited),
+      GD_P(ExitKeyboard, kEdited),
+      GD_P(ExitESC, kEdited),
+      GD_P(DisableTwoMonitors, kEdited),
+      GD_P(AllowSetWallpaper, kEdited),
+      GD_P(HideUIGeneral, kEdited),
+      GD_P(HideUIPosition, kEdited),
+      GD_P(HideUIEffects, kEdited),
+      GD_P(HideUISound, kEdited),
+      GD_P(HideUIBehavior, kEdited),
+      GD_P(SelectedLanguage, kSpecial),
+      GD_P(Loop, kEdited),
+      GD_P(Mute, kEdited),
+      GD_P(MuteVideo, kEdited),
+      GD_P(AllowUserPlayList, kEdited),
+      GD_P(Effect, kSpecial),
+      GD_P(EffectSpeed, kSpecial),
+      GD_P(SSTitle, kEdited),
+      GD_P(SSText, kEdited),
+      GD_P(SSWeb, kEdited),
+      GD_P(License, kNotEdited),
+      GD_P(Readme, kEdited),
+      GD_P(UseLicense, kNotEdited),
+      GD_P(UseReadme, kEdited),
+      GD_P(DefaultMask, kEdited),
+      GD_P(DefaultEnterSound, kEdited),
+      GD_P(Output, kEdited),
+      GD_P(Outputx, kEdited),
+      GD_P(Execute, kEdited),
+      GD_P(InstallWin, kEdited),
+      GD_P(AddRemove, kEdited),
+      GD_P(StartMenu, kEdited),
+      GD_P(DesktopShortcuts, kEdited),
+      GD_P(Install, kNotEdited),
+      GD_P(TestInstall, kNotEdited),
+      GD_P(InstallDir, kEdited),     // kept as opened; no page changes it
+      GD_P(InstallSubDir, kEdited),  // kept as opened; no page changes it
+      GD_P(F1URL, kNotEdited),
+      GD_P(ExitURL, kNotEdited),
+      GD_P(F1OpenURL, kNotEdited),
+      GD_P(ExitOpenURL, kNotEdited),
+      GD_P(UseWebBanner, kNotEdited),
+      GD_P(UseWebBannerLink, kNotEdited),
+      GD_P(WebBanner, kNotEdited),
+      GD_P(WebBannerLink, kNotEdited),
+      GD_P(UseExitBanner, kNotEdited),
+      GD_P(UseExitBannerLink, kNotEdited),
+      GD_P(ExitBanner, kNotEdited),
+      GD_P(ExitBannerLink, kNotEdited),
+      GD_P(UseLogo, kNotEdited),
+      GD_P(LogoImage, kNotEdited),
+      GD_P(LogoPosition, kNotEdited),
+      GD_P(LogoSpacingX, kNotEdited),
+      GD_P(LogoSpacingY, kNotEdited),
+      GD_P(LogoTransparentColor, kNotEdited),
+      GD_P(UseCustomIcon, kNotEdited),
+      GD_P(CustomIcon, kNotEdited),
+      GD_P(PreviewImage, kEdited),
+      GD_P(ShowBanner, kNotEdited),
+      GD_P(BannerTransparent, kNotEdited),
+      GD_P(BannerAntialias, kNotEdited),
+      GD_P(BannerShadow, kNotEdited),
+      GD_P(BannerPos, kNotEdited),
+      GD_P(BannerSpacing, kNotEdited),
+      GD_P(BannerColor, kNotEdited),
+      GD_P(BannerBg, kNotEdited),
+      GD_P(BannerFontStyle, kNotEdited),
+      GD_P(BannerFontSize, kNotEdited),
+      GD_P(BannerText, kNotEdited),
+      GD_P(BannerFontName, kNotEdited),
+      GD_P(MediaItems, kSpecial),
+  };
+  return kTable;
+}
+
+std::span<const Property<TItemCollectionItem>> ItemProperties() {
+  static const Property<TItemCollectionItem> kTable[] = {
+      GD_I(StretchMode),
+      GD_I(LabelPosition),
+      GD_I(LabelFontColor),
+      GD_I(LabelSpacingX),
+      GD_I(LabelSpacingY),
+      GD_I(LabelBackgroundColor),
+      GD_I(LabelFontName),
+      GD_I(LabelFontStyle),
+      GD_I(LabelFontSize),
+      GD_I(LabelTransparent),
+      GD_I(LabelAntialias),
+      GD_I(LabelShadow),
+      GD_I(LabelText),
+      GD_I(ImageDuration),
+      GD_I(Position),
+      GD_I(VideoPosition),
+      GD_I(FlashPosition),
+      GD_I(ImageMask),
+      GD_I(ImageSound),
+      GD_I(ImageEffect),
+      GD_I(UseTransitions),
+      GD_I(TransitionEffects),
+      GD_I(TransitionSpeed),
+      GD_I(FilePath),
+  };
+  return kTable;
+}
+
+#undef GD_I
+#undef GD_P
+#undef GD_PROP
+
+}  // namespace gd
