@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gd {
 namespace {
 
@@ -10,6 +14,32 @@ bool SameSize(const Bitmap32& a, const Bitmap32& b) {
 }
 
 constexpr Pixel32 kOpaque = 0xFF000000u;
+
+// out[i] = BlendPixel(over[i] | kOpaque, under[i], v) for n pixels; `under` null
+// stands for transparent black.
+void MixPixels(Pixel32* out, const Pixel32* over, const Pixel32* under, size_t n, uint32_t v) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes, with the same rounding as Div255.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  const __m128i a = _mm_set1_epi16(static_cast<short>(v));
+  const __m128i na = _mm_set1_epi16(static_cast<short>(255 - v));
+  const __m128i half = _mm_set1_epi16(128);
+  auto mix = [&](__m128i o, __m128i u) {
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(o, a), _mm_mullo_epi16(u, na)), half);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i o = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(over + i)), opaque);
+    const __m128i u = under ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i)) : zero;
+    const __m128i lo = mix(_mm_unpacklo_epi8(o, zero), _mm_unpacklo_epi8(u, zero));
+    const __m128i hi = mix(_mm_unpackhi_epi8(o, zero), _mm_unpackhi_epi8(u, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) out[i] = BlendPixel(over[i] | kOpaque, under ? under[i] : 0, v);
+}
 
 }  // namespace
 
@@ -37,19 +67,12 @@ void BlendOver(Bitmap32& dst, int x, int y, const Bitmap32& src, const Rect& fro
 
 void MixOpaque(Bitmap32& dst, const Bitmap32& under, const Bitmap32& over, uint8_t v) {
   if (!SameSize(dst, under) || !SameSize(dst, over)) return;
-  Pixel32* out = dst.Pixels().data();
-  const Pixel32* u = under.Pixels().data();
-  const Pixel32* o = over.Pixels().data();
-  const size_t n = dst.Pixels().size();
-  for (size_t i = 0; i < n; ++i) out[i] = BlendPixel(o[i] | kOpaque, u[i], v);
+  MixPixels(dst.Pixels().data(), over.Pixels().data(), under.Pixels().data(), dst.Pixels().size(), v);
 }
 
 void FadeFromBlack(Bitmap32& dst, const Bitmap32& src, uint8_t v) {
   if (!SameSize(dst, src)) return;
-  Pixel32* out = dst.Pixels().data();
-  const Pixel32* in = src.Pixels().data();
-  const size_t n = dst.Pixels().size();
-  for (size_t i = 0; i < n; ++i) out[i] = BlendPixel(in[i] | kOpaque, 0, v);
+  MixPixels(dst.Pixels().data(), src.Pixels().data(), nullptr, dst.Pixels().size(), v);
 }
 
 }  // namespace gd
