@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both trees and runs every test:
 #   1. native unit tests (CTest)
-#   2. a short fuzzing run of the package and project file readers (libFuzzer)
-#   3. Windows-side tests and end-to-end scenarios under Wine on a virtual display (CTest)
+#   2. the threaded tests under ThreadSanitizer (native)
+#   3. a short fuzzing run of the package and project file readers (libFuzzer)
+#   4. Windows-side tests and end-to-end scenarios under Wine on a virtual display (CTest)
 # Exits non-zero when anything fails.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -18,6 +19,9 @@ status=0
 
 echo "== native unit tests"
 ctest --test-dir "$GD_BUILD_ROOT/native" -j "$jobs" --output-on-failure || status=1
+
+echo "== threaded tests under ThreadSanitizer"
+"$here/tsan.sh" || status=1
 
 echo "== fuzzing the package and project file readers for ${fuzz_seconds}s each"
 "$here/fuzz.sh" "$fuzz_seconds" || status=1

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the threaded tests with ThreadSanitizer in their own native tree and runs
+# them; any data race report fails the run.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+build="${GD_BUILD_ROOT:-$root/build}/tsan"
+jobs="${GD_JOBS:-$(nproc)}"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGD_SANITIZE_THREAD=ON -DGD_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target trans_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/trans/tests/trans_tests"

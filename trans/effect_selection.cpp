@@ -1,0 +1,32 @@
+#include "trans/effect_selection.h"
+
+#include <algorithm>
+
+namespace gd {
+
+std::string GetSelectedEffects(const EffectList& list) {
+  std::string text;
+  // A character holds codes up to 255, so items beyond that cannot be stored.
+  const int count = std::min(list.Count(), 255);
+  for (int i = 0; i < count; ++i) {
+    if (list.Checked(i)) text.push_back(static_cast<char>(i + 1));
+  }
+  return text;
+}
+
+void SetSelectedEffects(std::string_view text, EffectList& list) {
+  const int count = list.Count();
+  for (int i = 0; i < count; ++i) list.SetChecked(i, false);
+  for (char c : text) {
+    const int code = static_cast<unsigned char>(c);
+    if (code >= 1 && code <= count) list.SetChecked(code - 1, true);
+  }
+}
+
+int RandomEffect(std::string_view text, std::mt19937& random) {
+  if (text.empty()) return 0;
+  std::uniform_int_distribution<size_t> position(0, text.size() - 1);
+  return static_cast<unsigned char>(text[position(random)]);
+}
+
+}  // namespace gd

@@ -1,0 +1,29 @@
+// The selection text: one 8-bit character per selected effect whose code is the
+// effect's index, in ascending list order. The empty text selects nothing.
+#pragma once
+
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace gd {
+
+// A check list of effects as both programs' windows show it: item i is effect i + 1.
+class EffectList {
+ public:
+  virtual ~EffectList() = default;
+  virtual int Count() const = 0;
+  virtual bool Checked(int item) const = 0;
+  virtual void SetChecked(int item, bool checked) = 0;
+};
+
+std::string GetSelectedEffects(const EffectList& list);
+// Unchecks every item, then checks the items the text names; codes 0 and codes
+// beyond the list are ignored.
+void SetSelectedEffects(std::string_view text, EffectList& list);
+
+// A uniformly random character code of the text, 0 for the empty text (no transition).
+// An index listed twice is twice as likely.
+int RandomEffect(std::string_view text, std::mt19937& random);
+
+}  // namespace gd

@@ -1,0 +1,11 @@
+// "Crossfade" (member 1) and "Fade To Black" (member 2): whole pictures blended
+// with a growing opacity.
+#pragma once
+
+namespace gd {
+
+class TTransThread;
+
+void RunFades(TTransThread& t, int member);
+
+}  // namespace gd

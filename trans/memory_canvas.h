@@ -1,0 +1,23 @@
+// A canvas over a picture in memory: the target of tests and benchmarks.
+#pragma once
+
+#include "trans/canvas.h"
+
+namespace gd {
+
+class MemoryCanvas : public Canvas {
+ public:
+  explicit MemoryCanvas(Bitmap32& pixels) : pixels_(pixels) {}  // not owned
+
+  void Draw(const Rect& to, const Bitmap32& src, const Rect& from) override;
+  void Capture(const Rect& area, Bitmap32& out) const override;
+
+ private:
+  Bitmap32& pixels_;
+};
+
+// Nearest-neighbour stretch of `from` of `src` onto `to` of `dst`, clipped to `dst`.
+// Belongs with the scaling code in draw/; kept here until that lands.
+void StretchCopyNearest(Bitmap32& dst, const Rect& to, const Bitmap32& src, const Rect& from);
+
+}  // namespace gd

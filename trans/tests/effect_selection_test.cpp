@@ -1,0 +1,62 @@
+#include "trans/effect_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace gd {
+namespace {
+
+class FakeList : public EffectList {
+ public:
+  explicit FakeList(int count) : checked_(count, false) {}
+  int Count() const override { return static_cast<int>(checked_.size()); }
+  bool Checked(int item) const override { return checked_.at(item); }
+  void SetChecked(int item, bool checked) override { checked_.at(item) = checked; }
+
+ private:
+  std::vector<bool> checked_;
+};
+
+std::string Codes(std::initializer_list<int> codes) {
+  std::string s;
+  for (int c : codes) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+TEST(EffectSelection, TextListsCheckedItemsAsCodesInListOrder) {
+  FakeList list(120);
+  list.SetChecked(119, true);
+  list.SetChecked(0, true);
+  list.SetChecked(4, true);
+  EXPECT_EQ(GetSelectedEffects(list), Codes({1, 5, 120}));
+  EXPECT_EQ(GetSelectedEffects(FakeList(120)), "");
+}
+
+TEST(EffectSelection, SettingUnchecksFirstAndIgnoresCodesOutsideTheList) {
+  FakeList list(120);
+  list.SetChecked(7, true);
+  SetSelectedEffects(Codes({0, 3, 121, 200, 3, 120}), list);
+  EXPECT_EQ(GetSelectedEffects(list), Codes({3, 120}));
+  // A shorter list ignores what lies beyond it.
+  FakeList small(10);
+  SetSelectedEffects(Codes({2, 11}), small);
+  EXPECT_EQ(GetSelectedEffects(small), Codes({2}));
+}
+
+TEST(EffectSelection, RandomEffectDrawsPositionsUniformly) {
+  std::mt19937 random(7);
+  EXPECT_EQ(RandomEffect("", random), 0);
+  const std::string text = Codes({5, 5, 120});
+  int fives = 0, others = 0;
+  for (int i = 0; i < 30000; ++i) {
+    const int e = RandomEffect(text, random);
+    ASSERT_TRUE(e == 5 || e == 120) << e;
+    (e == 5 ? fives : others)++;
+  }
+  // An index listed twice is twice as likely.
+  EXPECT_NEAR(static_cast<double>(fives) / others, 2.0, 0.1);
+}
+
+}  // namespace
+}  // namespace gd

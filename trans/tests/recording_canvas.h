@@ -1,0 +1,53 @@
+// A memory canvas that records every copy with the frame it belongs to, and keeps
+// the target as it looked after each frame.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "trans/memory_canvas.h"
+
+namespace gd::testing {
+
+struct RecordedPaint {
+  int frame;
+  Rect to;
+  Rect from;
+  const Bitmap32* source;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  explicit RecordingCanvas(Bitmap32 initial) : pixels_(std::move(initial)), memory_(pixels_) {}
+
+  // Tells the canvas which frame is being painted (e.g. the worker's frame count).
+  void SetFrameSource(std::function<int()> frame) { frame_ = std::move(frame); }
+  // Called after each copy, on the painting thread.
+  void SetPaintHook(std::function<void(const RecordedPaint&)> hook) { hook_ = std::move(hook); }
+
+  void Draw(const Rect& to, const Bitmap32& src, const Rect& from) override {
+    const int frame = frame_ ? frame_() : 0;
+    // Entering a new frame: keep what the previous ones left.
+    while (static_cast<int>(after_frame_.size()) < frame - 1) after_frame_.push_back(pixels_);
+    memory_.Draw(to, src, from);
+    paints_.push_back({frame, to, from, &src});
+    if (hook_) hook_(paints_.back());
+  }
+  void Capture(const Rect& area, Bitmap32& out) const override { memory_.Capture(area, out); }
+
+  const Bitmap32& Pixels() const { return pixels_; }
+  const std::vector<RecordedPaint>& Paints() const { return paints_; }
+  // The target after frame `frame` (1-based), for every frame followed by a painted
+  // one; the last frame's state is Pixels() when the final copy was left out.
+  const std::vector<Bitmap32>& AfterFrames() const { return after_frame_; }
+
+ private:
+  Bitmap32 pixels_;
+  MemoryCanvas memory_;
+  std::function<int()> frame_;
+  std::function<void(const RecordedPaint&)> hook_;
+  std::vector<RecordedPaint> paints_;
+  std::vector<Bitmap32> after_frame_;
+};
+
+}  // namespace gd::testing

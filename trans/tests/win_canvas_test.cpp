@@ -1,0 +1,105 @@
+// Windows side: the GDI canvas and the window dispatcher on a real window.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "trans/gdi_canvas.h"
+#include "trans/start_transition.h"
+#include "trans/tests/test_pictures.h"
+#include "trans/transition_state.h"
+#include "trans/window_dispatcher.h"
+
+namespace gd {
+namespace {
+
+constexpr Pixel32 kColourBits = 0x00FFFFFFu;
+
+// A topmost popup window showing nothing of its own.
+class TestWindow {
+ public:
+  TestWindow(int w, int h) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"GdTransCanvasTest";
+    RegisterClassW(&wc);
+    window_ = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, w, h,
+                              nullptr, nullptr, wc.hInstance, nullptr);
+    UpdateWindow(window_);
+  }
+  ~TestWindow() { DestroyWindow(window_); }
+  HWND Get() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+bool SameColours(const Bitmap32& a, const Bitmap32& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (size_t i = 0; i < a.Pixels().size(); ++i) {
+    if ((a.Pixels()[i] & kColourBits) != (b.Pixels()[i] & kColourBits)) return false;
+  }
+  return true;
+}
+
+Bitmap32 Colours(int w, int h, uint8_t blue) {
+  Bitmap32 p(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.Set(x, y, MakePixel(x * 3, y * 5, blue));
+  return p;
+}
+
+TEST(GdiCanvas, PartsPaintedInPlaceReadBack) {
+  TestWindow window(64, 48);
+  GdiCanvas canvas(window.Get());
+  const Bitmap32 a = Colours(64, 48, 10), b = Colours(64, 48, 200);
+  canvas.Draw(a.Bounds(), a, a.Bounds());
+  canvas.Draw({10, 20, 30, 28}, b, {10, 20, 30, 28});
+  Bitmap32 expected = a;
+  expected.CopyRect(10, 20, b, {10, 20, 30, 28});
+  Bitmap32 shown;
+  canvas.Capture({0, 0, 64, 48}, shown);
+  EXPECT_TRUE(SameColours(shown, expected));
+}
+
+TEST(WindowDispatcher, SendRunsOnTheMainThreadAndCarriesFailuresBack) {
+  WindowDispatcher sync;
+  const std::thread::id main = std::this_thread::get_id();
+  std::thread::id ran_on;
+  bool rethrown = false;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    sync.Send([&] { ran_on = std::this_thread::get_id(); });
+    try {
+      sync.Send([] { throw std::runtime_error("paint failed"); });
+    } catch (const std::runtime_error&) {
+      rethrown = true;
+    }
+    done = true;
+  });
+  for (int i = 0; i < 5000 && !done; ++i) sync.ProcessMessages();
+  worker.join();
+  EXPECT_EQ(ran_on, main);
+  EXPECT_TRUE(rethrown);
+}
+
+TEST(WindowDispatcher, ATransitionOnAWindowEndsShowingTheNewPicture) {
+  TestWindow window(64, 48);
+  GdiCanvas canvas(window.Get());
+  WindowDispatcher sync;
+  const Bitmap32 old_picture = Colours(64, 48, 10), new_picture = Colours(64, 48, 200);
+  canvas.Draw(old_picture.Bounds(), old_picture, old_picture.Bounds());
+  bool told = false;
+  StartTransition(canvas, new_picture, 10, true, 8, 1, sync, [&] { told = true; });
+  EXPECT_FALSE(TransitionBusy.load());
+  for (int i = 0; i < 200 && !told; ++i) sync.ProcessMessages();
+  EXPECT_TRUE(told);
+  EndTransitionWorker(sync);
+  Bitmap32 shown;
+  canvas.Capture({0, 0, 64, 48}, shown);
+  EXPECT_TRUE(SameColours(shown, new_picture));
+}
+
+}  // namespace
+}  // namespace gd

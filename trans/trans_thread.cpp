@@ -1,0 +1,87 @@
+#include "trans/trans_thread.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "trans/effect_catalogue.h"
+#include "trans/effect_dispatch.h"
+#include "trans/transition_state.h"
+
+namespace gd {
+namespace {
+
+int64_t TickMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+uint32_t ClockSeed() {
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+TTransThread::TTransThread(int effect, int frame_delay, int steps, const Bitmap32& new_picture,
+                           Canvas& target, Dispatcher& sync)
+    : effect_(effect),
+      new_picture_(new_picture),
+      target_(target),
+      sync_(sync),
+      delay_(frame_delay),
+      width_(new_picture.Width()),
+      height_(new_picture.Height()),
+      steps_(std::max(steps, 1)),
+      random_(ClockSeed()) {
+  target_.Capture({0, 0, width_, height_}, old_picture_);
+  work_picture_.SetSize(width_, height_);
+}
+
+void TTransThread::Execute() {
+  try {
+    if (effect_ < 0 || effect_ > kEffectCount) {
+      effect_ = std::uniform_int_distribution<int>(1, kEffectCount)(random_);
+    }
+    SetRects({}, {});
+    PlayEffect();
+    if (!NoFinalFrame.load(std::memory_order_relaxed)) {
+      SetRects(new_picture_.Bounds(), new_picture_.Bounds());
+      PaintFromNew();
+    }
+  } catch (...) {
+    // The caller must never be left waiting: a failed transition simply ends.
+  }
+  new_picture_ = Bitmap32();
+  old_picture_ = Bitmap32();
+  work_picture_ = Bitmap32();
+  TTransThread* self = this;
+  ActiveTransition.compare_exchange_strong(self, nullptr);
+  TransitionBusy.store(false, std::memory_order_release);
+}
+
+void TTransThread::PlayEffect() { PlayEffectFamily(*this, effect_); }
+
+void TTransThread::Paint(const Bitmap32& picture) {
+  // An empty copy changes nothing; skipping it saves a round trip to the main thread.
+  if (dst_rect_.IsEmpty()) return;
+  sync_.Send([&] { target_.Draw(dst_rect_, picture, src_rect_); });
+}
+
+int64_t TTransThread::BeginFrame() {
+  ++frames_;
+  return TickMs();
+}
+
+void TTransThread::WaitFrame(int64_t start) const {
+  while (!StopRequested()) {
+    if (TickMs() - start >= delay_) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+bool TTransThread::StopRequested() {
+  return StopTransition.load(std::memory_order_relaxed) ||
+         SkipTransition.load(std::memory_order_relaxed);
+}
+
+}  // namespace gd
