@@ -234,3 +234,62 @@ def scratch_dir(prefix="gd-e2e-"):
 
 def remove_tree(path):
     shutil.rmtree(path, ignore_errors=True)
+
+
+class TwoMonitorSession(WineSession):
+    """Wine on two monitors: Xephyr with two screens and Xinerama inside an Xvfb.
+
+    The monitors are (0, 0, 1024, 768) and (1024, 0, 1824, 600). The Wine server
+    is restarted for this display and, on leaving, again for the caller's."""
+
+    MONITORS = [(0, 0, 1024, 768), (1024, 0, 800, 600)]
+
+    def __enter__(self):
+        self.outer_env = dict(self.env)
+        if not self.env.get("WINEPREFIX"):
+            self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
+                            WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        outer = self._start_server(["Xvfb", "-screen", "0", "1900x800x24", "-nolisten", "tcp"])
+        self.env["DISPLAY"] = outer
+        inner = self._start_server(["Xephyr", "-screen", "1024x768", "-screen", "800x600", "+xinerama",
+                                    "-extension", "RANDR", "-nolisten", "tcp"])
+        self.env["DISPLAY"] = inner
+        self._owned.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL).pid)
+        time.sleep(0.5)
+        _start_wine_server(self.env)
+        return self
+
+    def _start_server(self, command):
+        """Starts an X server on a display it chooses; returns ':N'."""
+        read_fd, write_fd = os.pipe()
+        proc = subprocess.Popen(command + ["-displayfd", str(write_fd)], env=self.env, pass_fds=(write_fd,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        self._owned.append(proc.pid)
+        with os.fdopen(read_fd) as r:
+            number = r.readline().strip()
+        if not number:
+            raise RuntimeError(f"{command[0]} did not start")
+        return ":" + number
+
+    def __exit__(self, *exc):
+        for proc in self._programs:
+            self.end(proc)
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        for pid in reversed(self._owned):
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        if self.outer_env.get("DISPLAY") and self.outer_env.get("WINEPREFIX"):
+            _start_wine_server(self.outer_env)
+        return False
+
+
+def _start_wine_server(env):
+    """A persistent server and the prefix's services, detached from our output pipes."""
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-p"], env=env, timeout=30, **quiet)
+    subprocess.run(["wine", "cmd", "/c", "exit"], env=env, timeout=120, **quiet)
