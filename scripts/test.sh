@@ -31,6 +31,7 @@ source "$here/lib/wine-env.sh"
 wine_env_init
 trap wine_env_stop EXIT
 display_start 1024x768x24
+audio_start
 wineserver_start
 ctest --test-dir "$GD_BUILD_ROOT/win64" -j 1 --output-on-failure || status=1
 

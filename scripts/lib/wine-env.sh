@@ -4,6 +4,7 @@
 #   GD_BUILD_ROOT   build folder (default: <checkout>/build)
 #   wine_env_init   exports WINEPREFIX and friends, creates the prefix once
 #   display_start   starts Xvfb (and openbox) on a free display, exports DISPLAY
+#   audio_start     a null PulseAudio sink for Wine's sound, exports PULSE_SERVER
 #   wineserver_start  persistent wineserver and the prefix's services
 #   wine_env_stop   ends the server, the window manager and the display
 
@@ -64,6 +65,22 @@ display_start() {
   openbox >/dev/null 2>&1 &
   GD_STARTED_PIDS+=($!)
   sleep 0.5
+}
+
+# A PulseAudio server with a null sink on a private socket, so Wine has an audio
+# device that plays in real time without a sound card. Exports PULSE_SERVER.
+audio_start() {
+  local dir
+  dir=$(mktemp -d)
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
+    -L "module-null-sink sink_name=gdnull" \
+    -L "module-native-protocol-unix socket=$dir/pulse.sock auth-anonymous=1" >"$dir/log" 2>&1 &
+  GD_STARTED_PIDS+=($!)
+  for _ in $(seq 1 50); do
+    [[ -S "$dir/pulse.sock" ]] && break
+    sleep 0.1
+  done
+  export PULSE_SERVER="unix:$dir/pulse.sock"
 }
 
 # A persistent server, and the prefix's services started once with their output

@@ -1,0 +1,143 @@
+#include "media/media_player.h"
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cwctype>
+
+namespace gd {
+
+namespace {
+
+constexpr wchar_t kNotifyClass[] = L"GlimmerdeckMediaNotify";
+
+std::string Narrow(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) out.push_back(c < 128 ? static_cast<char>(c) : '?');
+  return out;
+}
+
+std::wstring Extension(const std::wstring& path) {
+  const auto dot = path.find_last_of(L'.');
+  const auto slash = path.find_last_of(L"\\/");
+  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return L"";
+  std::wstring ext = path.substr(dot);
+  for (wchar_t& c : ext) c = static_cast<wchar_t>(std::towupper(c));
+  return ext;
+}
+
+}  // namespace
+
+std::wstring MciDeviceType(const std::wstring& path) {
+  const std::wstring ext = Extension(path);
+  if (ext == L".WAV") return L"waveaudio";
+  if (ext == L".MID" || ext == L".MIDI" || ext == L".RMI") return L"sequencer";
+  if (ext == L".AVI") return L"avivideo";
+  return L"mpegvideo";  // MP3, WMA, MPG, MPEG, WMV, ASF and the rest
+}
+
+MediaPlayer::MediaPlayer() {
+  static std::atomic<int> next{0};
+  alias_ = L"gdplayer" + std::to_wstring(++next);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW wc{};
+  if (!GetClassInfoW(instance, kNotifyClass, &wc)) {
+    wc.lpfnWndProc = NotifyWindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kNotifyClass;
+    RegisterClassW(&wc);
+  }
+  notifyWindow_ = CreateWindowExW(0, kNotifyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+  SetWindowLongPtrW(notifyWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+MediaPlayer::~MediaPlayer() {
+  Close();
+  if (notifyWindow_) {
+    SetWindowLongPtrW(notifyWindow_, GWLP_USERDATA, 0);
+    DestroyWindow(notifyWindow_);
+  }
+}
+
+std::wstring MediaPlayer::Send(const std::wstring& command, bool notify) {
+  wchar_t reply[256] = {};
+  const MCIERROR error = mciSendStringW(command.c_str(), reply, 256, notify ? notifyWindow_ : nullptr);
+  if (error != 0) {
+    wchar_t text[256] = {};
+    mciGetErrorStringW(error, text, 256);
+    throw MediaError(Narrow(command) + ": " + Narrow(text));
+  }
+  return reply;
+}
+
+void MediaPlayer::Open() {
+  Close();
+  if (fileName_.empty()) throw MediaError("no file to open");
+  Send(L"open \"" + fileName_ + L"\" type " + MciDeviceType(fileName_) + L" alias " + alias_);
+  open_ = true;
+  try {
+    Send(L"set " + alias_ + L" time format milliseconds");
+  } catch (const MediaError&) {
+    // Not every device knows time formats; playback does not need it.
+  }
+}
+
+void MediaPlayer::Play() {
+  if (!open_) throw MediaError("play without an open file");
+  Send(L"play " + alias_ + (notify_ ? L" notify" : L""), notify_);
+}
+
+void MediaPlayer::Close() {
+  if (!open_) return;
+  open_ = false;
+  // A closing device may still post an "aborted" notification: ignore it.
+  mciSendStringW((L"close " + alias_).c_str(), nullptr, 0, nullptr);
+  MSG pending;
+  while (PeekMessageW(&pending, notifyWindow_, MM_MCINOTIFY, MM_MCINOTIFY, PM_REMOVE)) {
+  }
+}
+
+void MediaPlayer::Rewind() {
+  if (!open_) throw MediaError("rewind without an open file");
+  Send(L"seek " + alias_ + L" to start");
+}
+
+void MediaPlayer::SetDisplay(HWND window) {
+  if (!open_) throw MediaError("display without an open file");
+  Send(L"window " + alias_ + L" handle " + std::to_wstring(reinterpret_cast<uintptr_t>(window)));
+}
+
+void MediaPlayer::SetDisplayRect(const RECT& r) {
+  if (!open_) throw MediaError("display rectangle without an open file");
+  Send(L"put " + alias_ + L" destination at " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " +
+       std::to_wstring(r.right - r.left) + L" " + std::to_wstring(r.bottom - r.top));
+}
+
+SIZE MediaPlayer::NaturalSize() {
+  if (!open_) throw MediaError("size without an open file");
+  const std::wstring reply = Send(L"where " + alias_ + L" source");
+  long x = 0, y = 0, w = 0, h = 0;
+  if (swscanf(reply.c_str(), L"%ld %ld %ld %ld", &x, &y, &w, &h) != 4) throw MediaError("no source rectangle");
+  return SIZE{w, h};
+}
+
+void MediaPlayer::MuteAudio() {
+  if (!open_) throw MediaError("mute without an open file");
+  Send(L"setaudio " + alias_ + L" volume to 0");
+}
+
+LRESULT CALLBACK MediaPlayer::NotifyWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == MM_MCINOTIFY) {
+    auto* player = reinterpret_cast<MediaPlayer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    // Superseded and aborted operations were replaced or stopped by the caller.
+    if (player && player->open_ && player->notify_ &&
+        (wp == MCI_NOTIFY_SUCCESSFUL || wp == MCI_NOTIFY_FAILURE) && player->onComplete_) {
+      player->onComplete_(*player, wp == MCI_NOTIFY_SUCCESSFUL);
+    }
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace gd

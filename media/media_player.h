@@ -1,0 +1,68 @@
+// One invisible media player over the system's media control interface (MCI):
+// music, entering sounds and video. Every operation may fail; failures are
+// reported as MediaError and the callers decide to swallow them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace gd {
+
+struct MediaError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class MediaPlayer {
+ public:
+  // Runs on the main thread when a notified operation ends; `success` means it
+  // reached its end. Reported once per notified operation.
+  using CompletionHandler = std::function<void(MediaPlayer& player, bool success)>;
+
+  MediaPlayer();
+  ~MediaPlayer();  // closes the device
+  MediaPlayer(const MediaPlayer&) = delete;
+  MediaPlayer& operator=(const MediaPlayer&) = delete;
+
+  void SetFileName(const std::wstring& path) { fileName_ = path; }
+  const std::wstring& FileName() const { return fileName_; }
+  // Opens the file named last; throws MediaError when it cannot be opened.
+  void Open();
+  // Starts playback without blocking; with notify on, its end is reported.
+  void Play();
+  // Stops and releases the file at once. Never throws.
+  void Close();
+  // The next Play starts from the beginning.
+  void Rewind();
+  // Video only: draw into `window`, scaled into `rect` of its client area.
+  void SetDisplay(HWND window);
+  void SetDisplayRect(const RECT& rect);
+  // Video only: the video's own size in pixels.
+  SIZE NaturalSize();
+  // Sets the volume of the open device to 0.
+  void MuteAudio();
+
+  void SetNotify(bool on) { notify_ = on; }
+  bool Notify() const { return notify_; }
+  void SetCompletionHandler(CompletionHandler handler) { onComplete_ = std::move(handler); }
+  bool IsOpen() const { return open_; }
+
+ private:
+  static LRESULT CALLBACK NotifyWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  std::wstring Send(const std::wstring& command, bool notify = false);
+
+  std::wstring fileName_;
+  std::wstring alias_;
+  HWND notifyWindow_ = nullptr;  // receives the completion messages on this thread
+  bool notify_ = false;
+  bool open_ = false;
+  CompletionHandler onComplete_;
+};
+
+// The device type that plays a file, by its extension: "waveaudio", "sequencer",
+// "avivideo" or "mpegvideo".
+std::wstring MciDeviceType(const std::wstring& path);
+
+}  // namespace gd
