@@ -1,0 +1,115 @@
+#include "media/picture_decoder.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gd {
+
+namespace {
+
+// Releases a COM pointer at the end of a scope.
+template <typename T>
+struct ComPtr {
+  T* p = nullptr;
+  ~ComPtr() {
+    if (p) p->Release();
+  }
+  T** operator&() { return &p; }
+  T* operator->() const { return p; }
+  explicit operator bool() const { return p != nullptr; }
+};
+
+IWICImagingFactory* Factory() {
+  IWICImagingFactory* factory = nullptr;
+  CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                   reinterpret_cast<void**>(&factory));
+  return factory;
+}
+
+}  // namespace
+
+SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
+  if (w <= 0 || h <= 0 || cw <= 0 || ch <= 0 || (w <= cw && h <= ch)) return SIZE{w, h};
+  // The smaller factor that keeps both sides at or above the cover size.
+  const double scale = std::max(static_cast<double>(cw) / w, static_cast<double>(ch) / h);
+  if (scale >= 1.0) return SIZE{w, h};
+  const int sw = std::min(w, static_cast<int>(std::ceil(w * scale)));
+  const int sh = std::min(h, static_cast<int>(std::ceil(h * scale)));
+  return SIZE{std::max(sw, 1), std::max(sh, 1)};
+}
+
+ComScope::ComScope() { initialised_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
+ComScope::~ComScope() {
+  if (initialised_) CoUninitialize();
+}
+
+std::optional<PictureFile> PictureFile::Open(const std::wstring& path) {
+  ComPtr<IWICImagingFactory> factory;
+  factory.p = Factory();
+  if (!factory) return std::nullopt;
+  ComPtr<IWICBitmapDecoder> decoder;
+  if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                                &decoder)))
+    return std::nullopt;
+  PictureFile picture;
+  if (FAILED(decoder->GetFrame(0, &picture.frame_)) || !picture.frame_) return std::nullopt;
+  UINT w = 0, h = 0;
+  if (FAILED(picture.frame_->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
+  picture.width_ = static_cast<int>(w);
+  picture.height_ = static_cast<int>(h);
+  return picture;
+}
+
+PictureFile::PictureFile(PictureFile&& o) noexcept : frame_(o.frame_), width_(o.width_), height_(o.height_) {
+  o.frame_ = nullptr;
+}
+
+PictureFile& PictureFile::operator=(PictureFile&& o) noexcept {
+  if (this != &o) {
+    if (frame_) frame_->Release();
+    frame_ = o.frame_;
+    width_ = o.width_;
+    height_ = o.height_;
+    o.frame_ = nullptr;
+  }
+  return *this;
+}
+
+PictureFile::~PictureFile() {
+  if (frame_) frame_->Release();
+}
+
+bool PictureFile::Decode(Bitmap32& out, int coverWidth, int coverHeight) const {
+  if (!frame_) return false;
+  ComPtr<IWICImagingFactory> factory;
+  factory.p = Factory();
+  if (!factory) return false;
+
+  const SIZE size = CoveringDecodeSize(width_, height_, coverWidth, coverHeight);
+  IWICBitmapSource* source = frame_;
+  ComPtr<IWICBitmapScaler> scaler;
+  if (size.cx != width_ || size.cy != height_) {
+    if (FAILED(factory->CreateBitmapScaler(&scaler)) ||
+        FAILED(scaler->Initialize(frame_, static_cast<UINT>(size.cx), static_cast<UINT>(size.cy),
+                                  WICBitmapInterpolationModeFant)))
+      return false;
+    source = scaler.p;
+  }
+  ComPtr<IWICFormatConverter> converter;
+  if (FAILED(factory->CreateFormatConverter(&converter)) ||
+      FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                   WICBitmapPaletteTypeCustom)))
+    return false;
+  Bitmap32 pixels(size.cx, size.cy);
+  const UINT stride = static_cast<UINT>(size.cx) * 4;
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * static_cast<UINT>(size.cy),
+                                   reinterpret_cast<BYTE*>(pixels.Pixels().data()))))
+    return false;
+  out = std::move(pixels);
+  return true;
+}
+
+}  // namespace gd
