@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/tests/print_bitmap.h"
+
 #include <vector>
 
 namespace gd {
