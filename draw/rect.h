@@ -11,6 +11,12 @@ struct Point {
   constexpr bool operator==(const Point&) const = default;
 };
 
+struct Size {
+  int width = 0;
+  int height = 0;
+  constexpr bool operator==(const Size&) const = default;
+};
+
 struct Rect {
   int left = 0;
   int top = 0;

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -38,24 +39,46 @@
 
 namespace gd::internal {
 
+struct PolygonEdge {
+  int top;
+  int bottom;  // first row below the edge
+  int dir;     // +1 going down, -1 going up
+  int64_t x;   // crossing of the current row
+  int64_t step;
+  int64_t rest_step;
+  int64_t rest;  // (x - x_top) * dy - k * dx for row top + k, kept in 0 .. dy - 1
+  int64_t dy;
+
+  void NextRow() {
+    x += step;
+    rest -= rest_step;
+    if (rest < 0) {
+      ++x;
+      rest += dy;
+    }
+  }
+};
+
 // Calls sink(y, spans) for every row of the polygon that has pixels, in increasing
 // y; the spans of a row are sorted, not empty and do not touch.
 template <class Sink>
 void ScanPolygon(std::span<const Point> points, FillRule rule, Sink&& sink) {
-  struct Edge {
-    int top;
-    int bottom;  // first row below the edge
-    int64_t x;   // crossing of the current row
-    int64_t step;
-    int64_t rest_step;
-    int64_t rest;  // (x - x_top) * dy - k * dx, kept in 0 .. dy - 1
-    int64_t dy;
-    int dir;
-  };
   const size_t n = points.size();
   if (n < 3) return;
-  std::vector<Edge> edges;
-  edges.reserve(n);
+  // The shapes drawn per frame have a handful of points: keep them off the heap.
+  constexpr size_t kSmall = 16;
+  PolygonEdge small_edges[kSmall];
+  PolygonEdge* small_active[kSmall];
+  std::vector<PolygonEdge> big_edges;
+  std::vector<PolygonEdge*> big_active;
+  if (n > kSmall) {
+    big_edges.resize(n);
+    big_active.resize(n);
+  }
+  PolygonEdge* edges = n > kSmall ? big_edges.data() : small_edges;
+  PolygonEdge** active = n > kSmall ? big_active.data() : small_active;
+
+  size_t count = 0;
   for (size_t i = 0; i < n; ++i) {
     const Point a = points[i == 0 ? n - 1 : i - 1];
     const Point b = points[i];
@@ -67,14 +90,11 @@ void ScanPolygon(std::span<const Point> points, FillRule rule, Sink&& sink) {
     const int64_t dy = int64_t{bottom.y} - top.y;
     int64_t q = dx / dy;
     if (dx % dy != 0 && dx < 0) --q;  // floor
-    edges.push_back({top.y, bottom.y, top.x, q, dx - q * dy, 0, dy, down ? 1 : -1});
+    edges[count++] = {top.y, bottom.y, down ? 1 : -1, top.x, q, dx - q * dy, 0, dy};
   }
-  if (edges.empty()) return;
-  std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
-  int y_end = edges[0].bottom;
-  for (const Edge& e : edges) y_end = std::max(y_end, e.bottom);
+  if (count == 0) return;
+  std::sort(edges, edges + count, [](const PolygonEdge& a, const PolygonEdge& b) { return a.top < b.top; });
 
-  std::vector<Edge*> active;
   struct Crossing {
     int64_t x;
     int dir;
@@ -82,50 +102,66 @@ void ScanPolygon(std::span<const Point> points, FillRule rule, Sink&& sink) {
   std::vector<Crossing> xs;
   std::vector<Region::Span> spans;
   size_t next = 0;
-  for (int y = edges[0].top; y < y_end; ++y) {
-    while (next < edges.size() && edges[next].top == y) active.push_back(&edges[next++]);
-    std::erase_if(active, [y](const Edge* e) { return e->bottom <= y; });
-    if (active.empty()) {
-      if (next == edges.size()) break;
-      y = edges[next].top - 1;  // jump over the gap between two parts
+  size_t live = 0;
+  int y = edges[0].top;
+  for (;;) {
+    while (next < count && edges[next].top == y) active[live++] = &edges[next++];
+    size_t kept = 0;
+    for (size_t i = 0; i < live; ++i)
+      if (active[i]->bottom > y) active[kept++] = active[i];
+    live = kept;
+    if (live == 0) {
+      if (next == count) return;
+      y = edges[next].top;  // a gap between two parts of the polygon
       continue;
     }
-    xs.clear();
-    for (const Edge* e : active) xs.push_back({e->x, e->dir});
-    // A handful of crossings, nearly sorted from the row above.
-    for (size_t i = 1; i < xs.size(); ++i) {
-      const Crossing c = xs[i];
-      size_t j = i;
-      for (; j > 0 && xs[j - 1].x > c.x; --j) xs[j] = xs[j - 1];
-      xs[j] = c;
+    // The active edges stay the same up to the next row where one starts or ends.
+    int stop = next < count ? edges[next].top : INT_MAX;
+    for (size_t i = 0; i < live; ++i) stop = std::min(stop, active[i]->bottom);
+
+    if (live == 2) {
+      // Two crossings: one span between them, whatever the fill rule.
+      PolygonEdge& a = *active[0];
+      PolygonEdge& b = *active[1];
+      for (; y < stop; ++y) {
+        const Region::Span s{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::max(a.x, b.x))};
+        if (s.left < s.right) sink(y, std::span<const Region::Span>(&s, 1));
+        a.NextRow();
+        b.NextRow();
+      }
+      continue;
     }
-    spans.clear();
-    int winding = 0;
-    int64_t start = 0;
-    for (const Crossing& c : xs) {
-      const bool was_in = rule == FillRule::kWinding ? winding != 0 : (winding & 1) != 0;
-      winding += rule == FillRule::kWinding ? c.dir : 1;
-      const bool is_in = rule == FillRule::kWinding ? winding != 0 : (winding & 1) != 0;
-      if (!was_in && is_in) {
-        start = c.x;
-      } else if (was_in && !is_in && c.x > start) {
-        const int l = static_cast<int>(start);
-        const int r = static_cast<int>(c.x);
-        if (!spans.empty() && spans.back().right >= l) {
-          spans.back().right = std::max(spans.back().right, r);
-        } else {
-          spans.push_back({l, r});
+    for (; y < stop; ++y) {
+      xs.clear();
+      for (size_t i = 0; i < live; ++i) xs.push_back({active[i]->x, active[i]->dir});
+      // A handful of crossings, nearly sorted from the row above.
+      for (size_t i = 1; i < xs.size(); ++i) {
+        const Crossing c = xs[i];
+        size_t j = i;
+        for (; j > 0 && xs[j - 1].x > c.x; --j) xs[j] = xs[j - 1];
+        xs[j] = c;
+      }
+      spans.clear();
+      int winding = 0;
+      int64_t start = 0;
+      for (const Crossing& c : xs) {
+        const bool was_in = rule == FillRule::kWinding ? winding != 0 : (winding & 1) != 0;
+        winding += rule == FillRule::kWinding ? c.dir : 1;
+        const bool is_in = rule == FillRule::kWinding ? winding != 0 : (winding & 1) != 0;
+        if (!was_in && is_in) {
+          start = c.x;
+        } else if (was_in && !is_in && c.x > start) {
+          const int l = static_cast<int>(start);
+          const int r = static_cast<int>(c.x);
+          if (!spans.empty() && spans.back().right >= l) {
+            spans.back().right = std::max(spans.back().right, r);
+          } else {
+            spans.push_back({l, r});
+          }
         }
       }
-    }
-    if (!spans.empty()) sink(y, std::span<const Region::Span>(spans));
-    for (Edge* e : active) {
-      e->x += e->step;
-      e->rest -= e->rest_step;
-      if (e->rest < 0) {
-        ++e->x;
-        e->rest += e->dy;
-      }
+      if (!spans.empty()) sink(y, std::span<const Region::Span>(spans));
+      for (size_t i = 0; i < live; ++i) active[i]->NextRow();
     }
   }
 }

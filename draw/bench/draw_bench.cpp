@@ -1,0 +1,87 @@
+// Costs of the drawing paths that run once per screen: the background gradient in
+// each style at 1920 x 1080, and bilinear scaling of a large photo into the screen.
+// Single-threaded. Run: build/native/draw/bench/draw_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "draw/bitmap32.h"
+#include "draw/gradient.h"
+
+namespace gd {
+namespace {
+
+constexpr int kScreenW = 1920;
+constexpr int kScreenH = 1080;
+
+void BM_Gradient(benchmark::State& state) {
+  const int style = static_cast<int>(state.range(0));
+  Bitmap32 canvas(kScreenW, kScreenH);
+  for (auto _ : state) {
+    DrawGradient(canvas, style, RgbColor(20, 40, 200), RgbColor(250, 230, 10), canvas.Bounds());
+    benchmark::DoNotOptimize(canvas.Pixels().data());
+  }
+  state.SetLabel("style " + std::to_string(style));
+}
+BENCHMARK(BM_Gradient)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// A 6000 x 4000 picture with some structure, so no path is unrealistically cheap.
+const Bitmap32& Photo() {
+  static const Bitmap32 photo = [] {
+    Bitmap32 b(6000, 4000);
+    uint32_t seed = 12345;
+    for (int y = 0; y < b.Height(); ++y) {
+      Pixel32* row = b.Row(y);
+      for (int x = 0; x < b.Width(); ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        row[x] = MakePixel(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(seed >> 24));
+      }
+    }
+    return b;
+  }();
+  return photo;
+}
+
+void ScalePhoto(benchmark::State& state, ScaleFilter filter, DrawMode mode) {
+  Bitmap32 photo = Photo();
+  photo.SetFilter(filter);
+  photo.SetMode(mode);
+  Bitmap32 screen(kScreenW, kScreenH);
+  for (auto _ : state) {
+    screen.DrawScaled(screen.Bounds(), photo);
+    benchmark::DoNotOptimize(screen.Pixels().data());
+  }
+}
+
+void BM_ScaleBilinear6000x4000To1080p(benchmark::State& state) {
+  ScalePhoto(state, ScaleFilter::kLinear, DrawMode::kOpaque);
+}
+BENCHMARK(BM_ScaleBilinear6000x4000To1080p)->Unit(benchmark::kMillisecond);
+
+void BM_ScaleBilinearBlend6000x4000To1080p(benchmark::State& state) {
+  ScalePhoto(state, ScaleFilter::kLinear, DrawMode::kBlend);
+}
+BENCHMARK(BM_ScaleBilinearBlend6000x4000To1080p)->Unit(benchmark::kMillisecond);
+
+void BM_ScaleNearest6000x4000To1080p(benchmark::State& state) {
+  ScalePhoto(state, ScaleFilter::kNearest, DrawMode::kOpaque);
+}
+BENCHMARK(BM_ScaleNearest6000x4000To1080p)->Unit(benchmark::kMillisecond);
+
+// One crossfade frame: a whole screen blended at half opacity.
+void BM_BlendScreen(benchmark::State& state) {
+  Bitmap32 over(kScreenW, kScreenH, MakePixel(200, 100, 50));
+  over.SetMode(DrawMode::kBlend);
+  over.SetMasterAlpha(128);
+  Bitmap32 screen(kScreenW, kScreenH, MakePixel(10, 20, 30));
+  for (auto _ : state) {
+    screen.Draw(0, 0, over);
+    benchmark::DoNotOptimize(screen.Pixels().data());
+  }
+}
+BENCHMARK(BM_BlendScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gd
+
+BENCHMARK_MAIN();
