@@ -13,11 +13,11 @@ Pixel32 BlendPixel(Pixel32 f, Pixel32 b, uint8_t master) {
   const uint32_t a = Div255(uint32_t{PixelAlpha(f)} * master);
   if (a == 0) return b;
   if (a == 255) return f;
-  const uint32_t na = 255 - a;
-  const uint32_t r = Div255(a * PixelRed(f)) + Div255(na * PixelRed(b));
-  const uint32_t g = Div255(a * PixelGreen(f)) + Div255(na * PixelGreen(b));
-  const uint32_t bl = Div255(a * PixelBlue(f)) + Div255(na * PixelBlue(b));
-  return (b & 0xFF000000u) | (r << 16) | (g << 8) | bl;
+  using internal::ScaleLanes;
+  // Red with blue, and green alone: each channel round(a * f / 255) + round((255 - a) * b / 255).
+  const uint32_t rb = ScaleLanes(f & 0x00FF00FFu, a) + ScaleLanes(b & 0x00FF00FFu, 255 - a);
+  const uint32_t g = ScaleLanes((f >> 8) & 0xFFu, a) + ScaleLanes((b >> 8) & 0xFFu, 255 - a);
+  return (b & 0xFF000000u) | rb | (g << 8);
 }
 
 namespace internal {

@@ -2,7 +2,7 @@
 // 0xAARRGGBB as a little-endian 32-bit value. The picture type of the transition
 // engine, the runtime's composition and the builder's previews.
 //
-// Like Graphics32's TBitmap32, which the description relies on, a picture carries
+// Like Graphics32's TBitmap32, whose behaviour it keeps, a picture carries
 // how it is drawn onto another one: its draw mode (opaque copy or blend by alpha),
 // its master alpha (opacity of the whole picture, 0..255, blend mode only) and its
 // scaling filter (nearest or bilinear). The drawing calls below are made on the

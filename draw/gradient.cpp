@@ -70,6 +70,14 @@ class UnderPainter {
     if (l >= r) return;
     std::vector<Region::Span>& cov = covered_[static_cast<size_t>(y)];
     Pixel32* row = area_.canvas.Row(y);
+    if (cov.size() == 1 && l <= cov[0].right && r >= cov[0].left) {
+      // The common case of nested shapes: one covered span that the new one meets.
+      Region::Span& c = cov[0];
+      if (l < c.left) std::fill(row + l, row + c.left, p);
+      if (r > c.right) std::fill(row + c.right, row + r, p);
+      c = {std::min(l, c.left), std::max(r, c.right)};
+      return;
+    }
     int x = l;
     for (const Region::Span& c : cov) {
       if (c.right <= x) continue;

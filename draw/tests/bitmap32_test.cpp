@@ -226,3 +226,35 @@ TEST(Bitmap32, SettingsAreCopiedButNotCompared) {
 
 }  // namespace
 }  // namespace gd
+
+namespace gd {
+namespace {
+
+// The fast blend against the rule written out channel by channel, for all alphas.
+TEST(BlendPixel, MatchesTheChannelFormulaEverywhere) {
+  auto div255 = [](uint32_t x) { return (x * 2 + 255) / 510; };  // round(x / 255)
+  for (uint32_t alpha = 0; alpha < 256; alpha += 5) {
+    for (uint32_t master : {255u, 254u, 128u, 77u, 1u}) {
+      for (uint32_t v = 0; v < 256; v += 3) {
+        const Pixel32 f = MakePixel(static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v / 2),
+                                    static_cast<uint8_t>(alpha));
+        const Pixel32 b = MakePixel(static_cast<uint8_t>(255 - v / 3), static_cast<uint8_t>(v), 200, 99);
+        const uint32_t a = div255(alpha * master);
+        Pixel32 expected;
+        if (a == 0) {
+          expected = b;
+        } else if (a == 255) {
+          expected = f;
+        } else {
+          auto ch = [&](uint8_t fc, uint8_t bc) { return static_cast<uint8_t>(div255(a * fc) + div255((255 - a) * bc)); };
+          expected = MakePixel(ch(PixelRed(f), PixelRed(b)), ch(PixelGreen(f), PixelGreen(b)),
+                               ch(PixelBlue(f), PixelBlue(b)), PixelAlpha(b));
+        }
+        ASSERT_EQ(BlendPixel(f, b, static_cast<uint8_t>(master)), expected) << alpha << " " << master << " " << v;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gd
