@@ -7,6 +7,7 @@
 
 #include "draw/bitmap32.h"
 #include "draw/gradient.h"
+#include "draw/region.h"
 
 namespace gd {
 namespace {
@@ -80,6 +81,37 @@ void BM_BlendScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BlendScreen)->Unit(benchmark::kMillisecond);
+
+// One frame of an ellipse reveal: a rounded rectangle clipped to the screen, and
+// the new picture copied through it.
+void BM_EllipseFrame(benchmark::State& state) {
+  const Bitmap32 next(kScreenW, kScreenH, MakePixel(1, 2, 3));
+  Bitmap32 work(kScreenW, kScreenH);
+  const Region screen = Region::FromRect({0, 0, kScreenW, kScreenH});
+  for (auto _ : state) {
+    const Region r = Region::RoundRect({-200, -100, 1800, 1000}, kScreenW, kScreenH).Intersect(screen);
+    CopyThroughRegion(work, next, r);
+    benchmark::DoNotOptimize(work.Pixels().data());
+  }
+}
+BENCHMARK(BM_EllipseFrame)->Unit(benchmark::kMillisecond);
+
+// Four triangles from the centre to the edges, united (a propeller frame).
+void BM_FourTrianglesUnion(benchmark::State& state) {
+  const Point c{kScreenW / 2, kScreenH / 2};
+  for (auto _ : state) {
+    const Point a[] = {{0, 0}, c, {700, 0}};
+    const Point b[] = {{0, kScreenH}, c, {0, 300}};
+    const Point d[] = {{kScreenW, kScreenH}, c, {1220, kScreenH}};
+    const Point e[] = {{kScreenW, 0}, c, {kScreenW, 780}};
+    Region r = Region::Polygon(a, FillRule::kWinding);
+    r = r.Union(Region::Polygon(b, FillRule::kWinding));
+    r = r.Union(Region::Polygon(d, FillRule::kWinding));
+    r = r.Union(Region::Polygon(e, FillRule::kWinding));
+    benchmark::DoNotOptimize(r.Bands().data());
+  }
+}
+BENCHMARK(BM_FourTrianglesUnion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gd
