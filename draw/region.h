@@ -2,7 +2,7 @@
 // rectangles and combined by union, intersection, exclusive-or and difference. They
 // stand in for the platform's GDI regions, which the transition effects use as clip
 // shapes, and cover exactly the pixels GDI's regions of the same shapes cover
-// (right and bottom edges excluded; the rules are in region_scan.h). A test under
+// (right and bottom edges excluded; the rules are in internal/region_scan.h). A test under
 // Wine compares them with GDI pixel for pixel.
 //
 // A region is kept as GDI keeps one: y-x bands. Each band is a run of rows with
