@@ -1,0 +1,33 @@
+#include "draw/placement.h"
+
+namespace gd {
+
+Rect GetPlacedRect(int target_w, int target_h, int w, int h, int position, int spacing_x, int spacing_y) {
+  int left;
+  switch (position) {
+    case kTopLeft:
+    case kBottomLeft: left = spacing_x; break;
+    case kTopRight:
+    case kBottomRight: left = target_w - w - spacing_x; break;
+    default: left = spacing_x + (target_w - w) / 2; break;
+  }
+  int top;
+  switch (position) {
+    case kTopLeft:
+    case kTopRight:
+    case kTopCenter: top = spacing_y; break;
+    case kBottomLeft:
+    case kBottomRight:
+    case kBottomCenter: top = target_h - h - spacing_y; break;
+    default: top = spacing_y + (target_h - h) / 2; break;
+  }
+  return {left, top, left + w, top + h};
+}
+
+void DrawPlaced(Bitmap32& target, Bitmap32& picture, int position, int spacing_x, int spacing_y) {
+  picture.SetMode(DrawMode::kBlend);
+  const Rect r = GetPlacedRect(target, picture, position, spacing_x, spacing_y);
+  target.Draw(r.left, r.top, picture);
+}
+
+}  // namespace gd
