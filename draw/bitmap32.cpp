@@ -3,7 +3,43 @@
 #include <algorithm>
 #include <cstring>
 
+#include "draw/internal/pixel_ops.h"
+
 namespace gd {
+
+using internal::Div255;
+
+Pixel32 BlendPixel(Pixel32 f, Pixel32 b, uint8_t master) {
+  const uint32_t a = Div255(uint32_t{PixelAlpha(f)} * master);
+  if (a == 0) return b;
+  if (a == 255) return f;
+  const uint32_t na = 255 - a;
+  const uint32_t r = Div255(a * PixelRed(f)) + Div255(na * PixelRed(b));
+  const uint32_t g = Div255(a * PixelGreen(f)) + Div255(na * PixelGreen(b));
+  const uint32_t bl = Div255(a * PixelBlue(f)) + Div255(na * PixelBlue(b));
+  return (b & 0xFF000000u) | (r << 16) | (g << 8) | bl;
+}
+
+namespace internal {
+
+void CombineRow(Pixel32* dst, const Pixel32* src, size_t n, DrawMode mode, uint8_t master) {
+  if (mode == DrawMode::kOpaque) {
+    std::memmove(dst, src, n * sizeof(Pixel32));
+    return;
+  }
+  if (master == 0) return;
+  for (size_t i = 0; i < n; ++i) {
+    const Pixel32 f = src[i];
+    const uint32_t fa = PixelAlpha(f);
+    if (fa == 255 && master == 255) {
+      dst[i] = f;
+    } else if (fa != 0) {
+      dst[i] = BlendPixel(f, dst[i], master);
+    }
+  }
+}
+
+}  // namespace internal
 
 void Bitmap32::SetSize(int width, int height, Pixel32 fill) {
   width_ = std::max(width, 0);
@@ -16,6 +52,11 @@ void Bitmap32::FillRect(const Rect& r, Pixel32 p) {
   const Rect c = r.Intersect(Bounds());
   if (c.IsEmpty()) return;
   for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, p);
+}
+
+void Bitmap32::SetAlpha(uint8_t a) {
+  const Pixel32 alpha = static_cast<Pixel32>(a) << 24;
+  for (Pixel32& p : pixels_) p = (p & 0x00FFFFFFu) | alpha;
 }
 
 void Bitmap32::CopyRect(int x, int y, const Bitmap32& src, const Rect& from) {
@@ -33,6 +74,31 @@ void Bitmap32::CopyRect(int x, int y, const Bitmap32& src, const Rect& from) {
   } else {
     for (int row = d.top; row < d.bottom; ++row)
       std::memmove(Row(row) + d.left, src.Row(row - dy) + (d.left - dx), bytes);
+  }
+}
+
+void Bitmap32::Draw(int x, int y, const Bitmap32& src) { Draw(x, y, src, src.Bounds()); }
+
+void Bitmap32::Draw(int x, int y, const Bitmap32& src, const Rect& from) {
+  if (src.mode_ == DrawMode::kOpaque) {
+    CopyRect(x, y, src, from);
+    return;
+  }
+  if (&src == this) {
+    // Blending reads what it writes: work from a copy.
+    const Bitmap32 copy = src;
+    Draw(x, y, copy, from);
+    return;
+  }
+  const Rect s = from.Intersect(src.Bounds());
+  if (s.IsEmpty()) return;
+  const int dx = x - from.left;
+  const int dy = y - from.top;
+  const Rect d = s.Offset(dx, dy).Intersect(Bounds());
+  if (d.IsEmpty()) return;
+  for (int row = d.top; row < d.bottom; ++row) {
+    internal::CombineRow(Row(row) + d.left, src.Row(row - dy) + (d.left - dx),
+                         static_cast<size_t>(d.Width()), DrawMode::kBlend, src.master_alpha_);
   }
 }
 

@@ -43,3 +43,184 @@ TEST(Bitmap32, FillAndDegenerateSizes) {
 
 }  // namespace
 }  // namespace gd
+
+namespace gd {
+namespace {
+
+Bitmap32 Row(std::initializer_list<Pixel32> pixels) {
+  Bitmap32 b(static_cast<int>(pixels.size()), 1);
+  int x = 0;
+  for (Pixel32 p : pixels) b.Set(x++, 0, p);
+  return b;
+}
+
+TEST(BlendPixel, FollowsGraphics32Rounding) {
+  const Pixel32 red_half = MakePixel(255, 0, 0, 128);
+  const Pixel32 blue = MakePixel(0, 0, 255, 255);
+  // a = 128: red round(128 * 255 / 255) = 128, blue round(127 * 255 / 255) = 127.
+  EXPECT_EQ(BlendPixel(red_half, blue), MakePixel(128, 0, 127, 255));
+  // Background alpha stays for partial coverage...
+  EXPECT_EQ(PixelAlpha(BlendPixel(red_half, MakePixel(0, 0, 0, 0))), 0);
+  // ...and full coverage copies the source, alpha included.
+  EXPECT_EQ(BlendPixel(MakePixel(1, 2, 3, 255), MakePixel(9, 9, 9, 0)), MakePixel(1, 2, 3, 255));
+  // The master alpha multiplies the pixel's alpha.
+  EXPECT_EQ(BlendPixel(MakePixel(255, 255, 255, 255), blue, 0), blue);
+  EXPECT_EQ(BlendPixel(MakePixel(255, 255, 255, 255), MakePixel(0, 0, 0, 255), 51), MakePixel(51, 51, 51, 255));
+  EXPECT_EQ(BlendPixel(MakePixel(255, 255, 255, 128), MakePixel(0, 0, 0, 255), 128), MakePixel(64, 64, 64, 255));
+  EXPECT_EQ(BlendPixel(MakePixel(200, 100, 50, 0), blue), blue);
+}
+
+TEST(Bitmap32, DrawOpaqueCopiesAlphaAndIgnoresMaster) {
+  Bitmap32 dst(3, 1, MakePixel(0, 0, 0, 255));
+  Bitmap32 src = Row({MakePixel(10, 20, 30, 0), MakePixel(40, 50, 60, 7)});
+  src.SetMasterAlpha(0);
+  dst.Draw(1, 0, src);
+  EXPECT_EQ(dst.At(0, 0), MakePixel(0, 0, 0, 255));
+  EXPECT_EQ(dst.At(1, 0), MakePixel(10, 20, 30, 0));
+  EXPECT_EQ(dst.At(2, 0), MakePixel(40, 50, 60, 7));
+}
+
+TEST(Bitmap32, DrawBlendUsesPixelAlphaTimesMaster) {
+  Bitmap32 dst(4, 2, MakePixel(0, 0, 0, 255));
+  Bitmap32 src(2, 2, MakePixel(255, 255, 255, 255));
+  src.Set(1, 1, MakePixel(255, 255, 255, 0));
+  src.SetMode(DrawMode::kBlend);
+  src.SetMasterAlpha(102);
+  dst.Draw(3, 0, src);  // only column 3 visible
+  EXPECT_EQ(dst.At(3, 0), MakePixel(102, 102, 102, 255));
+  EXPECT_EQ(dst.At(3, 1), MakePixel(102, 102, 102, 255));
+  EXPECT_EQ(dst.At(2, 0), MakePixel(0, 0, 0, 255));
+  dst.Draw(0, 0, src);
+  EXPECT_EQ(dst.At(1, 1), MakePixel(0, 0, 0, 255));  // transparent pixel
+  src.SetMasterAlpha(255);
+  dst.Draw(0, 0, src);
+  EXPECT_EQ(dst.At(0, 0), MakePixel(255, 255, 255, 255));
+}
+
+TEST(Bitmap32, SetAlphaKeepsColours) {
+  Bitmap32 b = Row({MakePixel(1, 2, 3, 0), MakePixel(4, 5, 6, 77)});
+  b.SetAlpha(255);
+  EXPECT_EQ(b.At(0, 0), MakePixel(1, 2, 3, 255));
+  EXPECT_EQ(b.At(1, 0), MakePixel(4, 5, 6, 255));
+}
+
+TEST(Bitmap32, NearestScalingRepeatsPixels) {
+  Bitmap32 src = Row({1, 2, 3});
+  Bitmap32 dst(6, 2, 0);
+  dst.DrawScaled({0, 0, 6, 2}, src);
+  for (int y = 0; y < 2; ++y) {
+    EXPECT_EQ(dst.At(0, y), 1u);
+    EXPECT_EQ(dst.At(1, y), 1u);
+    EXPECT_EQ(dst.At(2, y), 2u);
+    EXPECT_EQ(dst.At(3, y), 2u);
+    EXPECT_EQ(dst.At(4, y), 3u);
+    EXPECT_EQ(dst.At(5, y), 3u);
+  }
+  // Down by three: each target pixel takes the source pixel under its centre.
+  Bitmap32 wide = Row({10, 11, 12, 13, 14, 15});
+  Bitmap32 two(2, 1, 0);
+  two.DrawScaled(two.Bounds(), wide);
+  EXPECT_EQ(two.At(0, 0), 11u);
+  EXPECT_EQ(two.At(1, 0), 14u);
+}
+
+TEST(Bitmap32, BilinearScalingInterpolatesBetweenCentres) {
+  Bitmap32 src = Row({MakePixel(0, 0, 0, 255), MakePixel(255, 255, 255, 255)});
+  src.SetFilter(ScaleFilter::kLinear);
+  Bitmap32 dst(4, 1, 0);
+  dst.DrawScaled(dst.Bounds(), src);
+  // Centres at source x = -0.25, 0.25, 0.75, 1.25: clamped at both ends.
+  EXPECT_EQ(dst.At(0, 0), MakePixel(0, 0, 0, 255));
+  EXPECT_EQ(dst.At(1, 0), MakePixel(64, 64, 64, 255));
+  EXPECT_EQ(dst.At(2, 0), MakePixel(191, 191, 191, 255));
+  EXPECT_EQ(dst.At(3, 0), MakePixel(255, 255, 255, 255));
+}
+
+TEST(Bitmap32, BilinearStaysInsideTheSourceRectangle) {
+  // Drawing the left half of a picture must not pull in its right half.
+  Bitmap32 src(4, 1, MakePixel(0, 0, 0, 255));
+  src.Set(2, 0, MakePixel(255, 255, 255, 255));
+  src.Set(3, 0, MakePixel(255, 255, 255, 255));
+  src.SetFilter(ScaleFilter::kLinear);
+  Bitmap32 dst(8, 1, 0);
+  dst.DrawScaled({0, 0, 8, 1}, src, {0, 0, 2, 1});
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(dst.At(x, 0), MakePixel(0, 0, 0, 255)) << x;
+}
+
+TEST(Bitmap32, ScaledDrawingPartlyOffTheTarget) {
+  Bitmap32 src(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) src.Set(x, y, static_cast<Pixel32>(10 * y + x));
+  Bitmap32 dst(4, 4, 0xEEEEEEEE);
+  // Twice the size, hanging 2 pixels off the top-left: the scale is that of the
+  // whole 8 x 8 rectangle, of which the target shows the middle part.
+  dst.DrawScaled({-2, -2, 6, 6}, src);
+  EXPECT_EQ(dst.At(0, 0), 11u);
+  EXPECT_EQ(dst.At(1, 0), 11u);
+  EXPECT_EQ(dst.At(2, 0), 12u);
+  EXPECT_EQ(dst.At(3, 3), 22u);
+  // Wholly off the target: nothing changes.
+  Bitmap32 before = dst;
+  dst.DrawScaled({10, 0, 20, 4}, src);
+  EXPECT_EQ(dst, before);
+}
+
+TEST(Bitmap32, ScaledSourceOutsideThePictureLeavesTargetAlone) {
+  Bitmap32 src(2, 1, 5);
+  Bitmap32 dst(4, 1, 9);
+  dst.DrawScaled({0, 0, 4, 1}, src, {-2, 0, 2, 1});  // left half of `from` lies outside src
+  EXPECT_EQ(dst.At(0, 0), 9u);
+  EXPECT_EQ(dst.At(1, 0), 9u);
+  EXPECT_EQ(dst.At(2, 0), 5u);
+  EXPECT_EQ(dst.At(3, 0), 5u);
+}
+
+TEST(Bitmap32, ScaledBlendUsesMasterAlpha) {
+  Bitmap32 src(1, 1, MakePixel(255, 255, 255, 255));
+  src.SetMode(DrawMode::kBlend);
+  src.SetMasterAlpha(51);
+  Bitmap32 dst(3, 3, MakePixel(0, 0, 0, 255));
+  dst.DrawScaled({0, 0, 3, 3}, src);
+  EXPECT_EQ(dst.At(1, 1), MakePixel(51, 51, 51, 255));
+}
+
+TEST(Bitmap32, EmptyOrReversedRectanglesDrawNothing) {
+  Bitmap32 src(2, 2, 1);
+  Bitmap32 dst(4, 4, 0);
+  dst.DrawScaled({3, 0, 1, 4}, src);
+  dst.DrawScaled({0, 0, 0, 4}, src);
+  dst.DrawScaled({0, 0, 4, 4}, src, {1, 1, 1, 2});
+  dst.DrawScaled({0, 0, 4, 4}, Bitmap32());
+  EXPECT_EQ(dst, Bitmap32(4, 4, 0));
+}
+
+TEST(Bitmap32, StretchCopySmearsOneColumn) {
+  Bitmap32 src(4, 2);
+  src.Set(2, 0, 7);
+  src.Set(2, 1, 8);
+  src.SetMode(DrawMode::kBlend);  // the canvas copy ignores the draw mode
+  Bitmap32 dst(10, 4, 0);
+  dst.StretchCopy({3, 0, 10, 4}, src, {2, 0, 3, 2});
+  for (int x = 3; x < 10; ++x) {
+    EXPECT_EQ(dst.At(x, 0), 7u);
+    EXPECT_EQ(dst.At(x, 1), 7u);
+    EXPECT_EQ(dst.At(x, 2), 8u);
+    EXPECT_EQ(dst.At(x, 3), 8u);
+  }
+  EXPECT_EQ(dst.At(2, 0), 0u);
+}
+
+TEST(Bitmap32, SettingsAreCopiedButNotCompared) {
+  Bitmap32 a(2, 2, 3);
+  a.SetFilter(ScaleFilter::kLinear);
+  a.SetMode(DrawMode::kBlend);
+  a.SetMasterAlpha(9);
+  const Bitmap32 b = a;
+  EXPECT_EQ(b.Filter(), ScaleFilter::kLinear);
+  EXPECT_EQ(b.Mode(), DrawMode::kBlend);
+  EXPECT_EQ(b.MasterAlpha(), 9);
+  EXPECT_EQ(a, Bitmap32(2, 2, 3));
+}
+
+}  // namespace
+}  // namespace gd
