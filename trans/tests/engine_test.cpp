@@ -166,7 +166,7 @@ TEST_F(Engine, ASecondStartStopsTheFirstWorker) {
 TEST(AllEffects, EndShowingTheNewPicture) {
   struct Size {
     int w, h;
-  } sizes[] = {{1, 1}, {7, 5}, {39, 23}, {119, 95}, {64, 48}};
+  } sizes[] = {{1, 1}, {2, 9}, {7, 5}, {33, 80}, {39, 23}, {119, 95}, {64, 48}, {201, 151}};
   for (const Size& s : sizes) {
     const Bitmap32 old_picture = MarkedPicture(s.w, s.h, testing::kOldTag);
     const Bitmap32 new_picture = MarkedPicture(s.w, s.h, testing::kNewTag);
