@@ -1,7 +1,6 @@
 #include "trans/triangles.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -88,12 +87,12 @@ Region TriangleRegion(int member, int i, int width, int height, int steps) {
     case 11: {
       const double m = CeilInt(S * 0.5);
       const int n = CeilInt(H * i / m / 3), l = CeilInt(W * i / m / 3);
-      std::vector<Region> parts{CornerTriangle(k.tl, 1, 1, n, l)};
+      // The grid's triangles are the corner one moved by whole pixels, which moves
+      // its pixels alike: one scan serves all 49.
+      const Region corner = CornerTriangle(k.tl, 1, 1, n, l);
+      std::vector<Region> parts{corner};
       for (int a = 0; a <= 6; ++a) {
-        for (int b = 0; b <= 6; ++b) {
-          const Point p{static_cast<int>(int64_t{w} * a / 6), static_cast<int>(int64_t{h} * b / 6)};
-          parts.push_back(CornerTriangle(p, 1, 1, n, l));
-        }
+        for (int b = 0; b <= 6; ++b) parts.push_back(corner.Offset(MulDiv(w, a, 6), MulDiv(h, b, 6)));
       }
       return UnionAll(parts);
     }
