@@ -15,7 +15,7 @@ bool SameSize(const Bitmap32& a, const Bitmap32& b) {
 
 constexpr Pixel32 kOpaque = 0xFF000000u;
 
-// out[i] = BlendPixel(over[i] | kOpaque, under[i], v) for n pixels; `under` null
+// out[i] = MixPixel(over[i] | kOpaque, under[i], v) for n pixels; `under` null
 // stands for transparent black.
 void MixPixels(Pixel32* out, const Pixel32* over, const Pixel32* under, size_t n, uint32_t v) {
   size_t i = 0;
@@ -38,7 +38,7 @@ void MixPixels(Pixel32* out, const Pixel32* over, const Pixel32* under, size_t n
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
   }
 #endif
-  for (; i < n; ++i) out[i] = BlendPixel(over[i] | kOpaque, under ? under[i] : 0, v);
+  for (; i < n; ++i) out[i] = MixPixel(over[i] | kOpaque, under ? under[i] : 0, v);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void BlendOver(Bitmap32& dst, int x, int y, const Bitmap32& src, const Rect& fro
     for (int col = d.left; col < d.right; ++col) {
       const Pixel32 sp = in[col - dx];
       const uint32_t a = Div255(PixelAlpha(sp) * uint32_t{master});
-      out[col] = BlendPixel(sp, out[col], a);
+      out[col] = MixPixel(sp, out[col], a);
     }
   }
 }

@@ -38,8 +38,9 @@ constexpr uint32_t BlendLanes(uint32_t s, uint32_t d, uint32_t a) {
   return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
-// Every channel of `d` moved towards `s` by a / 255.
-constexpr Pixel32 BlendPixel(Pixel32 s, Pixel32 d, uint32_t a) {
+// Every channel of `d`, alpha included, moved towards `s` by a / 255 (unlike the
+// draw modes' BlendPixel, which keeps the alpha of what lies below).
+constexpr Pixel32 MixPixel(Pixel32 s, Pixel32 d, uint32_t a) {
   return BlendLanes(s & 0x00FF00FFu, d & 0x00FF00FFu, a) |
          (BlendLanes((s >> 8) & 0x00FF00FFu, (d >> 8) & 0x00FF00FFu, a) << 8);
 }

@@ -8,7 +8,4 @@ class TTransThread;
 // Plays `effect` (1..120) with its family routine; anything else paints nothing.
 void PlayEffectFamily(TTransThread& t, int effect);
 
-// Whether `effect` has its own animation yet (the others end with the final frame).
-bool IsEffectAnimated(int effect);
-
 }  // namespace gd

@@ -1,6 +1,7 @@
 #include "trans/memory_canvas.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace gd {
 
@@ -8,15 +9,20 @@ void StretchCopyNearest(Bitmap32& dst, const Rect& to, const Bitmap32& src, cons
   if (to.IsEmpty() || from.IsEmpty()) return;
   const Rect clip = to.Intersect(dst.Bounds());
   if (clip.IsEmpty()) return;
+  // The source column of each target column, worked out once for all rows (64-bit
+  // products: sizes up to the int range must not overflow); -1 where it is outside.
+  std::vector<int> columns(clip.Width());
+  for (int x = clip.left; x < clip.right; ++x) {
+    const int sx = from.left + static_cast<int>(int64_t{x - to.left} * from.Width() / to.Width());
+    columns[x - clip.left] = sx >= 0 && sx < src.Width() ? sx : -1;
+  }
   for (int y = clip.top; y < clip.bottom; ++y) {
-    // 64-bit products: sizes up to the int range must not overflow.
     const int sy = from.top + static_cast<int>(int64_t{y - to.top} * from.Height() / to.Height());
     if (sy < 0 || sy >= src.Height()) continue;
-    Pixel32* out = dst.Row(y);
+    Pixel32* out = dst.Row(y) + clip.left;
     const Pixel32* in = src.Row(sy);
-    for (int x = clip.left; x < clip.right; ++x) {
-      const int sx = from.left + static_cast<int>(int64_t{x - to.left} * from.Width() / to.Width());
-      if (sx >= 0 && sx < src.Width()) out[x] = in[sx];
+    for (size_t k = 0; k < columns.size(); ++k) {
+      if (columns[k] >= 0) out[k] = in[columns[k]];
     }
   }
 }

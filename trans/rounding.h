@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace gd {
@@ -19,5 +20,8 @@ inline int ClampToInt(double v) {
 // Round to nearest, halves to even (the default floating-point rounding mode).
 inline int RoundEven(double v) { return ClampToInt(std::nearbyint(v)); }
 inline int CeilInt(double v) { return ClampToInt(std::ceil(v)); }
+
+// a * b div d, truncating toward zero, without overflow in the product.
+inline int MulDiv(int a, int b, int d) { return static_cast<int>(int64_t{a} * b / d); }
 
 }  // namespace gd

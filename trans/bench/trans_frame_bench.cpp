@@ -8,7 +8,6 @@
 #include <string>
 
 #include "trans/effect_catalogue.h"
-#include "trans/effect_dispatch.h"
 #include "trans/memory_canvas.h"
 #include "trans/trans_thread.h"
 
@@ -62,8 +61,7 @@ void RegisterAll() {
   const std::pair<int, int> sizes[] = {{1920, 1080}, {3840, 2160}};
   for (auto [w, h] : sizes) {
     for (int effect = 1; effect <= kEffectCount; ++effect) {
-      if (!IsEffectAnimated(effect)) continue;
-      const std::string name = std::to_string(effect) + " " + std::string(Effect(effect).name) + "/" +
+        const std::string name = std::to_string(effect) + " " + std::string(Effect(effect).name) + "/" +
                                std::to_string(w) + "x" + std::to_string(h);
       benchmark::RegisterBenchmark(name.c_str(), FrameCost, effect, w, h)
           ->UseManualTime()

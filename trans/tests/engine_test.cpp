@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "trans/effect_catalogue.h"
-#include "trans/effect_dispatch.h"
 #include "trans/start_transition.h"
 #include "trans/tests/queue_dispatcher.h"
 #include "trans/tests/test_pictures.h"
@@ -101,9 +100,8 @@ int StopFromFrameTwo(QueueDispatcher& sync, RecordingCanvas& canvas, const Bitma
   return stop_frame;
 }
 
-TEST_F(Engine, StopEndsEveryAnimatedEffectWithinOneFrameShowingTheNewPicture) {
+TEST_F(Engine, StopEndsEveryEffectWithinOneFrameShowingTheNewPicture) {
   for (int effect = 1; effect <= kEffectCount; ++effect) {
-    if (!IsEffectAnimated(effect)) continue;
     RecordingCanvas target(MarkedPicture(64, 48, testing::kOldTag));
     target.SetFrameSource(WorkerFrame);
     StopFromFrameTwo(sync, target, fresh, effect);
@@ -168,7 +166,7 @@ TEST_F(Engine, ASecondStartStopsTheFirstWorker) {
 TEST(AllEffects, EndShowingTheNewPicture) {
   struct Size {
     int w, h;
-  } sizes[] = {{1, 1}, {7, 5}, {39, 23}, {119, 95}, {64, 48}};
+  } sizes[] = {{1, 1}, {2, 9}, {7, 5}, {33, 80}, {39, 23}, {119, 95}, {64, 48}, {201, 151}};
   for (const Size& s : sizes) {
     const Bitmap32 old_picture = MarkedPicture(s.w, s.h, testing::kOldTag);
     const Bitmap32 new_picture = MarkedPicture(s.w, s.h, testing::kNewTag);

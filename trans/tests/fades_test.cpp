@@ -61,7 +61,7 @@ TEST(FadeUnfolds, FromLeftAtPreviewSizeLeadsWithASoftBand) {
   for (int x = 0; x < 12; ++x) {
     const Pixel32 n = testing::Marked(4 + x, 50, 0) | (uint32_t{ramp[x]} << 24);
     const Pixel32 o = testing::Marked(4 + x, 50, testing::kOldTag);
-    EXPECT_EQ(first.At(4 + x, 50), BlendPixel(n, o, ramp[x])) << x;
+    EXPECT_EQ(first.At(4 + x, 50), MixPixel(n, o, ramp[x])) << x;
   }
   EXPECT_EQ(first.At(16, 50), testing::Marked(16, 50, testing::kOldTag));
 }

@@ -61,3 +61,18 @@ struct Replay {
 };
 
 }  // namespace gd::testing
+
+namespace gd::testing {
+
+// Which picture a pixel of a marked picture came from.
+inline uint8_t TagOf(Pixel32 p) { return PixelAlpha(p); }
+
+// The target after each frame of an effect played without the final copy: frames
+// 1 .. n, the last one being what the canvas shows at the end.
+inline std::vector<Bitmap32> FrameStates(const Replay& r) {
+  std::vector<Bitmap32> states = r.canvas.AfterFrames();
+  states.push_back(r.canvas.Pixels());
+  return states;
+}
+
+}  // namespace gd::testing

@@ -7,48 +7,16 @@
 #include "trans/gdi_canvas.h"
 #include "trans/start_transition.h"
 #include "trans/tests/test_pictures.h"
+#include "trans/tests/win_test_window.h"
 #include "trans/transition_state.h"
 #include "trans/window_dispatcher.h"
 
 namespace gd {
 namespace {
 
-constexpr Pixel32 kColourBits = 0x00FFFFFFu;
-
-// A topmost popup window showing nothing of its own.
-class TestWindow {
- public:
-  TestWindow(int w, int h) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"GdTransCanvasTest";
-    RegisterClassW(&wc);
-    window_ = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, w, h,
-                              nullptr, nullptr, wc.hInstance, nullptr);
-    UpdateWindow(window_);
-  }
-  ~TestWindow() { DestroyWindow(window_); }
-  HWND Get() const { return window_; }
-
- private:
-  HWND window_;
-};
-
-bool SameColours(const Bitmap32& a, const Bitmap32& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (size_t i = 0; i < a.Pixels().size(); ++i) {
-    if ((a.Pixels()[i] & kColourBits) != (b.Pixels()[i] & kColourBits)) return false;
-  }
-  return true;
-}
-
-Bitmap32 Colours(int w, int h, uint8_t blue) {
-  Bitmap32 p(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) p.Set(x, y, MakePixel(x * 3, y * 5, blue));
-  return p;
-}
+using testing::Colours;
+using testing::SameColours;
+using testing::TestWindow;
 
 TEST(GdiCanvas, PartsPaintedInPlaceReadBack) {
   TestWindow window(64, 48);

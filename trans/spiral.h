@@ -1,0 +1,12 @@
+// The spiral sweeps (members 1..2): a block an eighth of the picture in size walks
+// a rectangular spiral, outward from the centre or inward from the top-left corner,
+// and the new picture is painted under it.
+#pragma once
+
+namespace gd {
+
+class TTransThread;
+
+void RunSpiral(TTransThread& t, int member);
+
+}  // namespace gd
