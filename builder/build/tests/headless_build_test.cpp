@@ -95,3 +95,21 @@ TEST(RunHeadlessBuild, UnknownLanguageFallsBackToTheDefault) {
 
 }  // namespace
 }  // namespace gd
+
+namespace gd {
+namespace {
+
+TEST(ShippedDemo, IsAProjectOfThreePicturesWithItsOwnOutput) {
+  const ProjectReadResult read = ReadProjectFile(std::filesystem::path(GD_ROOT_DIR) / "demo" / "Demo.gdk");
+  ASSERT_EQ(read.status, ProjectReadStatus::kOk);
+  ASSERT_TRUE(read.project);
+  ProjectPages pages;
+  ASSERT_TRUE(Scatter(*read.project, {"Default (English)"}, pages));
+  EXPECT_EQ(pages.media, (std::vector<std::string>{"media\\dusk.jpg", "media\\meadow.png", "media\\frost.bmp"}));
+  EXPECT_EQ(pages.edited.SSTitle, "Glimmerdeck Demo");
+  EXPECT_EQ(pages.edited.Output, "Glimmerdeck Demo.scr");
+  EXPECT_EQ(pages.items[0], TItemSetting{}) << "new-item settings";
+}
+
+}  // namespace
+}  // namespace gd
