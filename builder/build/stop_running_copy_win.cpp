@@ -44,11 +44,9 @@ void CloseDisplayProperties() {
 void StopRunningCopy(const std::filesystem::path& target) {
   const std::wstring name = Lower(target.filename().wstring());
   const std::wstring shortName = ShortFileName(target);
-  const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (snapshot.get() == INVALID_HANDLE_VALUE) {
-    snapshot.release();  // INVALID_HANDLE_VALUE is no handle to close
-    return;
-  }
+  const HANDLE walk = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (walk == INVALID_HANDLE_VALUE) return;
+  const UniqueHandle snapshot(walk);
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof(entry);
   for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
