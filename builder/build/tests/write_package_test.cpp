@@ -5,6 +5,7 @@
 
 #include "builder/build/build_messages.h"
 #include "builder/build/tests/build_fixture.h"
+#include "package/member_list.h"
 #include "package/package_writer.h"
 
 namespace gd {
@@ -158,7 +159,9 @@ TEST(WritePackage, SharedMasksAndSoundsAreStoredOnceAndUnreadableOnesKeepTheirEn
   EXPECT_EQ(r->Sounds()[0].unpackedSize, 0);
   EXPECT_EQ(r->Sounds()[0].storedSize, 0);
   EXPECT_EQ(r->Sounds()[0].extension, ".WAV");
-  EXPECT_EQ(f.messages, std::vector<std::string>{"Error loading sound file " + (f.dir / "gone.wav").string()});
+  // The lists hold their paths in lower case.
+  EXPECT_EQ(f.messages,
+            std::vector<std::string>{"Error loading sound file " + AsciiLower((f.dir / "gone.wav").string())});
 }
 
 TEST(WritePackage, UnreadableMembersGiveTheirMessageAndAnEmptyEntryAndTheBuildGoesOn) {
