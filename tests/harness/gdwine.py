@@ -146,11 +146,22 @@ class WineSession:
         return path
 
     # --- registry -------------------------------------------------------
-    def wine_command(self, *args, timeout=60):
+    def wine_command(self, *args, timeout=60, cwd=None):
         """Runs a Wine console command (reg, cmd) to its end; returns (exit code, output)."""
         r = subprocess.run(["wine", *map(str, args)], env=self.env, capture_output=True, text=True,
-                           timeout=timeout, stdin=subprocess.DEVNULL)
+                           timeout=timeout, stdin=subprocess.DEVNULL, cwd=cwd)
         return r.returncode, r.stdout
+
+    def gdbuild(self, project, out=None, setup=False, cwd=None, timeout=120):
+        """Builds a project with dist/gdbuild.exe; returns (exit code, stdout, stderr)."""
+        args = ["wine", str(DIST / "gdbuild.exe"), str(project)]
+        if out:
+            args += ["--out", str(out)]
+        if setup:
+            args.append("--setup")
+        r = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout,
+                           stdin=subprocess.DEVNULL, cwd=cwd)
+        return r.returncode, r.stdout, r.stderr
 
     def reg_add(self, key, value, kind, data):
         code, _ = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")

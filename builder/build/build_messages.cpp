@@ -1,0 +1,24 @@
+#include "builder/build/build_messages.h"
+
+#include "builder/build/build_job.h"
+
+namespace gd {
+
+std::string BuildResultMessage(int result) {
+  if (result == kBuildOk) return {};
+  std::string text = std::string(kApplicationTitle) + " could not create screen saver file.\r\r";
+  switch (result) {
+    case kBuildSetupStubMissing:
+      return text + "File setup.bin is missing or invalid";
+    case kBuildSaverStubMissing:
+      return text + "File saver.bin is missing or invalid";
+    default:
+      return text + "Make sure the Display Properties window is not open";
+  }
+}
+
+std::string ProjectUnreadableMessage() {
+  return std::string(kApplicationTitle) + " could not open the project.";
+}
+
+}  // namespace gd

@@ -1,0 +1,27 @@
+// The texts a build shows: each unreadable member's message and the message of
+// a failed build's result.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gd {
+
+inline constexpr std::string_view kApplicationTitle = "Glimmerdeck 4";
+
+// Each is followed by the file's path.
+inline constexpr std::string_view kErrorLoadingImage = "Error loading image ";
+inline constexpr std::string_view kErrorLoadingMask = "Error loading mask image ";
+inline constexpr std::string_view kErrorLoadingSound = "Error loading sound file ";
+inline constexpr std::string_view kErrorLoadingMusic = "Error loading music file ";
+inline constexpr std::string_view kErrorLoadingBackground = "Error loading background image ";
+
+// The application title followed by the phrase of a non-zero result; empty for 0.
+std::string BuildResultMessage(int result);
+
+// The message of a project file that cannot be read, and of one that reads but
+// cannot be taken over.
+std::string ProjectUnreadableMessage();
+inline constexpr std::string_view kProjectCorrupted = "Project file is corrupted or invalid.";
+
+}  // namespace gd

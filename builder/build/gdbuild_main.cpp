@@ -1,0 +1,65 @@
+// gdbuild <project file> [--out <path>] [--setup]: builds a project into a
+// screensaver or setup package without any window, for scripts and servers.
+#include <objbase.h>
+#include <shlobj.h>
+#include <windows.h>
+
+#include <iostream>
+#include <vector>
+
+#include "builder/build/headless_build.h"
+#include "builder/build/stop_running_copy.h"
+#include "builder/build/wic_picture_loader.h"
+#include "builder/project/languages.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return {};
+    if (n < buffer.size()) return std::filesystem::path(buffer.substr(0, n)).parent_path();
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::filesystem::path TempFolder() {
+  wchar_t buffer[MAX_PATH + 1];
+  const DWORD n = GetTempPathW(MAX_PATH + 1, buffer);
+  return n > 0 && n <= MAX_PATH ? std::filesystem::path(buffer) : std::filesystem::temp_directory_path();
+}
+
+std::filesystem::path AppDataFolder() {
+  wchar_t buffer[MAX_PATH];
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+  return buffer;
+}
+
+struct ComApartment {
+  ComApartment() : ok(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (ok) CoUninitialize();
+  }
+  bool ok;
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::filesystem::path> args(argv + 1, argv + argc);
+  const auto options = gd::ParseHeadlessArgs(args);
+  if (!options) {
+    std::cerr << gd::kHeadlessUsage << "\n";
+    return gd::kHeadlessProjectUnreadable;
+  }
+  const ComApartment com;
+  const gd::WicPictureLoader pictures;
+  gd::BuildEnvironment env;
+  env.builderFolder = ProgramFolder();
+  env.tempFolder = TempFolder();
+  env.languagesFolder = gd::LanguagesFolder(false, env.builderFolder, AppDataFolder());
+  env.pictures = &pictures;
+  env.stopRunningCopy = gd::StopRunningCopy;
+  return gd::RunHeadlessBuild(*options, env, std::cout, std::cerr);
+}

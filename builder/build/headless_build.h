@@ -1,0 +1,33 @@
+// The build without windows: gdbuild <project file> [--out <path>] [--setup].
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "builder/build/build_job.h"
+
+namespace gd {
+
+inline constexpr int kHeadlessProjectUnreadable = 2;  // also: bad command line
+
+struct HeadlessOptions {
+  std::filesystem::path project;
+  std::optional<std::filesystem::path> out;
+  bool setup = false;
+};
+
+// `args` without the program name; nullopt when they do not fit the usage.
+std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::filesystem::path>& args);
+
+inline constexpr std::string_view kHeadlessUsage = "usage: gdbuild <project file> [--out <path>] [--setup]";
+
+// Reads and takes over the project as opening it in the builder does, builds it
+// and prints progress to `out`, messages to `err`. Returns the build's result,
+// or kHeadlessProjectUnreadable when the project cannot be read or names no
+// target.
+int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env, std::ostream& out,
+                     std::ostream& err);
+
+}  // namespace gd

@@ -1,0 +1,44 @@
+#include "builder/build/setup_package.h"
+
+#include <limits>
+
+#include "builder/build/package_settings.h"
+#include "builder/project/project_pages.h"
+#include "package/package_writer.h"
+
+namespace gd {
+
+namespace {
+
+int32_t CheckedLength(int64_t n) {
+  if (n < 0 || n > std::numeric_limits<int32_t>::max()) throw PackageWriteError("setup too large");
+  return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+std::string SetupScreensaverName(const TProjectCollectionItem& project, const std::filesystem::path& target) {
+  const std::string stem = project.SSTitle.empty() ? target.stem().string() : project.SSTitle;
+  return TitleWithAllowedCharacters(stem) + ".scr";
+}
+
+TSCSetupInfo MakeSetupRecord(const TProjectCollectionItem& project, const std::filesystem::path& target,
+                             int64_t screensaverSize, const SetupTexts& texts) {
+  TSCSetupInfo r;
+  r.textsSize = CheckedLength(static_cast<int64_t>(texts.readme.size() + texts.languageData.size()));
+  r.embeddedSize = CheckedLength(screensaverSize + r.textsSize + TSCSetupInfo::kTailSize);
+  r.screensaverName = SetupScreensaverName(project, target);
+  r.title = PackageTitle(project);
+  r.website = project.SSWeb;
+  r.AddRemove = project.AddRemove;
+  r.StartMenu = project.StartMenu;
+  r.DesktopShortcuts = project.DesktopShortcuts;
+  r.readmeLength = static_cast<int32_t>(texts.readme.size());
+  r.secondTextLength = 0;
+  r.languageDataLength = static_cast<int32_t>(texts.languageData.size());
+  r.systemFolder = project.InstallDir;
+  r.subfolder = project.InstallSubDir;
+  return r;
+}
+
+}  // namespace gd

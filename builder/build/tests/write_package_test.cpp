@@ -1,0 +1,310 @@
+// Building packages: members read back equal, entries follow the item
+// settings, and the edge cases of a build (missing stubs, unreadable members,
+// targets, progress, work files).
+#include <gtest/gtest.h>
+
+#include "builder/build/build_messages.h"
+#include "builder/build/tests/build_fixture.h"
+#include "package/member_list.h"
+#include "package/package_writer.h"
+
+namespace gd {
+namespace {
+
+using testing::BuildFixture;
+using testing::NoiseBytes;
+using testing::ReadAll;
+
+std::vector<uint8_t> Extracted(const std::filesystem::path& scr, const std::filesystem::path& to,
+                               int32_t unpacked, int32_t stored, int64_t offset) {
+  EXPECT_TRUE(ExtractBlock(scr, to, stored > 0, unpacked, stored, offset));
+  return ReadAll(to);
+}
+
+TEST(WritePackage, EveryMemberReadsBackEqualAndInItsStoredForm) {
+  BuildFixture f;
+  const auto small = NoiseBytes(5000, 1);
+  const auto atLimit = NoiseBytes(kMaxCompressedItemSize, 2);
+  const auto aboveLimit = NoiseBytes(kMaxCompressedItemSize + 1, 3);
+  const auto mask = NoiseBytes(300, 4), sound = NoiseBytes(400, 5), background = NoiseBytes(500, 6);
+  const auto song1 = NoiseBytes(600, 7), song2 = NoiseBytes(700, 8);
+
+  TProjectCollectionItem p = BuildFixture::Project(
+      {f.Media("a.JPG", small), f.Media("b.png", atLimit), f.Media("c.avi", aboveLimit)},
+      {f.Media("s1.mp3", song1), f.Media("s2.WAV", song2)});
+  p.DefaultMask = f.Media("m.png", mask);
+  p.DefaultEnterSound = f.Media("e.wav", sound);
+  p.BgFile = f.Media("bg.JPEG", background);
+  ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "Sea.scr"), kBuildOk);
+  EXPECT_TRUE(f.messages.empty());
+
+  const auto scr = f.out / "Sea.scr";
+  const auto r = PackageReader::Open(scr);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->PackageStart(), static_cast<int64_t>(f.saverStub.size()));
+  ASSERT_EQ(r->Items().size(), 3u);
+  const std::vector<std::vector<uint8_t>> itemBytes = {small, atLimit, aboveLimit};
+  const char* extensions[] = {".jpg", ".png", ".avi"};
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& e = r->Items()[i];
+    EXPECT_EQ(e.extension, extensions[i]);
+    EXPECT_EQ(e.storedSize == 0, i == 2) << "only the item above 7,340,032 bytes is raw";
+    EXPECT_EQ(Extracted(scr, f.dir / "x", e.unpackedSize, e.storedSize, r->ItemOffset(e)), itemBytes[i]);
+    EXPECT_EQ(e.maskIndex, 0);
+    EXPECT_EQ(e.soundIndex, 0);
+  }
+  ASSERT_EQ(r->Masks().size(), 1u);
+  EXPECT_EQ(r->Masks()[0].pictureType, 1);
+  EXPECT_GT(r->Masks()[0].storedSize, 0);
+  EXPECT_EQ(Extracted(scr, f.dir / "x", r->Masks()[0].unpackedSize, r->Masks()[0].storedSize,
+                      r->MaskOffset(r->Masks()[0])),
+            mask);
+  ASSERT_EQ(r->Sounds().size(), 1u);
+  EXPECT_EQ(r->Sounds()[0].extension, ".WAV");
+  EXPECT_EQ(Extracted(scr, f.dir / "x", r->Sounds()[0].unpackedSize, r->Sounds()[0].storedSize,
+                      r->SoundOffset(r->Sounds()[0])),
+            sound);
+  EXPECT_EQ(r->Info().backgroundExtension, ".jpeg");
+  EXPECT_EQ(Extracted(scr, f.dir / "x", r->Info().backgroundUnpackedSize, r->Info().backgroundStoredSize,
+                      r->BlockStart(PackageBlock::kBackground)),
+            background);
+  ASSERT_EQ(r->Music().size(), 2u);
+  EXPECT_EQ(r->Music()[1].extension, ".wav");
+  EXPECT_EQ(Extracted(scr, f.dir / "x", r->Music()[0].unpackedSize, r->Music()[0].storedSize,
+                      r->MusicOffset(r->Music()[0])),
+            song1);
+  EXPECT_EQ(Extracted(scr, f.dir / "x", r->Music()[1].unpackedSize, r->Music()[1].storedSize,
+                      r->MusicOffset(r->Music()[1])),
+            song2);
+  EXPECT_TRUE(f.TempFolderEmpty()) << "work files left behind";
+}
+
+TEST(WritePackage, ItemEntriesCarryTheItemSettings) {
+  BuildFixture f;
+  ProjectPages pages = ProjectPages::NewProject();
+  pages.media = {f.Media("a.jpg", {1}), f.Media("b.jpg", {2}), f.Media("c.jpg", {3})};
+  pages.items.resize(3);
+  TItemSetting& a = pages.items[0];
+  a.LabelPosition = 4;
+  a.LabelFontColor = 0x00FF00;
+  a.LabelSpacingX = -20;
+  a.LabelSpacingY = 30;
+  a.LabelBackgroundColor = 0x0000FF;
+  a.LabelFontName = "Verdana";
+  a.LabelFontStyle = 6;
+  a.LabelFontSize = 24;
+  a.LabelText = "Hello\r\nSea";
+  a.LabelTransparent = 0;
+  a.ImageDuration = 12;
+  a.Position = 3;
+  a.ImageEffect = 5;
+  a.UseTransitions = 1;
+  a.TransitionEffects = "\x05\x07";
+  a.TransitionSpeed = 8;
+  pages.items[1].VideoPosition = 2;  // as an older file may hold: Position -1
+  pages.items[1].TransitionEffects = "\x05";
+  pages.items[1].TransitionSpeed = 8;  // ignored without UseTransitions
+  pages.items[2].FlashPosition = 1;
+  ASSERT_EQ(f.Build(Gather(pages), BuildKind::kScreensaver, f.out / "I.scr"), kBuildOk);
+  const auto r = PackageReader::Open(f.out / "I.scr");
+  ASSERT_TRUE(r);
+  const auto& e = r->Items();
+  EXPECT_EQ(e[0].LabelPosition, 4);
+  EXPECT_EQ(e[0].LabelFontColor, 0x00FF00);
+  EXPECT_EQ(e[0].LabelSpacingX, -20);
+  EXPECT_EQ(e[0].LabelSpacingY, 30);
+  EXPECT_EQ(e[0].LabelBackgroundColor, 0x0000FF);
+  EXPECT_EQ(e[0].LabelFontName, "Verdana");
+  EXPECT_EQ(e[0].LabelFontStyle, 6);
+  EXPECT_EQ(e[0].LabelFontSize, 24);
+  EXPECT_EQ(e[0].LabelText, "Hello\r\nSea");
+  EXPECT_EQ(e[0].LabelTransparent, 0);
+  EXPECT_EQ(e[0].LabelAntialias, 1);
+  EXPECT_EQ(e[0].ImageDuration, 12);
+  EXPECT_EQ(e[0].sizeAndPosition, 3);
+  EXPECT_EQ(e[0].ImageEffect, 5);
+  EXPECT_EQ(e[0].effectSelection, "\x05\x07");
+  EXPECT_EQ(e[0].transitionSpeed, 8);
+  EXPECT_EQ(e[0].maskIndex, -1);
+  EXPECT_EQ(e[0].soundIndex, -1);
+  EXPECT_EQ(e[1].sizeAndPosition, 2);
+  EXPECT_EQ(e[1].effectSelection, "");
+  EXPECT_EQ(e[1].transitionSpeed, -1);
+  EXPECT_EQ(e[2].sizeAndPosition, 1);
+  EXPECT_EQ(e[2].ImageDuration, -1);
+}
+
+TEST(WritePackage, SharedMasksAndSoundsAreStoredOnceAndUnreadableOnesKeepTheirEntry) {
+  BuildFixture f;
+  ProjectPages pages = ProjectPages::NewProject();
+  pages.media = {f.Media("a.jpg", {1}), f.Media("b.jpg", {2}), f.Media("c.jpg", {3})};
+  pages.items.resize(3);
+  const std::string mask = f.Media("mask.gif", NoiseBytes(100, 9));
+  std::string otherCase = mask;
+  otherCase.replace(otherCase.size() - 8, 8, "MASK.GIF");  // the same file on Windows
+  pages.items[0].ImageMask = mask;
+  pages.items[1].ImageMask = otherCase;
+  pages.items[2].ImageSound = (f.dir / "gone.wav").string();
+  pages.edited.DefaultMask = (f.dir / "missing-default.png").string();
+  ASSERT_EQ(f.Build(Gather(pages), BuildKind::kScreensaver, f.out / "M.scr"), kBuildOk);
+  const auto r = PackageReader::Open(f.out / "M.scr");
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->Masks().size(), 1u);
+  EXPECT_EQ(r->Masks()[0].pictureType, 2);
+  EXPECT_EQ(r->Items()[0].maskIndex, 0);
+  EXPECT_EQ(r->Items()[1].maskIndex, 0);
+  EXPECT_EQ(r->Items()[2].maskIndex, -1) << "a missing default mask gives no entry 0";
+  ASSERT_EQ(r->Sounds().size(), 1u);
+  EXPECT_EQ(r->Items()[2].soundIndex, 0);
+  EXPECT_EQ(r->Sounds()[0].unpackedSize, 0);
+  EXPECT_EQ(r->Sounds()[0].storedSize, 0);
+  EXPECT_EQ(r->Sounds()[0].extension, ".WAV");
+  // The lists hold their paths in lower case.
+  EXPECT_EQ(f.messages,
+            std::vector<std::string>{"Error loading sound file " + AsciiLower((f.dir / "gone.wav").string())});
+}
+
+TEST(WritePackage, UnreadableMembersGiveTheirMessageAndAnEmptyEntryAndTheBuildGoesOn) {
+  BuildFixture f;
+  const std::string gone = (f.dir / "gone.jpg").string();
+  const std::string goneSong = (f.dir / "gone.mp3").string();
+  const auto kept = NoiseBytes(64, 10);
+  TProjectCollectionItem p = BuildFixture::Project({gone, f.Media("b.jpg", kept)}, {goneSong});
+  p.BgFile = (f.dir / "no-background.jpg").string();  // missing: left out silently
+  ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "U.scr"), kBuildOk);
+  EXPECT_EQ(f.messages, (std::vector<std::string>{"Error loading image " + gone, "Error loading music file " + goneSong}));
+  const auto r = PackageReader::Open(f.out / "U.scr");
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->Items().size(), 2u);
+  EXPECT_EQ(r->Items()[0].unpackedSize, 0);
+  EXPECT_EQ(r->Items()[0].storedSize, 0);
+  EXPECT_EQ(r->Items()[0].extension, ".jpg");
+  EXPECT_EQ(Extracted(f.out / "U.scr", f.dir / "x", r->Items()[1].unpackedSize, r->Items()[1].storedSize,
+                      r->ItemOffset(r->Items()[1])),
+            kept);
+  EXPECT_EQ(r->Music()[0].unpackedSize, 0);
+  EXPECT_EQ(r->Info().backgroundStoredSize, 0);
+  EXPECT_EQ(r->Info().backgroundExtension, "");
+}
+
+TEST(WritePackage, EmptyMediaListGivesNoItemsBlock) {
+  BuildFixture f;
+  ASSERT_EQ(f.Build(BuildFixture::Project({}), BuildKind::kScreensaver, f.out / "E.scr"), kBuildOk);
+  const auto r = PackageReader::Open(f.out / "E.scr");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Info().itemCount, 0);
+  EXPECT_EQ(r->Info().itemsBlockSize, 0);
+  EXPECT_EQ(r->BlockStart(PackageBlock::kMasks), r->BlockStart(PackageBlock::kLogo));
+  EXPECT_EQ(f.maximum, 4);
+  EXPECT_EQ(f.steps, 4);
+}
+
+TEST(WritePackage, ProgressMaximumAndEveryStep) {
+  struct Case {
+    BuildKind kind;
+    int expected;
+  };
+  for (const Case c : {Case{BuildKind::kScreensaver, 9}, Case{BuildKind::kPreview, 9}, Case{BuildKind::kSetup, 11}}) {
+    BuildFixture f;
+    const auto p = BuildFixture::Project({f.Media("a.jpg", {1}), f.Media("b.jpg", {2}), f.Media("c.jpg", {3})},
+                                         {f.Media("s.mp3", {4}), f.Media("t.mp3", {5})});
+    ASSERT_EQ(f.Build(p, c.kind, f.out / "P"), kBuildOk);
+    EXPECT_EQ(f.maximum, c.expected);
+    EXPECT_EQ(f.steps, c.expected);
+  }
+}
+
+TEST(WritePackage, TargetExtensionIsForced) {
+  struct Case {
+    const char* given;
+    BuildKind kind;
+    const char* written;
+  };
+  for (const Case c : {Case{"Sea", BuildKind::kScreensaver, "Sea.scr"}, Case{"Sea.txt", BuildKind::kPreview, "Sea.scr"},
+                       Case{"Sea", BuildKind::kSetup, "Sea.exe"}, Case{"Sea.scr", BuildKind::kSetup, "Sea.exe"}}) {
+    BuildFixture f;
+    EXPECT_EQ(ForcedTarget(f.out / c.given, c.kind), f.out / c.written);
+    ASSERT_EQ(f.Build(BuildFixture::Project({}), c.kind, f.out / c.given), kBuildOk);
+    EXPECT_TRUE(std::filesystem::exists(f.out / c.written)) << c.written;
+    EXPECT_FALSE(std::filesystem::exists(f.out / c.given)) << c.given;
+  }
+}
+
+TEST(WritePackage, FailedBuildsLeaveNoTargetAndNoWorkFiles) {
+  struct Case {
+    const char* name;
+    const char* removeStub;
+    BuildKind kind;
+    bool targetFolderMissing;
+    int result;
+  };
+  for (const Case c : {Case{"saver", "saver.bin", BuildKind::kScreensaver, false, kBuildSaverStubMissing},
+                       Case{"saver in setup", "saver.bin", BuildKind::kSetup, false, kBuildSaverStubMissing},
+                       Case{"setup", "setup.bin", BuildKind::kSetup, false, kBuildSetupStubMissing},
+                       Case{"folder", nullptr, BuildKind::kScreensaver, true, kBuildWriteFailed}}) {
+    BuildFixture f;
+    if (c.removeStub) std::filesystem::remove(f.builder / c.removeStub);
+    const auto target = c.targetFolderMissing ? f.out / "nowhere" / "X.scr" : ForcedTarget(f.out / "X", c.kind);
+    if (!c.targetFolderMissing) testing::WriteAll(target, {1, 2, 3});  // an earlier build
+    EXPECT_EQ(f.Build(BuildFixture::Project({f.Media("a.jpg", {1})}), c.kind, target), c.result) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(target)) << c.name;
+    EXPECT_TRUE(f.TempFolderEmpty()) << c.name;
+  }
+}
+
+TEST(WritePackage, WorkFilesAreNamedAfterTheTargetInTheTemporaryFolder) {
+  BuildFixture f;
+  std::vector<std::string> seen;
+  f.events.step = [&] {
+    for (const auto& e : std::filesystem::directory_iterator(f.temp)) seen.push_back(e.path().filename().string());
+  };
+  ASSERT_EQ(f.Build(BuildFixture::Project({f.Media("a.jpg", {1})}, {f.Media("s.mp3", {2})}),
+                    BuildKind::kScreensaver, f.out / "Sea"),
+            kBuildOk);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Sea.scrIMG.tmp"), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Sea.scrMD.tmp"), seen.end());
+  EXPECT_TRUE(f.TempFolderEmpty());
+}
+
+TEST(WritePackage, StubIsCopiedWithTheTitlePatched) {
+  BuildFixture f;
+  TProjectCollectionItem p = BuildFixture::Project({});
+  p.SSTitle = "A title that is longer than thirty characters";
+  ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "S.scr"), kBuildOk);
+  std::vector<uint8_t> expected = f.saverStub;
+  ASSERT_TRUE(PatchTitle(expected, p.SSTitle));
+  const auto written = ReadAll(f.out / "S.scr");
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), written.begin()));
+  EXPECT_EQ(PackageReader::Open(f.out / "S.scr")->Texts().texts[0], p.SSTitle) << "text 1 keeps the whole title";
+
+  p.SSTitle.clear();
+  ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "S.scr"), kBuildOk);
+  const auto untitled = ReadAll(f.out / "S.scr");
+  EXPECT_TRUE(std::equal(f.saverStub.begin(), f.saverStub.end(), untitled.begin()));
+}
+
+TEST(WritePackage, RunningCopyIsStoppedForScreensaversAndPreviewsOnly) {
+  for (const BuildKind kind : {BuildKind::kScreensaver, BuildKind::kPreview, BuildKind::kSetup}) {
+    BuildFixture f;
+    std::vector<std::filesystem::path> stopped;
+    f.env.stopRunningCopy = [&](const std::filesystem::path& t) { stopped.push_back(t); };
+    ASSERT_EQ(f.Build(BuildFixture::Project({}), kind, f.out / "R"), kBuildOk);
+    if (kind == BuildKind::kSetup)
+      EXPECT_TRUE(stopped.empty());
+    else
+      EXPECT_EQ(stopped, std::vector<std::filesystem::path>{f.out / "R.scr"});
+  }
+}
+
+TEST(BuildResultMessage, NamesTheCause) {
+  EXPECT_EQ(BuildResultMessage(kBuildOk), "");
+  EXPECT_EQ(BuildResultMessage(kBuildWriteFailed),
+            "Glimmerdeck 4 could not create screen saver file.\r\rMake sure the Display Properties window is not open");
+  EXPECT_EQ(BuildResultMessage(kBuildSetupStubMissing),
+            "Glimmerdeck 4 could not create screen saver file.\r\rFile setup.bin is missing or invalid");
+  EXPECT_EQ(BuildResultMessage(kBuildSaverStubMissing),
+            "Glimmerdeck 4 could not create screen saver file.\r\rFile saver.bin is missing or invalid");
+}
+
+}  // namespace
+}  // namespace gd

@@ -1,0 +1,15 @@
+// Pictures decoded and stretched by the Windows Imaging Component. The caller
+// has initialised COM on this thread.
+#pragma once
+
+#include "builder/build/picture_loader.h"
+
+namespace gd {
+
+class WicPictureLoader : public PictureLoader {
+ public:
+  std::optional<Bitmap32> LoadStretched(const std::filesystem::path& file, int width,
+                                        int height) const override;
+};
+
+}  // namespace gd

@@ -1,0 +1,207 @@
+#include "builder/build/write_package.h"
+
+#include <limits>
+#include <optional>
+
+#include "builder/build/build_messages.h"
+#include "builder/build/package_settings.h"
+#include "builder/build/preview_picture.h"
+#include "builder/build/setup_package.h"
+#include "builder/build/system_path.h"
+#include "builder/project/ascii_case.h"
+#include "builder/project/language_export.h"
+#include "builder/project/project_pages.h"
+#include "package/member_list.h"
+#include "package/package_writer.h"
+
+namespace gd {
+
+namespace {
+
+// A stub that is missing or cannot be read: the build ends with `result`.
+struct StubMissing {
+  int result;
+};
+
+std::span<const uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+// The whole file, or nullopt when it cannot be read or is too large for a package.
+MemberData ReadWhole(const std::filesystem::path& path) {
+  const InputFile file = InputFile::Open(path);
+  if (!file.IsOpen() || file.Size() > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  std::vector<uint8_t> data(static_cast<size_t>(file.Size()));
+  if (!file.ReadAt(0, data)) return std::nullopt;
+  return data;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(SystemPath(path), ec);
+}
+
+std::string LanguageData(const TProjectCollectionItem& project, const BuildEnvironment& env,
+                         LanguageGroups groups) {
+  if (EqualsNoCase(project.SelectedLanguage, kDefaultLanguage)) return {};
+  const auto file = LanguageFilePath(env.languagesFolder, project.SelectedLanguage);
+  if (file.empty()) return {};
+  return ExportLanguageText(env.builderFolder / kLanguageTemplateName, file, groups);
+}
+
+class PackageBuild {
+ public:
+  PackageBuild(const TProjectCollectionItem& project, BuildKind kind, std::filesystem::path target,
+               const BuildEnvironment& env, const BuildEvents& events)
+      : project_(project), kind_(kind), target_(std::move(target)), env_(env), events_(events) {}
+
+  // Throws PackageWriteError or StubMissing.
+  void Write(OutputFile& out) {
+    int64_t setupStubSize = 0;
+    if (kind_ == BuildKind::kSetup) {
+      WriteStub(out, kSetupStubName, kBuildSetupStubMissing, false);
+      setupStubSize = out.Position();
+      Step();
+    }
+    WriteStub(out, kSaverStubName, kBuildSaverStubMissing, true);
+    Step();
+    WritePackage(out);
+    Step();
+    if (kind_ == BuildKind::kSetup) {
+      WriteSetupTail(out, out.Position() - setupStubSize);
+      Step();
+    }
+  }
+
+ private:
+  void Step() const {
+    if (events_.step) events_.step();
+  }
+  void Report(std::string_view what, const std::string& path) const {
+    if (events_.report) events_.report(std::string(what) + path);
+  }
+  MemberData ReadMember(std::string_view what, const std::string& path) const {
+    MemberData data = ReadWhole(SystemPath(path));
+    if (!data) Report(what, path);
+    return data;
+  }
+
+  void WriteStub(OutputFile& out, std::string_view name, int missingResult, bool patchTitle) {
+    MemberData stub = ReadWhole(env_.builderFolder / name);
+    if (!stub) throw StubMissing{missingResult};
+    if (patchTitle) PatchTitle(*stub, project_.SSTitle);
+    if (!out.Write(*stub)) throw PackageWriteError("cannot write the target file");
+  }
+
+  void WritePackage(OutputFile& out) {
+    const std::vector<BuildItem> items = BuildItems(project_);
+    const std::vector<std::string> music = MusicFiles(project_);
+    const auto workName = target_.filename().string();
+    PackageWriter writer(out, env_.tempFolder / (workName + "IMG.tmp"), env_.tempFolder / (workName + "MD.tmp"));
+
+    writer.WritePreview(PreviewBmp(PreviewSource(project_, items), env_.pictures));
+
+    std::vector<std::string> maskPaths, soundPaths;
+    for (const auto& item : items) {
+      maskPaths.push_back(item.settings.ImageMask);
+      soundPaths.push_back(item.settings.ImageSound);
+    }
+    const MemberList masks = BuildMemberList(project_.DefaultMask, maskPaths, FileExists);
+    const MemberList sounds = BuildMemberList(project_.DefaultEnterSound, soundPaths, FileExists);
+
+    writer.BeginItems(static_cast<int32_t>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+      writer.AddItem(ItemEntry(items[i], masks.indexOfItem[i], sounds.indexOfItem[i]),
+                     ReadMember(kErrorLoadingImage, items[i].path));
+      Step();
+    }
+    writer.EndItems();
+
+    writer.BeginMasks(static_cast<int32_t>(masks.paths.size()));
+    for (const auto& path : masks.paths)
+      writer.AddMask(MaskPictureType(path), ReadMember(kErrorLoadingMask, path));
+    writer.EndMasks();
+
+    writer.BeginSounds(static_cast<int32_t>(sounds.paths.size()));
+    for (const auto& path : sounds.paths)
+      writer.AddSound(AsciiUpper(LowerExtension(path)), ReadMember(kErrorLoadingSound, path));
+    writer.EndSounds();
+
+    if (!project_.BgFile.empty() && FileExists(project_.BgFile)) {
+      if (const MemberData bg = ReadMember(kErrorLoadingBackground, project_.BgFile))
+        writer.WriteBackground(LowerExtension(project_.BgFile), *bg);
+    }
+    Step();
+
+    writer.BeginMusic(static_cast<int32_t>(music.size()));
+    for (const auto& path : music) {
+      writer.AddMusic(LowerExtension(path), ReadMember(kErrorLoadingMusic, path));
+      Step();
+    }
+    writer.EndMusic();
+    Step();
+
+    writer.Finish(TrailerSettings(project_),
+                  PackageTexts(project_, LanguageData(project_, env_, LanguageGroups::kAll)));
+  }
+
+  void WriteSetupTail(OutputFile& out, int64_t screensaverSize) {
+    const SetupTexts texts{IncludedReadme(project_), LanguageData(project_, env_, LanguageGroups::kFirstOnly)};
+    const TSCSetupInfo record = MakeSetupRecord(project_, target_, screensaverSize, texts);
+    const std::string joined = texts.Joined();
+    if (!out.Write(Bytes(joined)) || !out.Write(record.Encode()) ||
+        !out.Write(Bytes(std::string(kPackageMagic))))
+      throw PackageWriteError("cannot write the target file");
+  }
+
+  static uint8_t MaskPictureType(const std::string& path) {
+    const std::string ext = LowerExtension(path);
+    return ext == ".png" ? 1 : ext == ".gif" ? 2 : 0;
+  }
+
+  const TProjectCollectionItem& project_;
+  BuildKind kind_;
+  std::filesystem::path target_;
+  const BuildEnvironment& env_;
+  const BuildEvents& events_;
+};
+
+}  // namespace
+
+std::filesystem::path ForcedTarget(const std::filesystem::path& target, BuildKind kind) {
+  std::filesystem::path forced = target;
+  forced.replace_extension(kind == BuildKind::kSetup ? ".exe" : ".scr");
+  return forced;
+}
+
+int ProgressMaximum(const TProjectCollectionItem& project, BuildKind kind) {
+  const auto count = [](const std::string& lines) { return static_cast<int>(SplitLines(lines).size()); };
+  return count(project.Files) + count(project.Mdfile) + 4 + (kind == BuildKind::kSetup ? 2 : 0);
+}
+
+int WritePackage(const TProjectCollectionItem& project, BuildKind kind, const std::filesystem::path& target,
+                 const BuildEnvironment& env, const BuildEvents& events) {
+  if (events.setMaximum) events.setMaximum(ProgressMaximum(project, kind));
+  const std::filesystem::path forced = ForcedTarget(target, kind);
+  if (kind != BuildKind::kSetup && env.stopRunningCopy) env.stopRunningCopy(forced);
+
+  std::error_code ec;
+  std::filesystem::remove(forced, ec);
+  int result = kBuildOk;
+  {
+    OutputFile out = OutputFile::Create(forced);
+    try {
+      if (!out.IsOpen()) throw PackageWriteError("cannot create the target file");
+      PackageBuild(project, kind, forced, env, events).Write(out);
+    } catch (const StubMissing& missing) {
+      result = missing.result;
+    } catch (const std::exception&) {
+      result = kBuildWriteFailed;
+    }
+    if (!out.Close() && result == kBuildOk) result = kBuildWriteFailed;
+  }
+  if (result != kBuildOk) std::filesystem::remove(forced, ec);
+  return result;
+}
+
+}  // namespace gd

@@ -1,0 +1,24 @@
+// Writes a project out as a compiled screensaver or a setup package, in one
+// pass, holding one member file in memory at a time.
+#pragma once
+
+#include <filesystem>
+
+#include "builder/build/build_job.h"
+
+namespace gd {
+
+// The target with the extension the kind forces: ".exe" for a setup, ".scr"
+// otherwise.
+std::filesystem::path ForcedTarget(const std::filesystem::path& target, BuildKind kind);
+
+// Progress maximum: items + music files + 4, plus 2 for a setup.
+int ProgressMaximum(const TProjectCollectionItem& project, BuildKind kind);
+
+// Writes ForcedTarget(target). Returns a BuildResult; on any result but
+// kBuildOk no target file is left behind. The two work files in the temporary
+// folder are gone afterwards whatever happens.
+int WritePackage(const TProjectCollectionItem& project, BuildKind kind, const std::filesystem::path& target,
+                 const BuildEnvironment& env, const BuildEvents& events);
+
+}  // namespace gd

@@ -1,0 +1,79 @@
+"""gdbuild.exe builds a project file into a screensaver that the runtime runs."""
+
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from tests.harness import gdproject, gdwine  # noqa: E402
+
+SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
+TITLE = "Harbour Lights"
+BG_COLOR = 0x2266CC  # red 0xCC, green 0x66, blue 0x22
+BG_RGB = (0xCC, 0x66, 0x22)
+
+
+class Gdbuild(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = gdwine.WineSession().__enter__()
+        cls.work = gdwine.scratch_dir()
+        win = cls.session.windows_path
+        pictures = [gdwine.make_picture(cls.work / "harbour.jpg", "gradient:navy-yellow"),
+                    gdwine.make_picture(cls.work / "pier.png", "gradient:black-white")]
+        cls.project = gdproject.write_project(
+            cls.work / "Harbour.gdk", media=[win(p) for p in pictures], SSTitle=TITLE, BgColor1=BG_COLOR,
+            Seconds=2, Output=win(cls.work / "Harbour"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.__exit__(None, None, None)
+        gdwine.remove_tree(cls.work)
+
+    def build(self, *args, **kwargs):
+        code, printed, errors = self.session.gdbuild(*args, **kwargs)
+        return code, printed, errors.replace("\r", "")
+
+    def run_and_look(self, scr, shot):
+        proc = self.session.run(scr, "/s")
+        window = self.session.wait_window(f"^{TITLE}$", timeout=20)
+        self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
+        time.sleep(0.5)
+        rows = gdwine.pixels(self.session.screenshot(SHOTS / shot))
+        self.assertEqual(rows[767][0], BG_RGB)
+        return proc
+
+    def test_project_file_builds_a_screensaver_that_runs_and_ends_on_a_key(self):
+        code, printed, errors = self.build(self.project)
+        self.assertEqual(code, 0, errors)
+        self.assertIn("[6/6]", printed)  # 2 pictures + 4 steps
+        scr = self.work / "Harbour.scr"  # the extension is forced
+        self.assertTrue(scr.exists())
+        proc = self.run_and_look(scr, "gdbuild-run.png")
+        self.session.key("space")
+        self.assertEqual(self.session.wait_exit(proc, timeout=15), 0)
+
+    def test_a_running_copy_of_the_target_is_stopped_and_replaced(self):
+        target = self.work / "Running.scr"
+        self.assertEqual(self.build(self.project, out=self.session.windows_path(target))[0], 0)
+        proc = self.run_and_look(target, "gdbuild-running.png")
+        before = target.stat().st_mtime_ns
+        code, _, errors = self.build(self.project, out=self.session.windows_path(target))
+        self.assertEqual(code, 0, errors)
+        self.session.wait_exit(proc, timeout=10)
+        self.assertGreater(target.stat().st_mtime_ns, before)
+
+    def test_failures_give_their_exit_code_and_message(self):
+        code, _, errors = self.build(self.session.windows_path(self.work / "missing.gdk"))
+        self.assertEqual((code, errors), (2, "Glimmerdeck 4 could not open the project.\n"))
+        if (gdwine.DIST / "setup.bin").exists():
+            self.skipTest("an installer stub is shipped")
+        code, _, errors = self.build(self.project, setup=True, out=self.session.windows_path(self.work / "Setup"))
+        self.assertEqual(code, 11)
+        self.assertIn("File setup.bin is missing or invalid", errors)
+        self.assertFalse((self.work / "Setup.exe").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
