@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <random>
 
+#include "media/picture_decoder.h"
 #include "package/title_patch.h"
+#include "draw/gradient.h"
 #include "saver/damaged_package.h"
+#include "saver/presentation_panel.h"
 #include "saver/registry_store.h"
 #include "saver/temp_folder.h"
+#include "trans/window_dispatcher.h"
+#include "trans/canvas.h"
 #include "winui/bitmap_paint.h"
 
 namespace gd {
@@ -20,24 +25,13 @@ constexpr wchar_t kMainClass[] = L"TSSWindow";
 constexpr wchar_t kAppClass[] = L"GlimmerdeckSaverApp";
 constexpr int kHotKeyPrintScreen = 1;
 constexpr int kHotKeyCtrlAltPrintScreen = 2;
+constexpr UINT kPanelHideMs = 5000;
 // Mouse movement up to this many pixels from where the show started is ignored.
 constexpr int kMouseMoveThreshold = 5;
 
 std::wstring Widen(const std::string& text) {
   const std::u16string w = CodePageToUtf16(text);
   return std::wstring(w.begin(), w.end());
-}
-
-// Colour values have red in the low byte; negative values name system colours.
-Pixel32 ColorToPixel(int32_t color) {
-  uint32_t rgb = static_cast<uint32_t>(color);
-  if (color < 0) rgb = GetSysColor(static_cast<int>(rgb & 0xFF));
-  return MakePixel(static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16));
-}
-
-int32_t RandomColor(std::mt19937& rng) {
-  std::uniform_int_distribution<int> byte(0, 255);
-  return byte(rng) | (byte(rng) << 8) | (byte(rng) << 16);
 }
 
 // The hidden top-level window that owns the main window: with the tool-window
@@ -59,6 +53,8 @@ TSSWindow::TSSWindow(RunRequest request, std::wstring programPath, StartupClock 
     : request_(request), programPath_(std::move(programPath)), clock_(clock) {}
 
 TSSWindow::~TSSWindow() {
+  StopSlideshow();
+  PresPanel.reset();
   secondMonitor_.reset();
   if (PrImage) DeleteObject(PrImage);
   if (appWindow_) DestroyWindow(appWindow_);
@@ -108,8 +104,20 @@ bool TSSWindow::FormCreate() {
     FirstFrameDirect = true;
     if (!ReadData(false)) return false;
     if (PresentationMode && !settings_.presentation) return false;
+    if (PresentationMode) {
+      PresPanel = std::make_unique<PresentationPanel>();
+      PresPanel->Open(Handle(), Image32.Width(), Image32.Height(), [this](PresentationPanel::Command c) {
+        switch (c) {
+          case PresentationPanel::kPlay: ActPlayExecute(); break;
+          case PresentationPanel::kPause: ActPauseExecute(); break;
+          case PresentationPanel::kBack: ActBackExecute(); break;
+          case PresentationPanel::kNext: ActNextExecute(); break;
+          case PresentationPanel::kClose: ActCloseExecute(); break;
+        }
+      });
+    }
     SetUpSecondMonitor();
-    PaintBackground();
+    StartSlideshow();
   } else {
     // Configuration: the dialog shows the settings only.
     ScreenSaver->ShowConfigBox(Handle(), kCfgBoxWidth, kCfgBoxHeight,
@@ -146,13 +154,16 @@ bool TSSWindow::ReadData(bool settingsOnly) {
   if (appWindow_) SetWindowTextW(appWindow_, name_.c_str());
   if (settingsOnly) return true;
 
-  std::random_device seed;
-  std::mt19937 rng(seed());
+  // Random background colours and gradient are drawn once here, and again at
+  // each step with RandomForEachImage.
+  const auto random = [this](int n) { return RandomBelow(n); };
   if (settings_.RandomColor) {
-    settings_.BgColor1 = RandomColor(rng);
-    settings_.BgColor2 = RandomColor(rng);
+    settings_.BgColor1 = static_cast<int32_t>(RandomColor(random));
+    settings_.BgColor2 = static_cast<int32_t>(RandomColor(random));
   }
-  if (settings_.RandomGradient) settings_.GradientNum = std::uniform_int_distribution<int>(1, 8)(rng);
+  if (settings_.RandomGradient) settings_.GradientNum = RandomGradientNum(random);
+  if (!LoadBackgroundAndLogo()) return fail();
+  Image32 = Background;
   if (PresentationMode) ApplyPresentationExitRule(settings_);
   return true;
 }
@@ -167,15 +178,6 @@ void TSSWindow::LoadPreviewImage() {
   DeleteFileA(file.c_str());
 }
 
-void TSSWindow::PaintBackground() {
-  Image32.FillRect(Image32.Bounds(), ColorToPixel(settings_.BgColor1));
-  if (secondMonitor_) {
-    Bitmap32& surface = secondMonitor_->Surface();
-    surface.FillRect(surface.Bounds(), ColorToPixel(settings_.BgColor1));
-    InvalidateRect(secondMonitor_->Handle(), nullptr, FALSE);
-  }
-}
-
 void TSSWindow::SetUpSecondMonitor() {
   const std::vector<RECT> monitors = MonitorRects();
   SecondMonitor = monitors.size() > 1 && !settings_.DisableTwoMonitors;
@@ -184,10 +186,22 @@ void TSSWindow::SetUpSecondMonitor() {
   if (!secondMonitor_->Open(monitors[1], appWindow_)) {
     secondMonitor_.reset();
     SecondMonitor = false;
+    return;
   }
+  secondMonitor_->Surface() = Background;
 }
 
 void TSSWindow::FormShow() { GetCursorPos(&mouseReference_); }
+
+void TSSWindow::PresPanelHideTimerTimer() {
+  KillTimer(Handle(), kPanelHideTimerId);
+  POINT p;
+  GetCursorPos(&p);
+  if (PresPanel && PresPanel->Contains(p)) return;  // stays until the next movement
+  if (PresPanel) PresPanel->Show(false);
+  cursorShown_ = false;
+  SetCursor(nullptr);
+}
 
 void TSSWindow::FormDestroy() {
   if (hotKeysRegistered_) {
@@ -214,6 +228,13 @@ bool TSSWindow::HandleExitInput(UINT msg, WPARAM wp, LPARAM) {
       exit = wp == VK_ESCAPE ? settings_.ExitESC : settings_.ExitKeyboard;
       break;
     case WM_LBUTTONDOWN:
+      if (PresentationMode && PresPanel) {
+        POINT p;
+        GetCursorPos(&p);
+        if (!PresPanel->Visible() || !PresPanel->Contains(p)) ActNextExecute();
+      }
+      exit = settings_.ExitMouseButton;
+      break;
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
       exit = settings_.ExitMouseButton;
@@ -221,8 +242,15 @@ bool TSSWindow::HandleExitInput(UINT msg, WPARAM wp, LPARAM) {
     case WM_MOUSEMOVE: {
       POINT p;
       GetCursorPos(&p);
-      exit = settings_.ExitMouseMove && (std::abs(p.x - mouseReference_.x) > kMouseMoveThreshold ||
-                                         std::abs(p.y - mouseReference_.y) > kMouseMoveThreshold);
+      const bool moved = std::abs(p.x - mouseReference_.x) > kMouseMoveThreshold ||
+                         std::abs(p.y - mouseReference_.y) > kMouseMoveThreshold;
+      if (moved && PresentationMode && PresPanel) {
+        mouseReference_ = p;
+        PresPanel->Show(true);
+        SetTimer(Handle(), kPanelHideTimerId, kPanelHideMs, nullptr);
+        cursorShown_ = true;
+      }
+      exit = settings_.ExitMouseMove && moved;
       break;
     }
     default:
@@ -284,8 +312,18 @@ LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       return 1;
     case WM_SETCURSOR:
       if (SaverActive && !PreviewMode) {
-        SetCursor(nullptr);
+        SetCursor(cursorShown_ ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
         return TRUE;
+      }
+      break;
+    case WM_TIMER:
+      if (wp == kStepTimerId) {
+        TimerTimer();
+        return 0;
+      }
+      if (wp == kPanelHideTimerId) {
+        PresPanelHideTimerTimer();
+        return 0;
       }
       break;
     case WM_SYSCOMMAND:
@@ -295,6 +333,7 @@ LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_CLOSE:
+      StopSlideshow();
       DestroyWindow(Handle());
       return 0;
     case WM_DESTROY:

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "draw/bitmap32.h"
@@ -14,10 +15,16 @@
 #include "saver/monitor_window.h"
 #include "saver/run_mode.h"
 #include "saver/screensaver_protocol.h"
+#include "saver/slideshow_sequence.h"
 #include "saver/startup_clock.h"
 #include "winui/window.h"
 
 namespace gd {
+
+class Canvas;
+class ComScope;
+class PresentationPanel;
+class WindowDispatcher;
 
 // The size of the configuration dialog's client area.
 inline constexpr int kCfgBoxWidth = 513;
@@ -28,6 +35,10 @@ inline constexpr int kPreviewHeight = 112;
 
 class TSSWindow : public win::Window {
  public:
+  // Timer ids of the main window.
+  static constexpr UINT_PTR kStepTimerId = 1;
+  static constexpr UINT_PTR kPanelHideTimerId = 2;
+
   TSSWindow(RunRequest request, std::wstring programPath, StartupClock clock);
   ~TSSWindow() override;
 
@@ -42,13 +53,34 @@ class TSSWindow : public win::Window {
   bool CreateMainWindow();
   bool ReadData(bool settingsOnly);
   void LoadPreviewImage();
-  void PaintBackground();
   void SetUpSecondMonitor();
   void FormShow();
   void FormDestroy();
   void ApplicationEventsMinimize();
+  void PresPanelHideTimerTimer();
   bool HandleExitInput(UINT msg, WPARAM wp, LPARAM lp);
   void Paint(HDC dc);
+
+  // The slideshow (slideshow.cpp).
+  bool LoadBackgroundAndLogo();
+  void PaintBackgroundNow(bool atStep);
+  void StartSlideshow();
+  void TimerTimer();
+  void LoadImage(int index, bool desktopStart);
+  void StartItemTransition(const Bitmap32& composed, bool primary);
+  void RestartTimer();
+  void ArmTimer(bool on, int32_t intervalMs);
+  void StopSlideshow();
+  bool DecodePicture(const std::string& file, Bitmap32& out, int coverWidth = 0, int coverHeight = 0);
+  void DrawLogoAndLabel(Bitmap32& picture, const TSCItemEntry& item);
+  int RandomBelow(int n);
+
+  // Presentation commands.
+  void ActNextExecute();
+  void ActBackExecute();
+  void ActPlayExecute();
+  void ActPauseExecute();
+  void ActCloseExecute();
 
   RunRequest request_;
   std::wstring programPath_;
@@ -73,6 +105,31 @@ class TSSWindow : public win::Window {
   HWND appWindow_ = nullptr;  // hidden tool window that owns the main window
   POINT mouseReference_{};
   bool hotKeysRegistered_ = false;
+
+  // Slideshow state (main thread only).
+  std::unique_ptr<ComScope> com_;
+  std::mt19937 random_{std::random_device{}()};
+  std::string tempFolder_;
+  std::unique_ptr<SlideshowSequence> sequence_;
+  bool PresentationPlaying = true;
+  bool VideoPlaying = false;
+  int CurrentItem = -1;
+  int LastLoadedItem = 0;
+  bool ShowOnPrimary = true;
+  Bitmap32 Background;
+  std::optional<Bitmap32> BackgroundPicture;
+  std::optional<Bitmap32> Logo;
+  Bitmap32 ItemPicture;
+  Bitmap32 ItemMask;
+  Rect PictureRect;
+  Bitmap32 transitionPicture_;  // the worker's new picture, kept until the next step
+  std::unique_ptr<WindowDispatcher> dispatcher_;
+  std::unique_ptr<Canvas> primaryCanvas_;
+  std::unique_ptr<Canvas> secondCanvas_;
+  std::unique_ptr<PresentationPanel> PresPanel;
+  bool timerOn_ = false;
+  int32_t timerInterval_ = 5000;
+  bool cursorShown_ = false;  // presentation: shown while the panel is up
 };
 
 }  // namespace gd

@@ -32,16 +32,24 @@ def encode(value):
 
 def project_text(media=(), music=(), **settings):
     """The project file's text: a new project with `media` and `music` (paths as
-    the Windows programs see them) and the given project settings."""
+    the Windows programs see them) and the given project settings. A media entry
+    is a path, or (path, {item setting: value}) to change that item's settings."""
+    media = [(m, {}) if isinstance(m, str) else m for m in media]
     text = NEW_PROJECT.read_bytes().decode("ascii")
-    settings = dict(settings, Files="".join(p + "\r\n" for p in media), Mdfile="".join(p + "\r\n" for p in music))
+    settings = dict(settings, Files="".join(p + "\r\n" for p, _ in media),
+                    Mdfile="".join(p + "\r\n" for p in music))
     for name, value in settings.items():
         text, n = re.subn(f"  <{name}>[^\r]*</{name}>", lambda _: f"  <{name}>{encode(value)}</{name}>", text)
         if n != 1:
             raise KeyError(name)
+    for _, overrides in media:
+        unknown = set(overrides) - {n for n, _ in NEW_ITEM}
+        if unknown:
+            raise KeyError(", ".join(sorted(unknown)))
     items = "".join(
-        "  <Item>\r\n" + "".join(f"  <{n}>{encode(v)}</{n}>\r\n" for n, v in [("FilePath", path)] + NEW_ITEM)
-        + "  </Item>\r\n\r\n" for path in media)
+        "  <Item>\r\n"
+        + "".join(f"  <{n}>{encode(overrides.get(n, v))}</{n}>\r\n" for n, v in [("FilePath", path)] + NEW_ITEM)
+        + "  </Item>\r\n\r\n" for path, overrides in media)
     return text.replace("  <MediaItems>\r\n\r\n", "  <MediaItems>\r\n\r\n" + items, 1)
 
 

@@ -1,0 +1,346 @@
+// The slideshow of the main window: background and logo preparation, the step
+// timer, composing each item and bringing it on screen directly or through a
+// transition, and the presentation commands.
+#include <windows.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "draw/adjust.h"
+#include "draw/gradient.h"
+#include "draw/placement.h"
+#include "draw/win/gdi_text.h"
+#include "media/picture_decoder.h"
+#include "saver/composition.h"
+#include "saver/item_layout.h"
+#include "saver/presentation_panel.h"
+#include "saver/ss_window.h"
+#include "saver/temp_folder.h"
+#include "trans/effect_selection.h"
+#include "trans/gdi_canvas.h"
+#include "trans/speed_scale.h"
+#include "trans/start_transition.h"
+#include "trans/transition_state.h"
+#include "trans/window_dispatcher.h"
+
+namespace gd {
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Readers use at most the first five characters of an extension field.
+std::string ItemExtension(const TSCItemEntry& item) { return item.extension.substr(0, 5); }
+
+bool IsVideoExtension(const std::string& extension) {
+  const std::string ext = Upper(extension);
+  return ext == ".ASF" || ext == ".WMV" || ext == ".AVI" || ext == ".MPEG" || ext == ".MPG";
+}
+
+std::wstring Wide(const std::string& path) {
+  const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+  std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
+  if (n > 1) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, out.data(), n);
+  return out;
+}
+
+// The whole screen as it shows now (the desktop, before our window is up).
+void CaptureScreen(Bitmap32& out, int width, int height) {
+  out.SetSize(width, height, MakePixel(0, 0, 0));
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (dib) {
+    HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::copy_n(static_cast<const Pixel32*>(bits), static_cast<size_t>(width) * height, out.Pixels().data());
+    SelectObject(memory, old);
+    DeleteObject(dib);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  out.SetAlpha(255);
+}
+
+}  // namespace
+
+int TSSWindow::RandomBelow(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+bool TSSWindow::DecodePicture(const std::string& file, Bitmap32& out, int coverWidth, int coverHeight) {
+  const auto picture = PictureFile::Open(Wide(file));
+  return picture && picture->Decode(out, coverWidth, coverHeight);
+}
+
+bool TSSWindow::LoadBackgroundAndLogo() {
+  com_ = std::make_unique<ComScope>();
+  tempFolder_ = TempFolder();
+  const TSCFixedSizeInfo& info = package_->Info();
+  if (info.backgroundStoredSize > 0) {
+    // Left in the temporary folder for the next start to overwrite.
+    const std::string file = tempFolder_ + "SSBG" + info.backgroundExtension;
+    ExtractBlock(programPath_, file, true, info.backgroundUnpackedSize, info.backgroundStoredSize,
+                 package_->BlockStart(PackageBlock::kBackground));
+    Bitmap32 picture;
+    if (!DecodePicture(file, picture)) return false;  // a damaged package
+    BackgroundPicture = std::move(picture);
+  }
+  Background.SetSize(Image32.Width(), Image32.Height());
+  if (settings_.DesktopAsBackground) CaptureScreen(Background, Background.Width(), Background.Height());
+  else PaintBackgroundNow(false);
+
+  if (info.logoStoredSize > 0) {
+    const std::string file = tempFolder_ + "SSLG" + info.logoExtension;
+    ExtractBlock(programPath_, file, true, info.logoUnpackedSize, info.logoStoredSize,
+                 package_->BlockStart(PackageBlock::kLogo));
+    Bitmap32 decoded;
+    if (DecodePicture(file, decoded)) Logo = PrepareLogo(decoded, settings_.LogoTransparentColor);
+  }
+  return true;
+}
+
+void TSSWindow::PaintBackgroundNow(bool atStep) {
+  if (atStep) {
+    const auto random = [this](int n) { return RandomBelow(n); };
+    if (settings_.RandomColor) {
+      settings_.BgColor1 = static_cast<int32_t>(RandomColor(random));
+      settings_.BgColor2 = static_cast<int32_t>(RandomColor(random));
+    }
+    if (settings_.RandomGradient) settings_.GradientNum = RandomGradientNum(random);
+  }
+  const BackgroundStyle style{static_cast<Color>(settings_.BgColor1), static_cast<Color>(settings_.BgColor2),
+                              settings_.GradientNum, settings_.backgroundMode};
+  PaintBackground(Background, style, BackgroundPicture ? &*BackgroundPicture : nullptr);
+}
+
+void TSSWindow::StartSlideshow() {
+  dispatcher_ = std::make_unique<WindowDispatcher>();
+  primaryCanvas_ = std::make_unique<GdiCanvas>(Handle());
+  if (secondMonitor_) secondCanvas_ = std::make_unique<GdiCanvas>(secondMonitor_->Handle());
+
+  std::vector<SequenceItem> items;
+  for (const TSCItemEntry& e : package_->Items()) items.push_back({e.ImageDuration, ItemExtension(e)});
+  sequence_ = std::make_unique<SlideshowSequence>(std::move(items), settings_.Order, settings_.SplashStart, random_);
+  sequence_->Start(settings_.Effect);
+
+  const bool desktopStart = settings_.DesktopStart;
+  if (desktopStart) FirstFrameDirect = true;
+  LoadImage(sequence_->NextItem(), desktopStart);
+  if (!desktopStart) sequence_->ChooseNextCounter(settings_.Effect);
+
+  const int n = sequence_->ItemCount();
+  if (n == 0 || VideoPlaying) {
+    ArmTimer(false, timerInterval_);
+  } else if (desktopStart) {
+    ArmTimer(true, 1);
+  } else {
+    bool on = true;
+    if (n == 1 && !sequence_->SingleFlashItem()) on = false;
+    if (PresentationMode && !PresentationPlaying) on = false;
+    ArmTimer(on, sequence_->IntervalMs(settings_.Seconds, LastLoadedItem));
+  }
+  settings_.DesktopStart = false;  // the desktop picture is used only once
+}
+
+void TSSWindow::ArmTimer(bool on, int32_t intervalMs) {
+  timerInterval_ = intervalMs;
+  timerOn_ = on;
+  if (on) SetTimer(Handle(), kStepTimerId, static_cast<UINT>(intervalMs), nullptr);
+  else KillTimer(Handle(), kStepTimerId);
+}
+
+void TSSWindow::TimerTimer() {
+  if (StopTransition) {
+    // A finish requested while a transition ran is still pending.
+    PostMessageW(Handle(), WM_CLOSE, 0, 0);
+    return;
+  }
+  ArmTimer(false, timerInterval_);
+  if (PreviewMode) LoadPreviewImage();
+  else LoadImage(sequence_->NextItem(), false);
+  sequence_->ChooseNextCounter(settings_.Effect);
+
+  const int n = sequence_->ItemCount();
+  bool on = !(n < 2 || PreviewMode || VideoPlaying || TransitionBusy || (PresentationMode && !PresentationPlaying));
+  if (sequence_->SingleFlashItem()) on = true;
+  ArmTimer(on, sequence_->IntervalMs(settings_.Seconds, LastLoadedItem));
+}
+
+void TSSWindow::DrawLogoAndLabel(Bitmap32& picture, const TSCItemEntry& item) {
+  if (Logo) DrawPlaced(picture, *Logo, settings_.LogoPosition, settings_.LogoSpacingX, settings_.LogoSpacingY);
+  if (item.LabelText.empty()) return;
+  LabelStyle label;
+  label.text = item.LabelText;
+  label.text_color = static_cast<Color>(item.LabelFontColor);
+  label.back_color = static_cast<Color>(item.LabelBackgroundColor);
+  label.font_name = item.LabelFontName;
+  label.font_size = item.LabelFontSize;
+  label.font_style = item.LabelFontStyle;
+  label.position = item.LabelPosition;
+  label.spacing_x = item.LabelSpacingX;
+  label.spacing_y = item.LabelSpacingY;
+  label.transparent = item.LabelTransparent == 1;
+  label.antialias = item.LabelAntialias == 1;
+  label.shadow = item.LabelShadow == 1;
+  DrawLabel(picture, label, false);
+}
+
+void TSSWindow::LoadImage(int index, bool desktopStart) {
+  if (settings_.RandomForEachImage && !settings_.DesktopAsBackground) PaintBackgroundNow(true);
+  const auto& items = package_->Items();
+  if (index >= static_cast<int>(items.size())) return;
+  const bool isGif = index >= 0 && Upper(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
+
+  Bitmap32 composed = Background;
+  if (desktopStart) {
+    CaptureScreen(composed, Image32.Width(), Image32.Height());
+    Image32 = composed;
+  }
+  if (index < 0) return;
+
+  const TSCItemEntry& item = items[static_cast<size_t>(index)];
+  const int code = item.sizeAndPosition == -1 ? settings_.StretchMode : item.sizeAndPosition;
+  const std::string file = tempFolder_ + "SSIMG" + ItemExtension(item);
+  struct RemoveFile {
+    const std::string& path;
+    ~RemoveFile() { DeleteFileA(path.c_str()); }
+  } removeFile{file};
+  ExtractBlock(programPath_, file, item.storedSize > 0, item.unpackedSize, item.storedSize,
+               package_->ItemOffset(item));
+  // Videos play through the media player, which comes with the animation support.
+  if (IsVideoExtension(ItemExtension(item))) return;
+
+  if (!desktopStart) {
+    const auto picture = PictureFile::Open(Wide(file));
+    if (!picture) return;  // undecodable: the screen keeps its picture
+    const int W = composed.Width();
+    const int H = composed.Height();
+    PictureRect = PictureRectFor(code, W, H, picture->Width(), picture->Height(),
+                                 [this](int n) { return RandomBelow(n); });
+    // Large photos are decoded only as large as they are shown.
+    const bool scaledDown = PictureRect.Width() < picture->Width() || PictureRect.Height() < picture->Height();
+    if (!picture->Decode(ItemPicture, scaledDown ? PictureRect.Width() : 0,
+                         scaledDown ? PictureRect.Height() : 0))
+      return;
+    if (isGif) {
+      // Transparent pixels take the background colour with alpha 0.
+      const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.BgColor1), 0);
+      for (Pixel32& p : ItemPicture.Pixels())
+        if (PixelAlpha(p) == 0) p = clear;
+    }
+    AdjustImage(ItemPicture, item.ImageEffect);
+    ItemMask = Bitmap32();
+    const auto& masks = package_->Masks();
+    if (item.maskIndex >= 0 && item.maskIndex < static_cast<int>(masks.size())) {
+      const TSCMaskEntry& mask = masks[static_cast<size_t>(item.maskIndex)];
+      const char* suffix = mask.pictureType == 0 ? ".bmp" : mask.pictureType == 1 ? ".png" : ".gif";
+      const std::string maskFile = tempFolder_ + "SSMASK" + suffix;
+      ExtractBlock(programPath_, maskFile, mask.storedSize > 0, mask.unpackedSize, mask.storedSize,
+                   package_->MaskOffset(mask));
+      if (DecodePicture(maskFile, ItemMask)) ItemMask.SetAlpha(255);
+      DeleteFileA(maskFile.c_str());
+    }
+    DrawItem(composed, ItemPicture, ItemMask.Empty() ? nullptr : &ItemMask, PictureRect, isGif);
+    CurrentItem = index;
+    LastLoadedItem = index;
+    DrawLogoAndLabel(composed, item);
+    ShowOnPrimary = SecondMonitor ? !ShowOnPrimary : true;
+  }
+
+  if (PreviewMode || FirstFrameDirect) {
+    Image32 = composed;
+    InvalidateRect(Handle(), nullptr, FALSE);
+    if (secondMonitor_) {
+      secondMonitor_->Surface() = composed;
+      InvalidateRect(secondMonitor_->Handle(), nullptr, FALSE);
+    }
+  } else {
+    StartItemTransition(composed, ShowOnPrimary);
+  }
+  FirstFrameDirect = false;
+}
+
+void TSSWindow::StartItemTransition(const Bitmap32& composed, bool primary) {
+  const TSCItemEntry& item = package_->Items()[static_cast<size_t>(LastLoadedItem)];
+  std::string selection = settings_.Effect;
+  int speed = settings_.EffectSpeed;
+  if (item.transitionSpeed != -1) {
+    selection = item.effectSelection;
+    speed = item.transitionSpeed;
+  }
+  const int effect = RandomEffect(selection, random_);
+  const int steps = TransitionStepsFor(Image32.Width(), speed);
+
+  transitionPicture_ = composed;
+  const bool onSecond = !primary && secondMonitor_ && secondCanvas_;
+  // The surface's bitmap takes the new picture; its window is repainted only by
+  // the transition.
+  if (onSecond) secondMonitor_->Surface() = composed;
+  else Image32 = composed;
+  Canvas& target = onSecond ? *secondCanvas_ : *primaryCanvas_;
+  StartTransition(target, transitionPicture_, effect, false, steps, kSlideshowFrameDelayMs, *dispatcher_,
+                  [this] { RestartTimer(); });
+}
+
+void TSSWindow::RestartTimer() {
+  if (!(PresentationMode && !PresentationPlaying)) ArmTimer(true, timerInterval_);
+  if (StopTransition) PostMessageW(Handle(), WM_CLOSE, 0, 0);  // the pending finish
+}
+
+void TSSWindow::StopSlideshow() {
+  KillTimer(Handle(), kStepTimerId);
+  timerOn_ = false;
+  if (dispatcher_ && TransitionBusy) {
+    StopTransition = true;
+    NoFinalFrame = true;
+  }
+  if (dispatcher_) EndTransitionWorker(*dispatcher_);
+}
+
+void TSSWindow::ActNextExecute() {
+  if (TransitionBusy) {
+    SkipTransition = true;
+    // Give the worker 50 ms to reach its end, serving its paints meanwhile.
+    const DWORD until = GetTickCount() + 50;
+    while (TransitionBusy && static_cast<LONG>(until - GetTickCount()) > 0) dispatcher_->ProcessMessages();
+  }
+  ArmTimer(true, 1);
+}
+
+void TSSWindow::ActBackExecute() {
+  if (TransitionBusy) {
+    SkipTransition = true;
+    const DWORD until = GetTickCount() + 50;
+    while (TransitionBusy && static_cast<LONG>(until - GetTickCount()) > 0) dispatcher_->ProcessMessages();
+  }
+  sequence_->Back(settings_.Effect);
+  ArmTimer(true, 1);
+}
+
+void TSSWindow::ActPlayExecute() {
+  PresentationPlaying = true;
+  if (PresPanel) PresPanel->SetPlaying(true);
+  if (!TransitionBusy) ArmTimer(true, 1);
+}
+
+void TSSWindow::ActPauseExecute() {
+  PresentationPlaying = false;
+  if (PresPanel) PresPanel->SetPlaying(false);
+  ArmTimer(false, timerInterval_);
+  SkipTransition = true;
+}
+
+void TSSWindow::ActCloseExecute() { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+}  // namespace gd
