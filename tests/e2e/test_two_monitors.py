@@ -18,8 +18,8 @@ class TwoMonitors(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = gdwine.scratch_dir()
-        picture = gdwine.make_picture(cls.work / "peak.jpg", "gradient:white-gray")
-        cls.scr = gdwine.gdpack(cls.work / "Twin.scr", TITLE, items=[picture], bgcolor=0x336699)
+        # No items: both monitors show the background.
+        cls.scr = gdwine.gdpack(cls.work / "Twin.scr", TITLE, items=[], bgcolor=0x336699)
 
     @classmethod
     def tearDownClass(cls):
@@ -36,6 +36,25 @@ class TwoMonitors(unittest.TestCase):
         second = rows[300][1024 + 400]
         corner = rows[599][1823]
         return first, second, corner
+
+    def test_items_alternate_between_monitors_after_the_first_shows_on_both(self):
+        w = self.work
+        items = [gdwine.make_picture(w / f"{c}.png", f"xc:{c}", "320x240") for c in ("red", "lime", "blue")]
+        scr = gdwine.gdpack(w / "Alternate.scr", "Alternate", items=items, seconds=2)
+        colours = {(255, 0, 0): "red", (0, 255, 0): "green", (0, 0, 255): "blue"}
+        with gdwine.TwoMonitorSession() as session:
+            proc = session.run(scr, "/s")
+            session.wait_window("^Alternate$", timeout=30)
+            states = []
+            deadline = time.monotonic() + 9
+            while time.monotonic() < deadline:
+                shot = session.screenshot(SHOTS / "alternate.png")
+                state = tuple(colours.get(p) for p in gdwine.probe(shot, [(512, 384), (1424, 300)]))
+                if None not in state and (not states or states[-1] != state):
+                    states.append(state)
+            session.key("space")
+            self.assertEqual(session.wait_exit(proc, timeout=15), 0)
+        self.assertEqual(states[:4], [("red", "red"), ("green", "red"), ("green", "blue"), ("red", "blue")])
 
     def test_second_monitor_gets_a_window_unless_disabled_per_user(self):
         with gdwine.TwoMonitorSession() as session:

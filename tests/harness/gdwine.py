@@ -207,6 +207,11 @@ def pixels(png_path, crop=None):
     return [[tuple(data[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(w)] for y in range(h)]
 
 
+def probe(png_path, points):
+    """The (r, g, b) of a few pixels of a picture, much faster than reading it whole."""
+    return [pixels(png_path, crop=(x, y, 1, 1))[0][0] for x, y in points]
+
+
 def make_picture(path, spec, size="320x240"):
     """Generates a test picture with ImageMagick, for example spec='gradient:blue-green'."""
     path = Path(path)
