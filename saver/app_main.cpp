@@ -8,6 +8,7 @@
 #include "saver/run_mode.h"
 #include "saver/ss_window.h"
 #include "saver/startup_clock.h"
+#include "winui/dialog.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (gd::win::RouteDialogMessage(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

@@ -65,4 +65,8 @@ bool RegistryStore::WriteString(const std::string& name, const std::string& valu
                         static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
 }
 
+bool RegistryStore::DeleteValue(const std::string& name) {
+  return RegDeleteValueA(key_.get(), name.c_str()) == ERROR_SUCCESS;
+}
+
 }  // namespace gd

@@ -25,6 +25,7 @@ class RegistryStore : public SettingsStore {
   Read ReadString(const std::string& name, std::string& value) const override;
   bool WriteInteger(const std::string& name, int32_t value) override;
   bool WriteString(const std::string& name, const std::string& value) override;
+  bool DeleteValue(const std::string& name) override;
 
  private:
   struct KeyCloser {

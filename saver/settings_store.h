@@ -19,6 +19,8 @@ class SettingsStore {
   // Both return false when the value could not be written.
   virtual bool WriteInteger(const std::string& name, int32_t value) = 0;
   virtual bool WriteString(const std::string& name, const std::string& value) = 0;
+  // Removes a value; false when it could not be removed (an absent value included).
+  virtual bool DeleteValue(const std::string& name) = 0;
 };
 
 }  // namespace gd

@@ -120,9 +120,12 @@ bool TSSWindow::FormCreate() {
     StartSlideshow();
   } else {
     // Configuration: the dialog shows the settings only.
-    ScreenSaver->ShowConfigBox(Handle(), kCfgBoxWidth, kCfgBoxHeight,
-                               request_.mode == RunMode::kConfiguration);
     if (!ReadData(true)) return false;
+    configDialog_ = std::make_unique<ConfigDialog>(
+        ConfigDialog::Package{settings_, package_->Info(), package_->Texts(), programPath_});
+    if (!configDialog_->Open(Handle())) return false;
+    ScreenSaver->ShowConfigBox(Handle(), kCfgBoxWidth, configDialog_->ClientHeight(),
+                               request_.mode == RunMode::kConfiguration);
   }
 
   hotKeysRegistered_ = RegisterHotKey(Handle(), kHotKeyPrintScreen, 0, VK_SNAPSHOT) &&
@@ -332,8 +335,15 @@ LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         if (SaverActive) return 0;
       }
       break;
+    case WM_SETFOCUS:
+      if (configDialog_ && configDialog_->Handle()) {
+        SetFocus(configDialog_->Handle());
+        return 0;
+      }
+      break;
     case WM_CLOSE:
       StopSlideshow();
+      if (configDialog_) configDialog_->FormClose();
       DestroyWindow(Handle());
       return 0;
     case WM_DESTROY:

@@ -11,6 +11,7 @@
 
 #include "draw/bitmap32.h"
 #include "package/package_reader.h"
+#include "saver/config_dialog.h"
 #include "saver/loaded_settings.h"
 #include "saver/monitor_window.h"
 #include "saver/run_mode.h"
@@ -26,9 +27,6 @@ class ComScope;
 class PresentationPanel;
 class WindowDispatcher;
 
-// The size of the configuration dialog's client area.
-inline constexpr int kCfgBoxWidth = 513;
-inline constexpr int kCfgBoxHeight = 381;
 // The preview lives in the top-left corner of the display settings' monitor.
 inline constexpr int kPreviewWidth = 152;
 inline constexpr int kPreviewHeight = 112;
@@ -102,6 +100,7 @@ class TSSWindow : public win::Window {
   Bitmap32 Image32;      // the slideshow surface, screen-sized
   HBITMAP PrImage = nullptr;  // the preview picture (preview mode)
   std::unique_ptr<MonitorWindow> secondMonitor_;
+  std::unique_ptr<ConfigDialog> configDialog_;  // configuration mode only
   HWND appWindow_ = nullptr;  // hidden tool window that owns the main window
   POINT mouseReference_{};
   bool hotKeysRegistered_ = false;

@@ -24,6 +24,10 @@ struct Options {
   std::string preview;
   int32_t bgColor = 0;
   bool presentation = false;
+  bool hidePages = false;
+  bool allowUserPlaylist = false;
+  std::string languageTable;  // a file holding the translation table text
+  std::string website, author;
 };
 
 gd::MemberData ReadFile(const std::string& path) {
@@ -72,6 +76,11 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--preview") o.preview = v;
     else if (a == "--bgcolor") o.bgColor = static_cast<int32_t>(std::stoul(v, nullptr, 0));
     else if (a == "--presentation") o.presentation = v == "1";
+    else if (a == "--hide-pages") o.hidePages = v == "1";
+    else if (a == "--allow-user-playlist") o.allowUserPlaylist = v == "1";
+    else if (a == "--language-table") o.languageTable = v;
+    else if (a == "--website") o.website = v;
+    else if (a == "--author") o.author = v;
     else return false;
   }
   return !o.stub.empty() && !o.out.empty();
@@ -83,7 +92,8 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) {
     std::cerr << "usage: gdpack --stub saver.bin --out X.scr --title T [--seconds N] [--item F]... "
-                 "[--background F] [--music F]... [--preview F.bmp] [--bgcolor 0xBBGGRR] [--presentation 1]\n";
+                 "[--background F] [--music F]... [--preview F.bmp] [--bgcolor 0xBBGGRR] [--presentation 1]\n"
+                 "  [--hide-pages 1] [--allow-user-playlist 1] [--language-table FILE] [--website T] [--author T]\n";
     return 2;
   }
   auto stub = ReadFile(o.stub);
@@ -135,8 +145,18 @@ int main(int argc, char** argv) {
       settings.EffectSpeed = 5;
       settings.ExitMouseMove = settings.ExitMouseButton = settings.ExitKeyboard = settings.ExitESC = true;
       settings.Loop = true;
+      settings.AllowUserPlayList = o.allowUserPlaylist;
+      settings.HideUIGeneral = settings.HideUIPosition = settings.HideUIEffects = settings.HideUISound =
+          settings.HideUIBehavior = o.hidePages;
       gd::TSCVarSizeInfo texts;
       texts.texts[gd::TSCVarSizeInfo::kTitle] = o.title.empty() ? "My Screen Saver" : o.title;
+      texts.texts[gd::TSCVarSizeInfo::kWebsite] = o.website;
+      texts.texts[gd::TSCVarSizeInfo::kAuthorText] = o.author;
+      if (!o.languageTable.empty()) {
+        const auto table = ReadFile(o.languageTable);
+        if (!table) throw gd::PackageWriteError("cannot read " + o.languageTable);
+        texts.texts[gd::TSCVarSizeInfo::kLanguageData].assign(table->begin(), table->end());
+      }
       w.Finish(settings, texts);
     }
     if (!out.Close()) throw gd::PackageWriteError("cannot write " + o.out);

@@ -35,6 +35,7 @@ class FakeSettingsStore : public SettingsStore {
     values[name] = value;
     return true;
   }
+  bool DeleteValue(const std::string& name) override { return values.erase(name) > 0; }
 };
 
 }  // namespace gd::testing

@@ -68,7 +68,7 @@ class RuntimeModes(unittest.TestCase):
                 proc = self.session.run(self.scr, *args)
                 window = self.session.wait_window(f"^{TITLE}$", timeout=20)
                 _, _, w, h = self.session.window_geometry(window)
-                self.assertEqual((w, h), (513, 381))
+                self.assertEqual((w, h), (513, 381 - 69), "no web banner: the strip is left out")
                 self.session.xdotool("windowactivate", "--sync", window, check=False)
                 self.session.key("alt+F4")
                 self.assertEqual(self.session.wait_exit(proc, timeout=10), 0)

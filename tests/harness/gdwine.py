@@ -221,7 +221,8 @@ def make_picture(path, spec, size="320x240"):
 
 
 def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
-           preview=None, presentation=False):
+           preview=None, presentation=False, hide_pages=False, allow_user_playlist=False,
+           language_table=None, website=None, author=None):
     """Builds a screensaver from files with the native gdpack tool onto saver.bin.
 
     bgcolor is a colour value (red in the low byte)."""
@@ -234,6 +235,16 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
         args += ["--preview", str(preview)]
     if presentation:
         args += ["--presentation", "1"]
+    if hide_pages:
+        args += ["--hide-pages", "1"]
+    if allow_user_playlist:
+        args += ["--allow-user-playlist", "1"]
+    if language_table:
+        args += ["--language-table", str(language_table)]
+    if website:
+        args += ["--website", website]
+    if author:
+        args += ["--author", author]
     for item in items:
         args += ["--item", str(item)]
     for m in music:

@@ -1,0 +1,48 @@
+// "My Playlist": the user's own list of music files, edited from the
+// configuration dialog and kept in the store's "\PlayList" subkey.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "media/media_player.h"
+#include "winui/dialog.h"
+
+namespace gd {
+
+class PlaylistWindow : public win::Dialog {
+ public:
+  // `screensaverName` names the store key and is the caption of messages.
+  explicit PlaylistWindow(std::string screensaverName);
+
+  // Fills the list from the store (empty values are left out).
+  void LoadCustomPlayList();
+  // Writes the list to the store; nothing when the store cannot be opened.
+  void SaveCustomPlayList();
+
+ protected:
+  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+
+ private:
+  void FillList();
+  void UpdateButtons();
+  int Selected() const;
+  void Select(int index);
+  void btnMelodyAddClick();
+  void btnMelodyDeleteClick();
+  void btnMelodyDelAllClick();
+  void btnMelodyUpClick();
+  void btnMelodyDownClick();
+  void btnPlayClick();
+  void btnStopClick();
+
+  std::string name_;
+  std::vector<std::string> melodies_;  // lbMelodies' entries
+  int selected_ = -1;                  // kept while the window is closed
+  std::wstring openFolder_;            // OpenMelodyDlg's starting folder
+  MediaPlayer MPlay;
+};
+
+}  // namespace gd
