@@ -40,8 +40,10 @@ class Gdbuild(unittest.TestCase):
         window = self.session.wait_window(f"^{TITLE}$", timeout=20)
         self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
         time.sleep(0.5)
-        rows = gdwine.pixels(self.session.screenshot(SHOTS / shot))
-        self.assertEqual(rows[767][0], BG_RGB)
+        top, bottom = gdwine.probe(self.session.screenshot(SHOTS / shot), [(5, 2), (5, 765)])
+        # The first picture (a 4:3 navy-to-yellow gradient) fills the screen.
+        self.assertTrue(top[2] > 100 and top[0] < 30, top)
+        self.assertTrue(bottom[0] > 200 and bottom[1] > 200 and bottom[2] < 60, bottom)
         return proc
 
     def test_project_file_builds_a_screensaver_that_runs_and_ends_on_a_key(self):

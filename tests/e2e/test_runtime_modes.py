@@ -29,6 +29,8 @@ class RuntimeModes(unittest.TestCase):
                         "-type", "TrueColor", "BMP3:" + str(preview)], check=True, timeout=60)
         cls.scr = gdwine.gdpack(cls.work / "Reef.scr", TITLE, items=[picture], bgcolor=BG_COLOR,
                                 preview=preview)
+        # Without items the full-screen window shows the background alone.
+        cls.empty = gdwine.gdpack(cls.work / "Empty.scr", TITLE, items=[], bgcolor=BG_COLOR)
         cls.bare = cls.work / "Bare.scr"
         shutil.copy(gdwine.DIST / "saver.bin", cls.bare)
 
@@ -52,14 +54,13 @@ class RuntimeModes(unittest.TestCase):
     def test_screensaver_arguments_start_full_screen_over_the_background(self):
         for arg in ["/s", "-s", "/S:123"]:
             with self.subTest(arg=arg):
-                proc = self.session.run(self.scr, arg)
+                proc = self.session.run(self.empty, arg)
                 window = self.session.wait_window(f"^{TITLE}$", timeout=20)
                 self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
                 time.sleep(0.5)
-                rows = gdwine.pixels(self.session.screenshot(SHOTS / f"fullscreen{arg.replace('/', '_')}.png"))
-                for x, y in [(0, 0), (512, 384), (1023, 767)]:
-                    self.assertEqual(rows[y][x], BG_RGB, f"background at {x},{y}")
+                shot = self.session.screenshot(SHOTS / f"fullscreen{arg.replace('/', '_')}.png")
                 self.session.key("space")
+                self.assertEqual(gdwine.probe(shot, [(0, 0), (512, 384), (1023, 767)]), [BG_RGB] * 3)
                 self.assertEqual(self.session.wait_exit(proc, timeout=10), 0)
 
     def test_no_argument_and_c_open_the_configuration_window(self):
