@@ -72,7 +72,9 @@ display_start() {
 audio_start() {
   local dir
   dir=$(mktemp -d)
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
+  # Private runtime and state folders: a second daemon of the same user (another
+  # test run) would otherwise refuse to start.
+  PULSE_RUNTIME_PATH="$dir" PULSE_STATE_PATH="$dir" HOME="$dir" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
     -L "module-null-sink sink_name=gdnull" \
     -L "module-native-protocol-unix socket=$dir/pulse.sock auth-anonymous=1" >"$dir/log" 2>&1 &
   GD_STARTED_PIDS+=($!)
@@ -80,6 +82,7 @@ audio_start() {
     [[ -S "$dir/pulse.sock" ]] && break
     sleep 0.1
   done
+  [[ -S "$dir/pulse.sock" ]] || echo "warning: no audio server: $(tail -2 "$dir/log")" >&2
   export PULSE_SERVER="unix:$dir/pulse.sock"
 }
 
