@@ -42,6 +42,26 @@ void PackageWriter::WritePreview(std::span<const uint8_t> bmp) {
   sizes_.previewSize = CheckedI32(static_cast<int64_t>(bmp.size()), "preview");
 }
 
+void PackageWriter::WriteExitBanner(const std::string& lowerCaseExtension, std::span<const uint8_t> data) {
+  if (stage_ > Stage::kExitBanner) throw PackageWriteError("exit banner out of order");
+  stage_ = Stage::kExitBanner;
+  const std::vector<uint8_t> stored = CompressBlock(data);
+  Write(stored);
+  sizes_.exitBannerStoredSize = CheckedI32(static_cast<int64_t>(stored.size()), "exit banner");
+  sizes_.exitBannerUnpackedSize = CheckedI32(static_cast<int64_t>(data.size()), "exit banner");
+  sizes_.exitBannerExtension = lowerCaseExtension;
+}
+
+void PackageWriter::WriteLogo(const std::string& lowerCaseExtension, std::span<const uint8_t> data) {
+  if (stage_ > Stage::kLogo) throw PackageWriteError("logo out of order");
+  stage_ = Stage::kLogo;
+  const std::vector<uint8_t> stored = CompressBlock(data);
+  Write(stored);
+  sizes_.logoStoredSize = CheckedI32(static_cast<int64_t>(stored.size()), "logo");
+  sizes_.logoUnpackedSize = CheckedI32(static_cast<int64_t>(data.size()), "logo");
+  sizes_.logoExtension = lowerCaseExtension;
+}
+
 void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize, OutputFile& work) {
   if (stage < stage_ || count < 0) throw PackageWriteError("block out of order");
   stage_ = stage;
@@ -173,11 +193,15 @@ TSCFixedSizeInfo PackageWriter::Finish(TSCFixedSizeInfo settings, const TSCVarSi
   settings.backgroundUnpackedSize = sizes_.backgroundUnpackedSize;
   settings.backgroundExtension = sizes_.backgroundExtension;
   settings.textBlockSize = CheckedI32(static_cast<int64_t>(textBlock.size()), "text block");
-  // This writer makes no Flash, web banner, exit banner or logo blocks.
+  // This writer makes no Flash or web banner blocks.
   settings.flashBlockSize = 0;
   settings.webBannerSize = 0;
-  settings.exitBannerStoredSize = settings.exitBannerUnpackedSize = 0;
-  settings.logoStoredSize = settings.logoUnpackedSize = 0;
+  settings.exitBannerStoredSize = sizes_.exitBannerStoredSize;
+  settings.exitBannerUnpackedSize = sizes_.exitBannerUnpackedSize;
+  settings.exitBannerExtension = sizes_.exitBannerExtension;
+  settings.logoStoredSize = sizes_.logoStoredSize;
+  settings.logoUnpackedSize = sizes_.logoUnpackedSize;
+  settings.logoExtension = sizes_.logoExtension;
   settings.totalSize = CheckedI32(PackagePosition() + TSCFixedSizeInfo::kSize + kMagicSize, "total");
 
   Write(settings.Encode());

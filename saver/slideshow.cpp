@@ -162,8 +162,9 @@ void TSSWindow::ArmTimer(bool on, int32_t intervalMs) {
 
 void TSSWindow::TimerTimer() {
   if (StopTransition) {
-    // A finish requested while a transition ran is still pending.
-    PostMessageW(Handle(), WM_CLOSE, 0, 0);
+    // A finish requested while a transition ran is still pending (the password
+    // was refused): ask again.
+    FinishScreenSaver(true);
     return;
   }
   ArmTimer(false, timerInterval_);
@@ -295,7 +296,7 @@ void TSSWindow::StartItemTransition(const Bitmap32& composed, bool primary) {
 
 void TSSWindow::RestartTimer() {
   if (!(PresentationMode && !PresentationPlaying)) ArmTimer(true, timerInterval_);
-  if (StopTransition) PostMessageW(Handle(), WM_CLOSE, 0, 0);  // the pending finish
+  if (StopTransition && !closing_) FinishScreenSaver(true);  // the pending finish
 }
 
 void TSSWindow::StopSlideshow() {

@@ -25,9 +25,6 @@ constexpr wchar_t kMainClass[] = L"TSSWindow";
 constexpr wchar_t kAppClass[] = L"GlimmerdeckSaverApp";
 constexpr int kHotKeyPrintScreen = 1;
 constexpr int kHotKeyCtrlAltPrintScreen = 2;
-constexpr UINT kPanelHideMs = 5000;
-// Mouse movement up to this many pixels from where the show started is ignored.
-constexpr int kMouseMoveThreshold = 5;
 
 std::wstring Widen(const std::string& text) {
   const std::u16string w = CodePageToUtf16(text);
@@ -116,6 +113,7 @@ bool TSSWindow::FormCreate() {
         }
       });
     }
+    hookInstalled_ = true;
     SetUpSecondMonitor();
     StartSlideshow();
   } else {
@@ -221,48 +219,6 @@ void TSSWindow::ApplicationEventsMinimize() {
   PostMessageW(Handle(), WM_CLOSE, 0, 0);
 }
 
-// Ends the full-screen show on the user's input, as the exit settings allow.
-bool TSSWindow::HandleExitInput(UINT msg, WPARAM wp, LPARAM) {
-  if (!SaverActive || PreviewMode) return false;
-  bool exit = false;
-  switch (msg) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      exit = wp == VK_ESCAPE ? settings_.ExitESC : settings_.ExitKeyboard;
-      break;
-    case WM_LBUTTONDOWN:
-      if (PresentationMode && PresPanel) {
-        POINT p;
-        GetCursorPos(&p);
-        if (!PresPanel->Visible() || !PresPanel->Contains(p)) ActNextExecute();
-      }
-      exit = settings_.ExitMouseButton;
-      break;
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      exit = settings_.ExitMouseButton;
-      break;
-    case WM_MOUSEMOVE: {
-      POINT p;
-      GetCursorPos(&p);
-      const bool moved = std::abs(p.x - mouseReference_.x) > kMouseMoveThreshold ||
-                         std::abs(p.y - mouseReference_.y) > kMouseMoveThreshold;
-      if (moved && PresentationMode && PresPanel) {
-        mouseReference_ = p;
-        PresPanel->Show(true);
-        SetTimer(Handle(), kPanelHideTimerId, kPanelHideMs, nullptr);
-        cursorShown_ = true;
-      }
-      exit = settings_.ExitMouseMove && moved;
-      break;
-    }
-    default:
-      return false;
-  }
-  if (exit && ScreenSaver->VerifyPassword(Handle())) PostMessageW(Handle(), WM_CLOSE, 0, 0);
-  return true;
-}
-
 void TSSWindow::Paint(HDC dc) {
   RECT client;
   GetClientRect(Handle(), &client);
@@ -289,7 +245,6 @@ void TSSWindow::Paint(HDC dc) {
 
 LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (ScreenSaver && ScreenSaver->SwallowsMessage(msg, wp)) return 0;
-  if (HandleExitInput(msg, wp, lp)) return 0;
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -342,7 +297,7 @@ LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_CLOSE:
-      StopSlideshow();
+      if (SaverActive) FormClose();
       if (configDialog_) configDialog_->FormClose();
       DestroyWindow(Handle());
       return 0;

@@ -40,6 +40,10 @@ class TSSWindow : public win::Window {
   TSSWindow(RunRequest request, std::wstring programPath, StartupClock clock);
   ~TSSWindow() override;
 
+  // The application-wide input handler: true when `msg` ended the show and must
+  // not be dispatched.
+  bool PreTranslateMessage(const MSG& msg);
+
   // Decides the mode and sets it up. Returns false when the program is to end
   // (damaged package, password setting done, presentation not allowed, ...).
   bool FormCreate();
@@ -56,7 +60,12 @@ class TSSWindow : public win::Window {
   void FormDestroy();
   void ApplicationEventsMinimize();
   void PresPanelHideTimerTimer();
-  bool HandleExitInput(UINT msg, WPARAM wp, LPARAM lp);
+  // Ending the show (exit_handling.cpp).
+  bool DeactivateScrSaver(const MSG& msg);
+  void FinishScreenSaver(bool finish);
+  void FormClose();
+  void DisplayExitBanner();
+  void SetCurrentImageAsWallpaper();
   void Paint(HDC dc);
 
   // The slideshow (slideshow.cpp).
@@ -128,7 +137,12 @@ class TSSWindow : public win::Window {
   std::unique_ptr<PresentationPanel> PresPanel;
   bool timerOn_ = false;
   int32_t timerInterval_ = 5000;
-  bool cursorShown_ = false;  // presentation: shown while the panel is up
+  bool cursorShown_ = false;  // shown on movement that does not end the show
+  bool InputSuspended = false;
+  bool hookInstalled_ = false;
+  bool closing_ = false;
+  bool exitWindowShown_ = false;
+  std::string exitAddress_;  // replaces the package's exit address (F1)
 };
 
 }  // namespace gd

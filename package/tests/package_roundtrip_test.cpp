@@ -94,6 +94,32 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
   EXPECT_EQ(preview, p.preview);
 }
 
+TEST(PackageRoundTrip, ExitBannerAndLogoFollowThePreview) {
+  TempDir dir;
+  SamplePackage p;
+  p.exitBanner = NoiseBytes(700, 8);
+  p.logo = NoiseBytes(90, 9);
+  p.items = {{".jpg", NoiseBytes(100, 10)}};
+  const auto program = dir / "Banner.scr";
+  WriteSamplePackage(p, program);
+  const auto reader = PackageReader::Open(program);
+  ASSERT_TRUE(reader);
+  const TSCFixedSizeInfo& info = reader->Info();
+  EXPECT_EQ(info.exitBannerExtension, ".png");
+  EXPECT_EQ(info.logoExtension, ".gif");
+  EXPECT_EQ(info.exitBannerUnpackedSize, 700);
+  EXPECT_EQ(Extract(*reader, program, dir / "SSEB.png", info.exitBannerUnpackedSize, info.exitBannerStoredSize,
+                    reader->BlockStart(PackageBlock::kExitBanner)),
+            p.exitBanner);
+  EXPECT_EQ(Extract(*reader, program, dir / "SSLG.gif", info.logoUnpackedSize, info.logoStoredSize,
+                    reader->BlockStart(PackageBlock::kLogo)),
+            p.logo);
+  // Items still come back right behind them.
+  const TSCItemEntry& item = reader->Items()[0];
+  EXPECT_EQ(Extract(*reader, program, dir / "SSIMG.jpg", item.unpackedSize, item.storedSize, reader->ItemOffset(item)),
+            *p.items[0].data);
+}
+
 TEST(PackageRoundTrip, EmptyItemListTakesNoBytesAndMasksFollowTheLogo) {
   TempDir dir;
   SamplePackage p;

@@ -21,6 +21,8 @@ struct SamplePackage {
   std::vector<SampleMember> items;
   std::vector<SampleMember> masks;  // extension ".png"/".gif"/other picks the type
   std::vector<SampleMember> sounds;
+  std::vector<uint8_t> exitBanner;  // empty: none
+  std::vector<uint8_t> logo;        // empty: none
   std::vector<uint8_t> background;  // empty: none
   std::string backgroundExtension = ".jpg";
   std::vector<SampleMember> music;
@@ -36,6 +38,8 @@ inline TSCFixedSizeInfo WriteSamplePackage(const SamplePackage& p, const std::fi
   {
     PackageWriter w(out, target.string() + "IMG.tmp", target.string() + "MD.tmp");
     w.WritePreview(p.preview);
+    if (!p.exitBanner.empty()) w.WriteExitBanner(".png", p.exitBanner);
+    if (!p.logo.empty()) w.WriteLogo(".gif", p.logo);
     w.BeginItems(static_cast<int32_t>(p.items.size()));
     for (const auto& item : p.items) {
       TSCItemEntry e;

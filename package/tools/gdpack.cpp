@@ -1,6 +1,8 @@
 // gdpack --stub saver.bin --out Demo.scr --title "Demo" [--seconds N]
 //        [--item FILE]... [--background FILE] [--music FILE]... [--preview FILE.bmp]
-//        [--bgcolor 0xBBGGRR] [--presentation 1]
+//        [--bgcolor 0xBBGGRR] [--presentation 1] [--exit mbke] [--allow-wallpaper 1]
+//        [--exit-banner FILE] [--exit-banner-link URL] [--exit-address URL]
+//        [--effects 1,5,115] [--effect-speed N] [--order N]
 // Copies the stub with its title patched and appends a package holding the files.
 #include <cstdio>
 #include <cstring>
@@ -24,6 +26,12 @@ struct Options {
   std::string preview;
   int32_t bgColor = 0;
   bool presentation = false;
+  std::string exitConditions = "mbke";  // mouse move, button, keyboard, Escape
+  bool allowWallpaper = false;
+  std::string exitBanner, exitBannerLink, exitAddress;
+  std::string effects;  // decimal effect numbers, comma separated
+  int effectSpeed = 5;
+  int order = 0;
   bool hidePages = false;
   bool allowUserPlaylist = false;
   std::string languageTable;  // a file holding the translation table text
@@ -81,6 +89,14 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--language-table") o.languageTable = v;
     else if (a == "--website") o.website = v;
     else if (a == "--author") o.author = v;
+    else if (a == "--exit") o.exitConditions = v;
+    else if (a == "--allow-wallpaper") o.allowWallpaper = v == "1";
+    else if (a == "--exit-banner") o.exitBanner = v;
+    else if (a == "--exit-banner-link") o.exitBannerLink = v;
+    else if (a == "--exit-address") o.exitAddress = v;
+    else if (a == "--effects") o.effects = v;
+    else if (a == "--effect-speed") o.effectSpeed = std::stoi(v);
+    else if (a == "--order") o.order = std::stoi(v);
     else return false;
   }
   return !o.stub.empty() && !o.out.empty();
@@ -115,6 +131,11 @@ int main(int argc, char** argv) {
         if (!preview) throw gd::PackageWriteError("cannot read " + o.preview);
         w.WritePreview(*preview);
       }
+      if (!o.exitBanner.empty()) {
+        const auto banner = ReadFile(o.exitBanner);
+        if (!banner) throw gd::PackageWriteError("cannot read " + o.exitBanner);
+        w.WriteExitBanner(LowerExtension(o.exitBanner), *banner);
+      }
       w.BeginItems(static_cast<int32_t>(o.items.size()));
       for (const auto& path : o.items) {
         gd::TSCItemEntry e;
@@ -142,8 +163,14 @@ int main(int argc, char** argv) {
       settings.presentation = o.presentation;
       settings.GradientNum = 1;
       settings.backgroundMode = 1;
-      settings.EffectSpeed = 5;
-      settings.ExitMouseMove = settings.ExitMouseButton = settings.ExitKeyboard = settings.ExitESC = true;
+      settings.EffectSpeed = o.effectSpeed;
+      settings.Order = o.order;
+      const auto has = [&](char c) { return o.exitConditions.find(c) != std::string::npos; };
+      settings.ExitMouseMove = has('m');
+      settings.ExitMouseButton = has('b');
+      settings.ExitKeyboard = has('k');
+      settings.ExitESC = has('e');
+      settings.AllowSetWallpaper = o.allowWallpaper;
       settings.Loop = true;
       settings.AllowUserPlayList = o.allowUserPlaylist;
       settings.HideUIGeneral = settings.HideUIPosition = settings.HideUIEffects = settings.HideUISound =
@@ -152,6 +179,15 @@ int main(int argc, char** argv) {
       texts.texts[gd::TSCVarSizeInfo::kTitle] = o.title.empty() ? "My Screen Saver" : o.title;
       texts.texts[gd::TSCVarSizeInfo::kWebsite] = o.website;
       texts.texts[gd::TSCVarSizeInfo::kAuthorText] = o.author;
+      texts.texts[gd::TSCVarSizeInfo::kExitLink] = o.exitAddress;
+      texts.texts[gd::TSCVarSizeInfo::kExitBannerLink] = o.exitBannerLink;
+      for (size_t at = 0; at < o.effects.size();) {
+        const size_t comma = o.effects.find(',', at);
+        const std::string number = o.effects.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (!number.empty()) texts.texts[gd::TSCVarSizeInfo::kEffectSelection].push_back(static_cast<char>(std::stoi(number)));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
       if (!o.languageTable.empty()) {
         const auto table = ReadFile(o.languageTable);
         if (!table) throw gd::PackageWriteError("cannot read " + o.languageTable);

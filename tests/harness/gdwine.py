@@ -222,10 +222,12 @@ def make_picture(path, spec, size="320x240"):
 
 def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
            preview=None, presentation=False, hide_pages=False, allow_user_playlist=False,
-           language_table=None, website=None, author=None):
+           language_table=None, website=None, author=None, **options):
     """Builds a screensaver from files with the native gdpack tool onto saver.bin.
 
-    bgcolor is a colour value (red in the low byte)."""
+    bgcolor is a colour value (red in the low byte). Further options pass through
+    as gdpack's own: exit="mbke", allow_wallpaper=1, exit_banner=path,
+    exit_banner_link=url, exit_address=url, effects="1,5", effect_speed=10, order=1."""
     tool = NATIVE_BUILD / "package" / "tools" / "gdpack"
     args = [str(tool), "--stub", str(stub or DIST / "saver.bin"), "--out", str(out), "--title", title,
             "--seconds", str(seconds)]
@@ -245,6 +247,8 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
         args += ["--website", website]
     if author:
         args += ["--author", author]
+    for name, value in options.items():
+        args += ["--" + name.replace("_", "-"), str(value)]
     for item in items:
         args += ["--item", str(item)]
     for m in music:

@@ -1,0 +1,122 @@
+"""The screensaver ends when the user wants it to, and only then."""
+
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from tests.harness import gdwine  # noqa: E402
+
+SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
+DESKTOP_KEY = "HKCU\\Control Panel\\Desktop"
+TEMP_PREFIXES = ("SSIMG", "SSMASK", "SSSnd", "SSSND", "SSWIMG")
+
+
+class ExitHandling(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = gdwine.WineSession().__enter__()
+        cls.work = gdwine.scratch_dir()
+        cls.pictures = [gdwine.make_picture(cls.work / f"{c}.png", f"xc:{c}", "320x240")
+                        for c in ("red", "lime", "blue")]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.__exit__(None, None, None)
+        gdwine.remove_tree(cls.work)
+
+    def start(self, name, **options):
+        scr = gdwine.gdpack(self.work / f"{name}.scr", name, items=self.pictures, seconds=3, **options)
+        proc = self.session.run(scr, "/s")
+        self.session.wait_window(f"^{name}$", timeout=30)
+        time.sleep(0.5)
+        return proc
+
+    def still_running(self, proc, seconds=1.0):
+        time.sleep(seconds)
+        return proc.poll() is None
+
+    def temp_media_files(self):
+        temp = Path(self.session.env["WINEPREFIX"]) / "drive_c" / "users"
+        return [p for p in temp.rglob("SS*") if p.name.startswith(TEMP_PREFIXES)]
+
+    def test_mouse_moves_of_five_pixels_are_ignored_six_end_it(self):
+        self.session.move_mouse(500, 400)
+        proc = self.start("Mouse Move")
+        self.session.move_mouse(505, 405)
+        self.assertTrue(self.still_running(proc), "5 pixels must not end the screensaver")
+        self.session.move_mouse(506, 400)
+        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.temp_media_files(), [])
+
+    def test_with_only_escape_other_keys_do_nothing(self):
+        proc = self.start("Only Escape", exit="e", allow_wallpaper=1)
+        for key in ("space", "a", "F1", "F2", "Return"):
+            self.session.key(key)
+        self.session.move_mouse(100, 100)
+        self.session.click(1)
+        self.assertTrue(self.still_running(proc), "only Escape may end it")
+        self.session.key("Escape")
+        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+
+    def test_a_key_during_a_transition_ends_it_after_the_transition_stops(self):
+        # Speed 1 makes each transition last several seconds.
+        proc = self.start("Slow Slide", effects="1", effect_speed=1)
+        time.sleep(3.0)  # the first item shows directly; the second comes by a slow slide
+        self.session.key("space")
+        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.temp_media_files(), [])
+
+    def test_f2_sets_the_picture_as_wallpaper_and_its_release_ends_the_run(self):
+        self.session.reg_delete_key(DESKTOP_KEY)
+        proc = self.start("Wallpaper", exit="k", allow_wallpaper=1)
+        self.session.xdotool("keydown", "F2")
+        self.assertTrue(self.still_running(proc, 1.5), "pressing F2 sets the wallpaper and goes on")
+        self.session.xdotool("keyup", "F2")
+        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        wallpaper = Path(self.session.env["WINEPREFIX"]) / "drive_c" / "windows" / "Screen Saver Wallpaper.bmp"
+        self.assertTrue(wallpaper.exists())
+        self.assertEqual(wallpaper.read_bytes()[:2], b"BM")
+        values = self.session.reg_query(DESKTOP_KEY)
+        self.assertIn("Screen Saver Wallpaper.bmp", values)
+        self.assertRegex(values, r"TileWallpaper\s+REG_SZ\s+0")
+        self.assertRegex(values, r"WallpaperStyle\s+REG_SZ\s+0")
+
+    def test_presentation_ignores_input_but_escape_and_clicks_show_the_next_item(self):
+        exe = gdwine.gdpack(self.work / "Talk.exe", "Talk", items=self.pictures, seconds=60, presentation=True)
+        self.session.move_mouse(500, 300)
+        proc = self.session.run(exe)
+        self.session.wait_window("^Talk$", timeout=30)
+        time.sleep(0.5)
+        first = gdwine.probe(self.session.screenshot(SHOTS / "talk-0.png"), [(512, 300)])[0]
+        self.session.move_mouse(600, 300)  # shows the panel
+        time.sleep(0.5)
+        panel = gdwine.probe(self.session.screenshot(SHOTS / "talk-panel.png"), [(512, 768 - 20 - 20)])[0]
+        self.assertNotEqual(panel, first, "the panel shows near the bottom")
+        self.session.click(1)  # outside the panel: next item
+        time.sleep(1.0)
+        second = gdwine.probe(self.session.screenshot(SHOTS / "talk-1.png"), [(512, 300)])[0]
+        self.assertNotEqual(second, first)
+        self.session.key("space")
+        self.assertTrue(self.still_running(proc))
+        self.session.key("Escape")
+        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+
+    def test_exit_banner_opens_centred_and_closes_on_its_close_box(self):
+        banner = self.work / "banner.png"
+        subprocess.run(["convert", "-size", "300x200", "xc:orange", str(banner)], check=True, timeout=60)
+        proc = self.start("Banner", exit_banner=banner)
+        self.session.key("space")
+        window = self.session.wait_window("^Exit Banner$", timeout=10)
+        self.assertEqual(self.session.window_geometry(window), (362, 284, 300, 200))
+        self.assertIsNone(proc.poll(), "the program waits for its banner")
+        # The close box: 21 x 21, 9 pixels from the right edge and 8 from the top.
+        self.session.move_mouse(362 + 300 - 9 - 10, 284 + 8 + 10)
+        self.session.click(1)
+        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
