@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/bmp_encode.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"
 #include "package/title_patch.h"
@@ -48,26 +49,8 @@ std::string LowerExtension(const std::string& path) {
   return gd::AsciiLower(std::filesystem::path(path).extension().string());
 }
 
-// A black 152 x 112 24-bit BMP: the monitor preview picture.
-std::vector<uint8_t> BlackPreviewBmp() {
-  constexpr int w = 152, h = 112, rowBytes = w * 3;
-  constexpr int imageSize = rowBytes * h;
-  std::vector<uint8_t> bmp(54 + imageSize, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  put32(2, static_cast<uint32_t>(bmp.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  bmp[26] = 1;
-  bmp[28] = 24;
-  put32(34, imageSize);
-  return bmp;
-}
+// A black 152 x 112 BMP: the monitor preview picture.
+std::vector<uint8_t> BlackPreviewBmp() { return gd::EncodeBmp24(gd::Bitmap32(152, 112, gd::MakePixel(0, 0, 0))); }
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {

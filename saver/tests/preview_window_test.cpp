@@ -11,60 +11,24 @@
 #include <vector>
 
 #include "package/package_writer.h"
+#include "draw/bmp_encode.h"
 #include "saver/ss_window.h"
+#include "saver/tests/screensaver_fixture.h"
 
 namespace gd {
 namespace {
 
-// A 24-bit BMP, left half red, right half blue.
+// A BMP file, left half red, right half blue.
 std::vector<uint8_t> SplitPreviewBmp(int w, int h) {
-  const int rowBytes = (w * 3 + 3) & ~3;
-  std::vector<uint8_t> bmp(54 + static_cast<size_t>(rowBytes) * h, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  put32(2, static_cast<uint32_t>(bmp.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(h));
-  bmp[26] = 1;
-  bmp[28] = 24;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &bmp[54 + static_cast<size_t>(y) * rowBytes + x * 3];  // blue, green, red
-      if (x < w / 2) p[2] = 255;
-      else p[0] = 255;
-    }
-  return bmp;
+  Bitmap32 picture(w, h, MakePixel(0, 0, 255));
+  picture.FillRect({0, 0, w / 2, h}, MakePixel(255, 0, 0));
+  return EncodeBmp24(picture);
 }
 
 std::filesystem::path WriteScreensaver(const std::vector<uint8_t>& preview, bool withPackage) {
   static int counter = 0;
-  const auto path = std::filesystem::temp_directory_path() / ("gd-preview-" + std::to_string(++counter) + ".scr");
-  std::ifstream stubFile(GD_SAVER_EXE, std::ios::binary);
-  const std::vector<uint8_t> stub{std::istreambuf_iterator<char>(stubFile), std::istreambuf_iterator<char>()};
-  OutputFile out = OutputFile::Create(path);
-  EXPECT_TRUE(out.Write(stub));
-  if (withPackage) {
-    PackageWriter w(out, path.string() + "IMG.tmp", path.string() + "MD.tmp");
-    w.WritePreview(preview);
-    w.BeginItems(0);
-    w.EndItems();
-    w.BeginMasks(0);
-    w.EndMasks();
-    w.BeginSounds(0);
-    w.EndSounds();
-    w.BeginMusic(0);
-    w.EndMusic();
-    TSCVarSizeInfo texts;
-    texts.texts[0] = "Preview Test";
-    w.Finish({}, texts);
-  }
-  EXPECT_TRUE(out.Close());
-  return path;
+  return testing::WriteScreensaver("gd-preview-" + std::to_string(++counter) + ".scr", "Preview Test", preview,
+                                   withPackage);
 }
 
 struct ParentWindow {

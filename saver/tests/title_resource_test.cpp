@@ -12,41 +12,10 @@
 #include "package/package_reader.h"
 #include "package/package_writer.h"
 #include "package/title_patch.h"
+#include "saver/tests/screensaver_fixture.h"
 
 namespace gd {
 namespace {
-
-std::vector<uint8_t> ReadStub() {
-  std::ifstream in(GD_SAVER_EXE, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Writes the stub with the title patched plus a package with no members.
-std::filesystem::path BuildScreensaver(const std::string& title, const std::string& fileName) {
-  const auto path = std::filesystem::temp_directory_path() / fileName;
-  std::vector<uint8_t> stub = ReadStub();
-  EXPECT_GT(stub.size(), 1000u);
-  PatchTitle(stub, title);
-  OutputFile out = OutputFile::Create(path);
-  EXPECT_TRUE(out.Write(stub));
-  {
-    PackageWriter w(out, path.string() + "IMG.tmp", path.string() + "MD.tmp");
-    w.WritePreview(std::vector<uint8_t>{'B', 'M'});
-    w.BeginItems(0);
-    w.EndItems();
-    w.BeginMasks(0);
-    w.EndMasks();
-    w.BeginSounds(0);
-    w.EndSounds();
-    w.BeginMusic(0);
-    w.EndMusic();
-    TSCVarSizeInfo texts;
-    texts.texts[0] = title.empty() ? "My Screen Saver" : title;
-    w.Finish({}, texts);
-  }
-  EXPECT_TRUE(out.Close());
-  return path;
-}
 
 std::wstring ResourceString1(const std::filesystem::path& program) {
   HMODULE module = LoadLibraryExW(program.c_str(), nullptr,
@@ -69,7 +38,8 @@ TEST(CompiledScreensaver, StringOneIsThePatchedTitle) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    const auto program = BuildScreensaver(c.title, "gd-title-" + std::to_string(n++) + ".scr");
+    const auto program =
+        testing::WriteScreensaver("gd-title-" + std::to_string(n++) + ".scr", c.title, {'B', 'M'});
     EXPECT_EQ(ResourceString1(program), c.expected) << c.title;
     // The package is still found behind the patched stub.
     const auto reader = PackageReader::Open(program);
