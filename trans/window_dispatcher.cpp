@@ -73,9 +73,13 @@ void WindowDispatcher::Post(std::function<void()> call) {
 }
 
 void WindowDispatcher::ProcessMessages() {
-  MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  // Only the worker's calls are served here (sent calls arrive inside PeekMessage,
+  // posted ones are queued for our window): input, timers and close requests of
+  // the program's windows wait for the program's own loop, so nothing reenters
+  // the code that is waiting for the worker.
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_SENDMESSAGE | QS_POSTMESSAGE);
   MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, window_, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
