@@ -52,6 +52,22 @@ TEST(WindowDispatcher, SendRunsOnTheMainThreadAndCarriesFailuresBack) {
   EXPECT_TRUE(rethrown);
 }
 
+TEST(WindowDispatcher, WaitingServesOnlyTheWorkerNotTheProgramsWindows) {
+  // While the main thread waits for the worker, the program's own input, timers
+  // and close requests must stay queued: serving them there would reenter a step.
+  TestWindow window(16, 16);
+  PostMessageW(window.Get(), WM_CLOSE, 0, 0);
+  PostMessageW(window.Get(), WM_KEYDOWN, VK_SPACE, 0);
+  WindowDispatcher sync;
+  bool posted_ran = false;
+  sync.Post([&] { posted_ran = true; });
+  for (int i = 0; i < 20 && !posted_ran; ++i) sync.ProcessMessages();
+  EXPECT_TRUE(posted_ran);
+  EXPECT_TRUE(IsWindow(window.Get())) << "the window's close request was dispatched";
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, window.Get(), WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) << "the key was taken";
+}
+
 TEST(WindowDispatcher, ATransitionOnAWindowEndsShowingTheNewPicture) {
   TestWindow window(64, 48);
   GdiCanvas canvas(window.Get());
