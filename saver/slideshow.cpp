@@ -274,14 +274,10 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
 
 void TSSWindow::StartItemTransition(const Bitmap32& composed, bool primary) {
   const TSCItemEntry& item = package_->Items()[static_cast<size_t>(LastLoadedItem)];
-  std::string selection = settings_.Effect;
-  int speed = settings_.EffectSpeed;
-  if (item.transitionSpeed != -1) {
-    selection = item.effectSelection;
-    speed = item.transitionSpeed;
-  }
-  const int effect = RandomEffect(selection, random_);
-  const int steps = TransitionStepsFor(Image32.Width(), speed);
+  const TransitionChoice choice =
+      ChooseTransition(settings_.Effect, settings_.EffectSpeed, item.effectSelection, item.transitionSpeed);
+  const int effect = RandomEffect(choice.selection, random_);
+  const int steps = TransitionStepsFor(Image32.Width(), choice.speed);
 
   transitionPicture_ = composed;
   const bool onSecond = !primary && secondMonitor_ && secondCanvas_;

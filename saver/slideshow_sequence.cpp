@@ -15,6 +15,12 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
+TransitionChoice ChooseTransition(const std::string& defaultSelection, int32_t defaultSpeed,
+                                  const std::string& itemSelection, int32_t itemSpeed) {
+  if (itemSpeed != -1) return {itemSelection, itemSpeed};
+  return {defaultSelection, defaultSpeed};
+}
+
 bool IsFlashExtension(const std::string& extension) {
   const std::string ext = Upper(extension.substr(0, 5));
   return ext == ".SWF" || ext == ".FLA";

@@ -50,6 +50,15 @@ class SlideshowSequence {
   std::vector<int> orderBag_;
 };
 
+// The effect selection and speed a step uses: the item's own when its speed is
+// not -1, otherwise the defaults (even if the item carries a selection).
+struct TransitionChoice {
+  std::string selection;
+  int32_t speed = 0;
+};
+TransitionChoice ChooseTransition(const std::string& defaultSelection, int32_t defaultSpeed,
+                                  const std::string& itemSelection, int32_t itemSpeed);
+
 // Whether an item's extension names a Flash movie (".SWF", ".FLA").
 bool IsFlashExtension(const std::string& extension);
 

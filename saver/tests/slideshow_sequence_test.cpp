@@ -130,5 +130,22 @@ TEST(SlideshowSequence, IntervalFromItemOrDefaultAndKeptValid) {
   EXPECT_EQ(s.IntervalMs(600, 0), 600000);
 }
 
+TEST(SlideshowSequence, ItemsUseTheirOwnTransitionOnlyWithTheirOwnSpeed) {
+  const struct {
+    std::string itemSelection;
+    int32_t itemSpeed;
+    TransitionChoice expected;
+  } cases[] = {
+      {"\x07", -1, {"\x01\x02", 5}},  // a selection without a speed is ignored
+      {"\x07", 9, {"\x07", 9}},
+      {"", 3, {"", 3}},                // an own empty selection: no transition
+  };
+  for (const auto& c : cases) {
+    const TransitionChoice got = ChooseTransition("\x01\x02", 5, c.itemSelection, c.itemSpeed);
+    EXPECT_EQ(got.selection, c.expected.selection);
+    EXPECT_EQ(got.speed, c.expected.speed);
+  }
+}
+
 }  // namespace
 }  // namespace gd
