@@ -328,6 +328,10 @@ LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         PresPanelHideTimerTimer();
         return 0;
       }
+      if (wp == kGifTimerId) {
+        GifTimerTimer();
+        return 0;
+      }
       break;
     case WM_SYSCOMMAND:
       if ((wp & 0xFFF0) == SC_MINIMIZE) {
@@ -343,6 +347,7 @@ LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_CLOSE:
       StopSlideshow();
+      StopAllMedia();  // media: until the finish calls it
       if (configDialog_) configDialog_->FormClose();
       DestroyWindow(Handle());
       return 0;
