@@ -10,17 +10,6 @@
 
 namespace gd {
 
-namespace {
-
-std::wstring WidePath(const std::string& path) {
-  const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-  if (n > 1) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, out.data(), n);
-  return out;
-}
-
-}  // namespace
-
 void TSSWindow::LoadGif() {
   StopGif();
   GifImage = ReadGifFrames(WidePath(GifFile));

@@ -10,14 +10,14 @@
 
 namespace gd {
 
-namespace {
-
 std::wstring WidePath(const std::string& path) {
   const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
   std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
   if (n > 1) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, out.data(), n);
   return out;
 }
+
+namespace {
 
 bool FileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -41,6 +41,15 @@ void PlayFile(MediaPlayer& player, const std::string& path, bool notify) {
 }
 
 }  // namespace
+
+// A device that was just closed may hold its file a moment longer under some
+// systems: retry briefly (bounded) so no melody file stays behind.
+void DeleteMediaFile(const std::string& path) {
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) return;
+    Sleep(20);
+  }
+}
 
 void TSSWindow::LoadCustomPlayListNoWindow() {
   OwnPlaylist.clear();
@@ -93,7 +102,7 @@ void TSSWindow::SndPlayNotify(bool success) {
   if (!success || !SndPlay || !melodies_) return;
   SndPlay->SetNotify(false);
   SndPlay->Close();
-  if (!settings_.useOwnPlaylist && !melodyFile_.empty()) DeleteFileA(melodyFile_.c_str());
+  if (!settings_.useOwnPlaylist && !melodyFile_.empty()) DeleteMediaFile(melodyFile_);
   melodyFile_.clear();
   const int next = melodies_->Next([this](int n) { return RandomBelow(n); });
   if (next >= 0) LoadMelody(next);
@@ -113,7 +122,7 @@ void TSSWindow::PlayEnteringSound(int index, bool desktopStart) {
 void TSSWindow::LoadEnterSound(int soundIndex) {
   if (!EnterSndPlay) return;
   EnterSndPlay->Close();
-  if (!enterSoundFile_.empty()) DeleteFileA(enterSoundFile_.c_str());
+  if (!enterSoundFile_.empty()) DeleteMediaFile(enterSoundFile_);
   enterSoundFile_.clear();
   const auto& sounds = package_->Sounds();
   if (soundIndex < 0 || soundIndex >= static_cast<int>(sounds.size())) return;
@@ -135,10 +144,10 @@ void TSSWindow::StopAllMedia() {
     SndPlay->Close();
   }
   // The user's own playlist files are never deleted; the built-in melody is ours.
-  if (!melodyFile_.empty() && !settings_.useOwnPlaylist) DeleteFileA(melodyFile_.c_str());
+  if (!melodyFile_.empty() && !settings_.useOwnPlaylist) DeleteMediaFile(melodyFile_);
   melodyFile_.clear();
   if (EnterSndPlay) EnterSndPlay->Close();
-  if (!enterSoundFile_.empty()) DeleteFileA(enterSoundFile_.c_str());
+  if (!enterSoundFile_.empty()) DeleteMediaFile(enterSoundFile_);
   enterSoundFile_.clear();
 }
 

@@ -35,6 +35,11 @@ class WindowDispatcher;
 inline constexpr int kPreviewWidth = 152;
 inline constexpr int kPreviewHeight = 112;
 
+// A path in the system's code page as the wide text the media calls take.
+std::wstring WidePath(const std::string& path);
+// Deletes a temporary media file, waiting briefly while a closed player still holds it.
+void DeleteMediaFile(const std::string& path);
+
 class TSSWindow : public win::Window {
  public:
   // Timer ids of the main window.

@@ -14,12 +14,6 @@ namespace {
 
 constexpr wchar_t kPanelClass[] = L"GlimmerdeckVideoPanel";
 
-std::wstring WidePath(const std::string& path) {
-  const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-  if (n > 1) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, out.data(), n);
-  return out;
-}
 
 // A plain black child window that the media player draws into.
 HWND CreatePanel(HWND parent) {
@@ -72,9 +66,10 @@ bool TSSWindow::StartVideoItem(int index, Bitmap32& composed, int code, const st
         // Some devices refuse volume commands; the video still plays.
       }
     }
+    // The play command itself asks for the end to be reported.
+    MPlay->SetNotify(true);
     MPlay->Play();
     ShowWindow(PanelDisplay, SW_SHOWNA);
-    MPlay->SetNotify(true);
   } catch (const MediaError&) {
     // Not playable here (missing codec, no device): the step ends quietly.
     MPlay->SetNotify(false);
@@ -115,7 +110,7 @@ void TSSWindow::MPlayNotify(bool success) {
   MPlay->Close();
   if (taskbar) ShowWindow(taskbar, SW_SHOWNA);
   if (PanelDisplay) ShowWindow(PanelDisplay, SW_HIDE);
-  if (!videoFile_.empty()) DeleteFileA(videoFile_.c_str());
+  if (!videoFile_.empty()) DeleteMediaFile(videoFile_);
   videoFile_.clear();
   ArmTimer(true, 1);
   VideoPlaying = false;
@@ -127,7 +122,7 @@ void TSSWindow::CloseVideo() {
     MPlay->Close();
   }
   if (PanelDisplay) ShowWindow(PanelDisplay, SW_HIDE);
-  if (!videoFile_.empty()) DeleteFileA(videoFile_.c_str());
+  if (!videoFile_.empty()) DeleteMediaFile(videoFile_);
   videoFile_.clear();
   VideoPlaying = false;
 }

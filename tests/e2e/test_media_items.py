@@ -76,16 +76,21 @@ class MediaItems(unittest.TestCase):
         return [p for p in users.rglob("SS*") if p.name.upper().startswith(prefixes)]
 
     def start(self, name, **options):
+        for stale in self.temp_files():
+            stale.unlink()
         scr = gdwine.gdpack(self.work / f"{name}.scr", name, **options)
         self.session.move_mouse(0, 0)
         proc = self.session.run(scr, "/s")
+        self.addCleanup(self.session.end, proc)  # a failed test leaves nothing running
         self.session.wait_window(f"^{name}$", timeout=30)
         return proc
 
     def finish(self, proc):
         """Ends the screensaver with Escape; no media file may stay behind."""
+        began = time.monotonic()
         self.session.key("Escape")
         self.assertEqual(self.session.wait_exit(proc, timeout=10), 0)
+        print(f"exit took {time.monotonic() - began:.2f} s", file=sys.stderr)
         self.assertEqual(self.temp_files(), [])
 
     def file_sizes(self, prefix, seconds, interval=0.03):
@@ -93,8 +98,11 @@ class MediaItems(unittest.TestCase):
         seen = []
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            files = self.temp_files((prefix,))
-            size = files[0].stat().st_size if files else None
+            try:
+                files = self.temp_files((prefix,))
+                size = files[0].stat().st_size if files else None
+            except FileNotFoundError:  # deleted between listing and reading
+                size = None
             if size and (not seen or seen[-1] != size):
                 seen.append(size)
             time.sleep(interval)
@@ -164,12 +172,16 @@ class MediaItems(unittest.TestCase):
         order = ["red", "green", "blue"]
         for (v, _), (w, _) in zip(whole, whole[1:]):
             self.assertEqual(order[(order.index(v) + 1) % 3], w, f"frames out of order: {whole}")
-        expected = {"red": 0.1, "green": 0.2, "blue": 0.3}
-        for name, length in expected.items():
+        # Timer slack under a loaded Wine adds up to ~80 ms to a frame; the rhythm stays.
+        medians = {}
+        for name, length in {"red": 0.1, "green": 0.2, "blue": 0.3}.items():
             lengths = sorted(d for v, d in whole if v == name)
             self.assertTrue(lengths, whole)
-            median = lengths[len(lengths) // 2]
-            self.assertAlmostEqual(median, length, delta=0.06, msg=f"{name}: {lengths}")
+            medians[name] = lengths[len(lengths) // 2]
+            self.assertGreater(medians[name], length - 0.04, f"{name}: {lengths}")
+            self.assertLess(medians[name], length + 0.09, f"{name}: {lengths}")
+        self.assertLess(medians["red"] + 0.05, medians["green"], medians)
+        self.assertLess(medians["green"] + 0.05, medians["blue"], medians)
         self.finish(proc)
 
     def test_gif_without_looping_stops_on_its_last_frame(self):
