@@ -108,6 +108,9 @@ void TSSWindow::FinishScreenSaver(bool finish) {
     InputSuspended = false;
   }
   if (!finish) return;
+  // The show is over for the user at once, even if closing a sound device is slow.
+  if (!TransitionBusy) ShowWindow(Handle(), SW_HIDE);
+  StopAllMedia();
   if (!TransitionBusy) {
     SendMessageW(Handle(), WM_CLOSE, 0, 0);
   } else {
@@ -131,6 +134,7 @@ void TSSWindow::FormClose() {
   hookInstalled_ = false;
 
   if (!PreviewMode) {
+    StopAllMedia();
     const std::string address =
         exitAddress_.empty() && package_ ? package_->Texts().texts[TSCVarSizeInfo::kExitLink] : exitAddress_;
     OpenWebAddress(WebAddress(address));

@@ -125,6 +125,7 @@ void TSSWindow::PaintBackgroundNow(bool atStep) {
 }
 
 void TSSWindow::StartSlideshow() {
+  StartMusic();  // media: the playlist starts before the first item
   dispatcher_ = std::make_unique<WindowDispatcher>();
   primaryCanvas_ = std::make_unique<GdiCanvas>(Handle());
   if (secondMonitor_) secondCanvas_ = std::make_unique<GdiCanvas>(secondMonitor_->Handle());
@@ -211,16 +212,26 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
   if (index < 0) return;
 
   const TSCItemEntry& item = items[static_cast<size_t>(index)];
+  StopGif();  // media
+  if (isGif) {
+    GifBackground = Background;  // media: the animation's background
+    DrawLogoAndLabel(GifBackground, item);
+  }
   const int code = item.sizeAndPosition == -1 ? settings_.StretchMode : item.sizeAndPosition;
   const std::string file = tempFolder_ + "SSIMG" + ItemExtension(item);
   struct RemoveFile {
     const std::string& path;
-    ~RemoveFile() { DeleteFileA(path.c_str()); }
+    bool keep = false;  // a playing video keeps its file
+    ~RemoveFile() {
+      if (!keep) DeleteFileA(path.c_str());
+    }
   } removeFile{file};
   ExtractBlock(programPath_, file, item.storedSize > 0, item.unpackedSize, item.storedSize,
                package_->ItemOffset(item));
-  // Videos play through the media player, which comes with the animation support.
-  if (IsVideoExtension(ItemExtension(item))) return;
+  if (IsVideoExtension(ItemExtension(item))) {
+    removeFile.keep = StartVideoItem(index, composed, code, file);  // media
+    return;
+  }
 
   if (!desktopStart) {
     const auto picture = PictureFile::Open(Wide(file));
@@ -235,6 +246,13 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
                          scaledDown ? PictureRect.Height() : 0))
       return;
     if (isGif) {
+      // media: the animation's frame 0, composed, is the still picture.
+      GifFile = file;
+      GifFrame = 0;
+      LoadGif();
+      if (GifAnimator && GifImage->width == picture->Width() && GifImage->height == picture->Height() &&
+          !scaledDown)
+        ItemPicture = GifAnimator->Render(0);
       // Transparent pixels take the background colour with alpha 0.
       const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.BgColor1), 0);
       for (Pixel32& p : ItemPicture.Pixels())
@@ -257,7 +275,9 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
     LastLoadedItem = index;
     DrawLogoAndLabel(composed, item);
     ShowOnPrimary = SecondMonitor ? !ShowOnPrimary : true;
+    gifOnSecond_ = !ShowOnPrimary;  // media
   }
+  PlayEnteringSound(index, desktopStart);  // media
 
   if (PreviewMode || FirstFrameDirect) {
     Image32 = composed;
@@ -266,6 +286,7 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
       secondMonitor_->Surface() = composed;
       InvalidateRect(secondMonitor_->Handle(), nullptr, FALSE);
     }
+    AnimateGif();  // media
   } else {
     StartItemTransition(composed, ShowOnPrimary);
   }
@@ -291,6 +312,7 @@ void TSSWindow::StartItemTransition(const Bitmap32& composed, bool primary) {
 }
 
 void TSSWindow::RestartTimer() {
+  AnimateGif();  // media: the item is on screen
   if (!(PresentationMode && !PresentationPlaying)) ArmTimer(true, timerInterval_);
   if (StopTransition && !closing_) FinishScreenSaver(true);  // the pending finish
 }

@@ -283,6 +283,10 @@ LRESULT TSSWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         PresPanelHideTimerTimer();
         return 0;
       }
+      if (wp == kGifTimerId) {
+        GifTimerTimer();
+        return 0;
+      }
       break;
     case WM_SYSCOMMAND:
       if ((wp & 0xFFF0) == SC_MINIMIZE) {

@@ -8,12 +8,16 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "draw/bitmap32.h"
+#include "draw/gif_composer.h"
+#include "media/media_player.h"
 #include "package/package_reader.h"
 #include "saver/config_dialog.h"
 #include "saver/loaded_settings.h"
 #include "saver/monitor_window.h"
+#include "saver/music_playlist.h"
 #include "saver/run_mode.h"
 #include "saver/screensaver_protocol.h"
 #include "saver/slideshow_sequence.h"
@@ -31,11 +35,17 @@ class WindowDispatcher;
 inline constexpr int kPreviewWidth = 152;
 inline constexpr int kPreviewHeight = 112;
 
+// A path in the system's code page as the wide text the media calls take.
+std::wstring WidePath(const std::string& path);
+// Deletes a temporary media file, waiting briefly while a closed player still holds it.
+void DeleteMediaFile(const std::string& path);
+
 class TSSWindow : public win::Window {
  public:
   // Timer ids of the main window.
   static constexpr UINT_PTR kStepTimerId = 1;
   static constexpr UINT_PTR kPanelHideTimerId = 2;
+  static constexpr UINT_PTR kGifTimerId = 3;
 
   TSSWindow(RunRequest request, std::wstring programPath, StartupClock clock);
   ~TSSWindow() override;
@@ -47,6 +57,11 @@ class TSSWindow : public win::Window {
   // Decides the mode and sets it up. Returns false when the program is to end
   // (damaged package, password setting done, presentation not allowed, ...).
   bool FormCreate();
+
+  // Stops the GIF animation and closes the video, music and entering-sound
+  // players without notification, deleting their temporary files (the user's
+  // own playlist files stay). Quick: the finish calls it.
+  void StopAllMedia();
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -143,6 +158,44 @@ class TSSWindow : public win::Window {
   bool closing_ = false;
   bool exitWindowShown_ = false;
   std::string exitAddress_;  // replaces the package's exit address (F1)
+
+  // --- Animated GIF items (gif_animation.cpp) ---
+  void LoadGif();
+  void AnimateGif();
+  void StopGif();
+  void GifTimerTimer();
+  std::string GifFile;
+  std::optional<DecodedGif> GifImage;  // absent when no GIF animation exists
+  std::unique_ptr<GifFrameComposer> GifAnimator;
+  int GifFrame = 0;
+  Bitmap32 GifBackground;
+  bool gifOnSecond_ = false;  // GifTarget: the second surface's bitmap, else Image32
+
+  // --- Video items (video_item.cpp) ---
+  // Plays the unpacked video of item `index`; false when it cannot be played
+  // (the file may then be deleted).
+  bool StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file);
+  void MPlayNotify(bool success);
+  void CloseVideo();
+  std::unique_ptr<MediaPlayer> MPlay;
+  HWND PanelDisplay = nullptr;
+  std::string videoFile_;
+
+  // --- Music and entering sounds (music.cpp) ---
+  void StartMusic();
+  void LoadCustomPlayListNoWindow();
+  void LoadMelody(int index);
+  void SndPlayNotify(bool success);
+  void PlayEnteringSound(int index, bool desktopStart);
+  void LoadEnterSound(int soundIndex);
+  std::unique_ptr<MediaPlayer> SndPlay;
+  std::unique_ptr<MediaPlayer> EnterSndPlay;
+  std::unique_ptr<MusicPlaylist> melodies_;
+  std::vector<TSCMusicEntry> musicEntries_;
+  std::vector<std::string> OwnPlaylist;
+  int MelodyCount = 0;
+  std::string melodyFile_;  // the unpacked melody of the built-in playlist
+  std::string enterSoundFile_;
 };
 
 }  // namespace gd

@@ -3,6 +3,8 @@
 //        [--bgcolor 0xBBGGRR] [--presentation 1] [--exit mbke] [--allow-wallpaper 1]
 //        [--exit-banner FILE] [--exit-banner-link URL] [--exit-address URL]
 //        [--effects 1,5,115] [--effect-speed N] [--order N]
+//        [--item-size CODE] [--item-sound FILE] (for the item named last)
+//        [--loop 0|1] [--shuffle 1] [--mute 1] [--mute-video 1] [--play-one-random 1]
 // Copies the stub with its title patched and appends a package holding the files.
 #include <cstdio>
 #include <cstring>
@@ -23,6 +25,10 @@ struct Options {
   std::string stub, out, title;
   int seconds = 5;
   std::vector<std::string> items, music;
+  std::vector<int> itemSizes;           // per item: size-and-position code, -1 the default
+  std::vector<int> itemSounds;          // per item: index into sounds, -1 none
+  std::vector<std::string> sounds;      // entering sounds
+  bool loop = true, shuffle = false, mute = false, muteVideo = false, playOneRandom = false;
   std::string background;
   std::string preview;
   int32_t bgColor = 0;
@@ -61,7 +67,19 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--out") o.out = v;
     else if (a == "--title") o.title = v;
     else if (a == "--seconds") o.seconds = std::stoi(v);
-    else if (a == "--item") o.items.push_back(v);
+    else if (a == "--item") {
+      o.items.push_back(v);
+      o.itemSizes.push_back(-1);
+      o.itemSounds.push_back(-1);
+    } else if (a == "--item-size" && !o.items.empty()) o.itemSizes.back() = std::stoi(v);
+    else if (a == "--item-sound" && !o.items.empty()) {
+      o.itemSounds.back() = static_cast<int>(o.sounds.size());
+      o.sounds.push_back(v);
+    } else if (a == "--loop") o.loop = v == "1";
+    else if (a == "--shuffle") o.shuffle = v == "1";
+    else if (a == "--mute") o.mute = v == "1";
+    else if (a == "--mute-video") o.muteVideo = v == "1";
+    else if (a == "--play-one-random") o.playOneRandom = v == "1";
     else if (a == "--music") o.music.push_back(v);
     else if (a == "--background") o.background = v;
     else if (a == "--preview") o.preview = v;
@@ -92,7 +110,9 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::cerr << "usage: gdpack --stub saver.bin --out X.scr --title T [--seconds N] [--item F]... "
                  "[--background F] [--music F]... [--preview F.bmp] [--bgcolor 0xBBGGRR] [--presentation 1]\n"
-                 "  [--hide-pages 1] [--allow-user-playlist 1] [--language-table FILE] [--website T] [--author T]\n";
+                 "  [--hide-pages 1] [--allow-user-playlist 1] [--language-table FILE] [--website T] [--author T]\n"
+                 "  [--item-size CODE] [--item-sound FILE] [--loop 0|1] [--shuffle 1] [--mute 1] [--mute-video 1]\n"
+                 "  [--play-one-random 1]\n";
     return 2;
   }
   auto stub = ReadFile(o.stub);
@@ -120,9 +140,12 @@ int main(int argc, char** argv) {
         w.WriteExitBanner(LowerExtension(o.exitBanner), *banner);
       }
       w.BeginItems(static_cast<int32_t>(o.items.size()));
-      for (const auto& path : o.items) {
+      for (size_t i = 0; i < o.items.size(); ++i) {
+        const std::string& path = o.items[i];
         gd::TSCItemEntry e;
         e.extension = LowerExtension(path);
+        e.sizeAndPosition = o.itemSizes[i];
+        e.soundIndex = o.itemSounds[i];
         e.LabelFontName = "Verdana";
         const auto data = ReadFile(path);
         if (!data) std::cerr << "Error loading image " << path << "\n";
@@ -131,7 +154,12 @@ int main(int argc, char** argv) {
       w.EndItems();
       w.BeginMasks(0);
       w.EndMasks();
-      w.BeginSounds(0);
+      w.BeginSounds(static_cast<int32_t>(o.sounds.size()));
+      for (const auto& path : o.sounds) {
+        const auto data = ReadFile(path);
+        if (!data) throw gd::PackageWriteError("cannot read " + path);
+        w.AddSound(gd::AsciiUpper(std::filesystem::path(path).extension().string()), *data);
+      }
       w.EndSounds();
       if (!o.background.empty()) {
         if (const auto bg = ReadFile(o.background)) w.WriteBackground(LowerExtension(o.background), *bg);
@@ -154,7 +182,11 @@ int main(int argc, char** argv) {
       settings.ExitKeyboard = has('k');
       settings.ExitESC = has('e');
       settings.AllowSetWallpaper = o.allowWallpaper;
-      settings.Loop = true;
+      settings.Loop = o.loop;
+      settings.Shuffle = o.shuffle;
+      settings.Mute = o.mute;
+      settings.MuteVideo = o.muteVideo;
+      settings.PlayOneRandom = o.playOneRandom;
       settings.AllowUserPlayList = o.allowUserPlaylist;
       settings.HideUIGeneral = settings.HideUIPosition = settings.HideUIEffects = settings.HideUISound =
           settings.HideUIBehavior = o.hidePages;

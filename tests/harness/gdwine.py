@@ -222,11 +222,13 @@ def make_picture(path, spec, size="320x240"):
 
 def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
            preview=None, presentation=False, hide_pages=False, allow_user_playlist=False,
-           language_table=None, website=None, author=None, **options):
+           language_table=None, website=None, author=None, loop=True, shuffle=False, mute=False,
+           mute_video=False, play_one_random=False, **options):
     """Builds a screensaver from files with the native gdpack tool onto saver.bin.
 
-    bgcolor is a colour value (red in the low byte). Further options pass through
-    as gdpack's own: exit="mbke", allow_wallpaper=1, exit_banner=path,
+    bgcolor is a colour value (red in the low byte). An item is a path, or
+    (path, {"size": code, "sound": entering-sound path}). Further options pass
+    through as gdpack's own: exit="mbke", allow_wallpaper=1, exit_banner=path,
     exit_banner_link=url, exit_address=url, effects="1,5", effect_speed=10, order=1."""
     tool = NATIVE_BUILD / "package" / "tools" / "gdpack"
     args = [str(tool), "--stub", str(stub or DIST / "saver.bin"), "--out", str(out), "--title", title,
@@ -249,8 +251,19 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
         args += ["--author", author]
     for name, value in options.items():
         args += ["--" + name.replace("_", "-"), str(value)]
+    for flag, on in (("--shuffle", shuffle), ("--mute", mute), ("--mute-video", mute_video),
+                     ("--play-one-random", play_one_random)):
+        if on:
+            args += [flag, "1"]
+    if not loop:
+        args += ["--loop", "0"]
     for item in items:
-        args += ["--item", str(item)]
+        path, options = item if isinstance(item, tuple) else (item, {})
+        args += ["--item", str(path)]
+        if "size" in options:
+            args += ["--item-size", str(options["size"])]
+        if "sound" in options:
+            args += ["--item-sound", str(options["sound"])]
     for m in music:
         args += ["--music", str(m)]
     if background:
@@ -324,3 +337,45 @@ def _start_wine_server(env):
     quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run(["wineserver", "-p"], env=env, timeout=30, **quiet)
     subprocess.run(["wine", "cmd", "/c", "exit"], env=env, timeout=120, **quiet)
+
+
+class ScreenPixel:
+    """Reads one pixel of the display's root window directly from the X server:
+    milliseconds per read, fast enough to time animation frames."""
+
+    def __init__(self, display, x, y):
+        import ctypes
+        self._x11 = ctypes.CDLL("libX11.so.6")
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self._x11.XGetImage.restype = ctypes.POINTER(ctypes.c_void_p)
+        self._x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self._x11.XFree.argtypes = [ctypes.c_void_p]
+        self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._ctypes = ctypes
+        self._display = self._x11.XOpenDisplay(display.encode())
+        if not self._display:
+            raise RuntimeError(f"cannot open display {display}")
+        self._root = self._x11.XDefaultRootWindow(self._display)
+        self.x, self.y = x, y
+
+    def read(self):
+        """(r, g, b) of the pixel now, on a 24-bit display."""
+        ZPIXMAP, ALL_PLANES = 2, 0xFFFFFFFF
+        image = self._x11.XGetImage(self._display, self._root, self.x, self.y, 1, 1, ALL_PLANES, ZPIXMAP)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        # XImage: int width, height, xoffset, format; then char *data (offset 16 on 64-bit).
+        data = self._ctypes.cast(image[2], self._ctypes.POINTER(self._ctypes.c_ubyte))
+        b, g, r = data[0], data[1], data[2]
+        self._x11.XFree(self._ctypes.cast(data, self._ctypes.c_void_p))
+        self._x11.XFree(self._ctypes.cast(image, self._ctypes.c_void_p))
+        return (r, g, b)
+
+    def close(self):
+        if self._display:
+            self._x11.XCloseDisplay(self._display)
+            self._display = None
