@@ -42,6 +42,13 @@ void PackageWriter::WritePreview(std::span<const uint8_t> bmp) {
   sizes_.previewSize = CheckedI32(static_cast<int64_t>(bmp.size()), "preview");
 }
 
+void PackageWriter::WriteWebBanner(std::span<const uint8_t> picture) {
+  if (stage_ != Stage::kPreview) throw PackageWriteError("web banner out of order");
+  stage_ = Stage::kWebBanner;
+  Write(picture);
+  sizes_.webBannerSize = CheckedI32(static_cast<int64_t>(picture.size()), "web banner");
+}
+
 void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize, OutputFile& work) {
   if (stage < stage_ || count < 0) throw PackageWriteError("block out of order");
   stage_ = stage;
@@ -173,9 +180,9 @@ TSCFixedSizeInfo PackageWriter::Finish(TSCFixedSizeInfo settings, const TSCVarSi
   settings.backgroundUnpackedSize = sizes_.backgroundUnpackedSize;
   settings.backgroundExtension = sizes_.backgroundExtension;
   settings.textBlockSize = CheckedI32(static_cast<int64_t>(textBlock.size()), "text block");
-  // This writer makes no Flash, web banner, exit banner or logo blocks.
+  settings.webBannerSize = sizes_.webBannerSize;
+  // This writer makes no Flash, exit banner or logo blocks.
   settings.flashBlockSize = 0;
-  settings.webBannerSize = 0;
   settings.exitBannerStoredSize = settings.exitBannerUnpackedSize = 0;
   settings.logoStoredSize = settings.logoUnpackedSize = 0;
   settings.totalSize = CheckedI32(PackagePosition() + TSCFixedSizeInfo::kSize + kMagicSize, "total");

@@ -13,6 +13,7 @@
 #include "saver/presentation_panel.h"
 #include "saver/registry_store.h"
 #include "saver/temp_folder.h"
+#include "saver/wide_text.h"
 #include "trans/window_dispatcher.h"
 #include "trans/canvas.h"
 #include "winui/bitmap_paint.h"
@@ -28,11 +29,6 @@ constexpr int kHotKeyCtrlAltPrintScreen = 2;
 constexpr UINT kPanelHideMs = 5000;
 // Mouse movement up to this many pixels from where the show started is ignored.
 constexpr int kMouseMoveThreshold = 5;
-
-std::wstring Widen(const std::string& text) {
-  const std::u16string w = CodePageToUtf16(text);
-  return std::wstring(w.begin(), w.end());
-}
 
 // The hidden top-level window that owns the main window: with the tool-window
 // style it keeps the program off the taskbar.

@@ -1,6 +1,6 @@
 // gdpack --stub saver.bin --out Demo.scr --title "Demo" [--seconds N]
 //        [--item FILE]... [--background FILE] [--music FILE]... [--preview FILE.bmp]
-//        [--bgcolor 0xBBGGRR] [--presentation 1]
+//        [--bgcolor 0xBBGGRR] [--presentation 1] [--web-banner FILE] ...
 // Copies the stub with its title patched and appends a package holding the files.
 #include <cstdio>
 #include <cstring>
@@ -22,6 +22,7 @@ struct Options {
   std::vector<std::string> items, music;
   std::string background;
   std::string preview;
+  std::string webBanner;  // a picture for the configuration dialog's banner strip
   int32_t bgColor = 0;
   bool presentation = false;
   bool hidePages = false;
@@ -74,6 +75,7 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--music") o.music.push_back(v);
     else if (a == "--background") o.background = v;
     else if (a == "--preview") o.preview = v;
+    else if (a == "--web-banner") o.webBanner = v;
     else if (a == "--bgcolor") o.bgColor = static_cast<int32_t>(std::stoul(v, nullptr, 0));
     else if (a == "--presentation") o.presentation = v == "1";
     else if (a == "--hide-pages") o.hidePages = v == "1";
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::cerr << "usage: gdpack --stub saver.bin --out X.scr --title T [--seconds N] [--item F]... "
                  "[--background F] [--music F]... [--preview F.bmp] [--bgcolor 0xBBGGRR] [--presentation 1]\n"
-                 "  [--hide-pages 1] [--allow-user-playlist 1] [--language-table FILE] [--website T] [--author T]\n";
+                 "  [--hide-pages 1] [--allow-user-playlist 1] [--language-table FILE] [--website T] [--author T]\n"
+                 "  [--web-banner FILE]\n";
     return 2;
   }
   auto stub = ReadFile(o.stub);
@@ -114,6 +117,11 @@ int main(int argc, char** argv) {
         const auto preview = ReadFile(o.preview);
         if (!preview) throw gd::PackageWriteError("cannot read " + o.preview);
         w.WritePreview(*preview);
+      }
+      if (!o.webBanner.empty()) {
+        const auto banner = ReadFile(o.webBanner);
+        if (!banner) throw gd::PackageWriteError("cannot read " + o.webBanner);
+        w.WriteWebBanner(*banner);
       }
       w.BeginItems(static_cast<int32_t>(o.items.size()));
       for (const auto& path : o.items) {

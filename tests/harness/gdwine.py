@@ -222,7 +222,7 @@ def make_picture(path, spec, size="320x240"):
 
 def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
            preview=None, presentation=False, hide_pages=False, allow_user_playlist=False,
-           language_table=None, website=None, author=None):
+           language_table=None, website=None, author=None, web_banner=None):
     """Builds a screensaver from files with the native gdpack tool onto saver.bin.
 
     bgcolor is a colour value (red in the low byte)."""
@@ -245,6 +245,8 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
         args += ["--website", website]
     if author:
         args += ["--author", author]
+    if web_banner:
+        args += ["--web-banner", str(web_banner)]
     for item in items:
         args += ["--item", str(item)]
     for m in music:
