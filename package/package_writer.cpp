@@ -62,6 +62,13 @@ void PackageWriter::WriteLogo(const std::string& lowerCaseExtension, std::span<c
   sizes_.logoExtension = lowerCaseExtension;
 }
 
+void PackageWriter::WriteWebBanner(std::span<const uint8_t> picture) {
+  if (stage_ != Stage::kPreview) throw PackageWriteError("web banner out of order");
+  stage_ = Stage::kWebBanner;
+  Write(picture);
+  sizes_.webBannerSize = CheckedI32(static_cast<int64_t>(picture.size()), "web banner");
+}
+
 void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize, OutputFile& work) {
   if (stage < stage_ || count < 0) throw PackageWriteError("block out of order");
   stage_ = stage;
@@ -193,9 +200,9 @@ TSCFixedSizeInfo PackageWriter::Finish(TSCFixedSizeInfo settings, const TSCVarSi
   settings.backgroundUnpackedSize = sizes_.backgroundUnpackedSize;
   settings.backgroundExtension = sizes_.backgroundExtension;
   settings.textBlockSize = CheckedI32(static_cast<int64_t>(textBlock.size()), "text block");
-  // This writer makes no Flash or web banner blocks.
+  // This writer makes no Flash block.
   settings.flashBlockSize = 0;
-  settings.webBannerSize = 0;
+  settings.webBannerSize = sizes_.webBannerSize;
   settings.exitBannerStoredSize = sizes_.exitBannerStoredSize;
   settings.exitBannerUnpackedSize = sizes_.exitBannerUnpackedSize;
   settings.exitBannerExtension = sizes_.exitBannerExtension;

@@ -40,6 +40,8 @@ class PackageWriter {
 
   // Each call below throws PackageWriteError when the target or a work file fails.
   void WritePreview(std::span<const uint8_t> bmp);  // stored raw
+  // Optional, right after the preview; stored raw. Only its size is ever read.
+  void WriteWebBanner(std::span<const uint8_t> picture);
   // Optional pictures after the preview, compressed; the extensions (lower case)
   // go to the trailer.
   void WriteExitBanner(const std::string& lowerCaseExtension, std::span<const uint8_t> data);
@@ -75,7 +77,7 @@ class PackageWriter {
     int32_t unpackedSize = 0;
     int32_t storedSize = 0;
   };
-  enum class Stage { kPreview, kExitBanner, kLogo, kItems, kMasks, kSounds, kBackground, kMusic, kDone };
+  enum class Stage { kPreview, kWebBanner, kExitBanner, kLogo, kItems, kMasks, kSounds, kBackground, kMusic, kDone };
 
   void BeginBlock(Stage stage, int32_t count, int64_t entrySize, OutputFile& work);
   // Appends the member's stored bytes to the work file and returns its entry fields.

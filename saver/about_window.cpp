@@ -52,18 +52,7 @@ void AboutWindow::OnCommand(int id, int code) {
 }
 
 INT_PTR AboutWindow::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_CTLCOLORSTATIC:
-      if (link_.OnCtlColor(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp)))
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
-      return FALSE;
-    case WM_SETCURSOR:
-      if (link_.OnSetCursor(reinterpret_cast<HWND>(wp))) {
-        SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
-        return TRUE;
-      }
-      return FALSE;
-  }
+  if (INT_PTR result = 0; link_.OnMessage(Handle(), msg, wp, lp, result)) return result;
   return Dialog::DlgProc(msg, wp, lp);
 }
 

@@ -293,6 +293,29 @@ void ConfigDialog::SetPlaylistGroupHeight(int pixels) {
   }
 }
 
+HBRUSH ConfigDialog::PageBrush() {
+  if (pageBrush_) return pageBrush_.Get();
+  // Let the tab control paint itself into memory and take a pixel of its body.
+  HWND pages = Item(IDC_PAGES);
+  RECT r{};
+  GetClientRect(pages, &r);
+  COLORREF colour = GetSysColor(COLOR_BTNFACE);
+  if (r.right > 8 && r.bottom > kTabHeight + 16) {
+    HDC screen = GetDC(pages);
+    HDC memory = CreateCompatibleDC(screen);
+    win::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, r.right, r.bottom));
+    HGDIOBJ old = SelectObject(memory, bitmap.Get());
+    SendMessageW(pages, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF body = GetPixel(memory, r.right / 2, r.bottom - 8);
+    if (body != CLR_INVALID) colour = body;
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(pages, screen);
+  }
+  pageBrush_.Reset(CreateSolidBrush(colour));
+  return pageBrush_.Get();
+}
+
 LoadedSettings ConfigDialog::SettingsFromControls() const {
   LoadedSettings s = package_.settings;
   BOOL ok = FALSE;
@@ -443,6 +466,7 @@ void ConfigDialog::OnCommand(int id, int code) {
 }
 
 INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (INT_PTR result = 0; link_.OnMessage(Handle(), msg, wp, lp, result)) return result;
   switch (msg) {
     case WM_TIMER:
       if (wp == kPreviewTimer) tmrPreviewTransTimer();
@@ -461,22 +485,16 @@ INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return TRUE;
     }
+    case WM_CTLCOLORSTATIC:
+      // Every text and box except the link lies on a page.
+      SetBkMode(reinterpret_cast<HDC>(wp), TRANSPARENT);
+      return reinterpret_cast<INT_PTR>(PageBrush());
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
       if (item->CtlID != IDC_PREVIEW) return FALSE;
       win::PaintBitmap32(item->hDC, 0, 0, previewPixels_);
       return TRUE;
     }
-    case WM_CTLCOLORSTATIC:
-      if (link_.OnCtlColor(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp)))
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
-      return FALSE;
-    case WM_SETCURSOR:
-      if (link_.OnSetCursor(reinterpret_cast<HWND>(wp))) {
-        SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
-        return TRUE;
-      }
-      return FALSE;
   }
   return Dialog::DlgProc(msg, wp, lp);
 }

@@ -19,6 +19,7 @@
 #include "trans/memory_canvas.h"
 #include "trans/window_dispatcher.h"
 #include "winui/dialog.h"
+#include "winui/window.h"
 
 namespace gd {
 
@@ -71,6 +72,9 @@ class ConfigDialog : public win::Dialog, private EffectList {
   void BuildBannerStrip();
   void ShowPage(int page);
   void SetPlaylistGroupHeight(int pixels);
+  // The colour the tab control paints its page body with (lighter than the
+  // dialog under a theme): the background of the texts and boxes on a page.
+  HBRUSH PageBrush();
   LoadedSettings SettingsFromControls() const;
 
   void rbSizeResizeClick();
@@ -105,6 +109,7 @@ class ConfigDialog : public win::Dialog, private EffectList {
   int orderTag_ = 0;
   bool positionEnabled_ = false;
   win::LinkStyle link_;
+  win::GdiObject<HBRUSH> pageBrush_;
 
   Bitmap32 ImgPT1;
   Bitmap32 ImgPT2;

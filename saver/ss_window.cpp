@@ -13,6 +13,7 @@
 #include "saver/presentation_panel.h"
 #include "saver/registry_store.h"
 #include "saver/temp_folder.h"
+#include "saver/wide_text.h"
 #include "trans/window_dispatcher.h"
 #include "trans/canvas.h"
 #include "winui/bitmap_paint.h"
@@ -25,11 +26,6 @@ constexpr wchar_t kMainClass[] = L"TSSWindow";
 constexpr wchar_t kAppClass[] = L"GlimmerdeckSaverApp";
 constexpr int kHotKeyPrintScreen = 1;
 constexpr int kHotKeyCtrlAltPrintScreen = 2;
-
-std::wstring Widen(const std::string& text) {
-  const std::u16string w = CodePageToUtf16(text);
-  return std::wstring(w.begin(), w.end());
-}
 
 // The hidden top-level window that owns the main window: with the tool-window
 // style it keeps the program off the taskbar.

@@ -86,24 +86,29 @@ void LinkStyle::Attach(HWND control) {
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof lf, &lf);
   lf.lfUnderline = TRUE;
   font_ = CreateFontIndirectW(&lf);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
 LinkStyle::~LinkStyle() {
   if (font_) DeleteObject(font_);
 }
 
-bool LinkStyle::OnCtlColor(HWND control, HDC dc) const {
-  if (control != control_) return false;
-  SetTextColor(dc, RGB(0, 0, 255));
-  SetBkMode(dc, TRANSPARENT);
-  return true;
-}
-
-bool LinkStyle::OnSetCursor(HWND control) const {
-  if (control != control_) return false;
-  SetCursor(LoadCursorW(nullptr, IDC_HAND));
-  return true;
+bool LinkStyle::OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) const {
+  if (!control_) return false;
+  if (msg == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lp) == control_) {
+    const auto dc = reinterpret_cast<HDC>(wp);
+    SetTextColor(dc, RGB(0, 0, 255));
+    SetBkMode(dc, TRANSPARENT);
+    result = reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    return true;
+  }
+  if (msg == WM_SETCURSOR && reinterpret_cast<HWND>(wp) == control_) {
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+    result = TRUE;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace gd::win

@@ -52,14 +52,14 @@ class Dialog {
 bool RouteDialogMessage(MSG& msg);
 
 // A static control drawn as a link: blue underlined text and a hand cursor. The
-// dialog forwards WM_CTLCOLORSTATIC and WM_SETCURSOR for it; owns its font.
+// dialog offers its messages to OnMessage first; owns its font.
 class LinkStyle {
  public:
   void Attach(HWND control);
   ~LinkStyle();
-  // Both return true when the message concerned the link.
-  bool OnCtlColor(HWND control, HDC dc) const;
-  bool OnSetCursor(HWND control) const;
+  // Handles WM_CTLCOLORSTATIC and WM_SETCURSOR when they concern the link: returns
+  // true and puts the dialog procedure's result in `result`.
+  bool OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) const;
 
  private:
   HWND control_ = nullptr;

@@ -138,6 +138,32 @@ TEST(PackageRoundTrip, EmptyItemListTakesNoBytesAndMasksFollowTheLogo) {
   EXPECT_EQ(reader->Masks()[0].dataOffset, static_cast<int32_t>(p.preview.size() + 16));
 }
 
+TEST(PackageRoundTrip, WebBannerLiesBetweenPreviewAndItems) {
+  TempDir dir;
+  SamplePackage p;
+  p.webBanner = NoiseBytes(333, 8);
+  p.items = {{".jpg", NoiseBytes(100, 9)}};
+  const auto program = dir / "Banner.scr";
+  WriteSamplePackage(p, program);
+
+  const auto reader = PackageReader::Open(program);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->Info().webBannerSize, 333);
+  EXPECT_EQ(reader->BlockStart(PackageBlock::kWebBanner),
+            reader->PackageStart() + static_cast<int64_t>(p.preview.size()));
+  EXPECT_EQ(reader->BlockStart(PackageBlock::kItems), reader->BlockStart(PackageBlock::kWebBanner) + 333);
+  std::vector<uint8_t> banner(333);
+  ASSERT_TRUE(InputFile::Open(program).ReadAt(reader->BlockStart(PackageBlock::kWebBanner), banner));
+  EXPECT_EQ(banner, p.webBanner);
+  // The size sits at offset 56 of the trailer.
+  std::vector<uint8_t> field(4);
+  ASSERT_TRUE(InputFile::Open(program).ReadAt(reader->FileSize() - 230 + 56, field));
+  EXPECT_EQ(field, (std::vector<uint8_t>{333 & 0xFF, 333 >> 8, 0, 0}));
+  EXPECT_EQ(Extract(*reader, program, dir / "SSIMG", reader->Items()[0].unpackedSize,
+                    reader->Items()[0].storedSize, reader->ItemOffset(reader->Items()[0])),
+            *p.items[0].data);
+}
+
 TEST(PackageRoundTrip, ItemsAboveSevenMebibytesAreStoredRaw) {
   TempDir dir;
   SamplePackage p;

@@ -18,6 +18,7 @@ struct SampleMember {
 struct SamplePackage {
   std::vector<uint8_t> stub = {'M', 'Z', 1, 2, 3};
   std::vector<uint8_t> preview = {'B', 'M', 0, 0};
+  std::vector<uint8_t> webBanner;  // empty: none
   std::vector<SampleMember> items;
   std::vector<SampleMember> masks;  // extension ".png"/".gif"/other picks the type
   std::vector<SampleMember> sounds;
@@ -38,6 +39,7 @@ inline TSCFixedSizeInfo WriteSamplePackage(const SamplePackage& p, const std::fi
   {
     PackageWriter w(out, target.string() + "IMG.tmp", target.string() + "MD.tmp");
     w.WritePreview(p.preview);
+    if (!p.webBanner.empty()) w.WriteWebBanner(p.webBanner);
     if (!p.exitBanner.empty()) w.WriteExitBanner(".png", p.exitBanner);
     if (!p.logo.empty()) w.WriteLogo(".gif", p.logo);
     w.BeginItems(static_cast<int32_t>(p.items.size()));

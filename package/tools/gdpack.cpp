@@ -5,6 +5,7 @@
 //        [--effects 1,5,115] [--effect-speed N] [--order N]
 //        [--item-size CODE] [--item-sound FILE] (for the item named last)
 //        [--loop 0|1] [--shuffle 1] [--mute 1] [--mute-video 1] [--play-one-random 1]
+//        [--web-banner FILE]
 // Copies the stub with its title patched and appends a package holding the files.
 #include <cstdio>
 #include <cstring>
@@ -31,6 +32,7 @@ struct Options {
   bool loop = true, shuffle = false, mute = false, muteVideo = false, playOneRandom = false;
   std::string background;
   std::string preview;
+  std::string webBanner;  // a picture for the configuration dialog's banner strip
   int32_t bgColor = 0;
   bool presentation = false;
   std::string exitConditions = "mbke";  // mouse move, button, keyboard, Escape
@@ -83,6 +85,7 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--music") o.music.push_back(v);
     else if (a == "--background") o.background = v;
     else if (a == "--preview") o.preview = v;
+    else if (a == "--web-banner") o.webBanner = v;
     else if (a == "--bgcolor") o.bgColor = static_cast<int32_t>(std::stoul(v, nullptr, 0));
     else if (a == "--presentation") o.presentation = v == "1";
     else if (a == "--hide-pages") o.hidePages = v == "1";
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
                  "[--background F] [--music F]... [--preview F.bmp] [--bgcolor 0xBBGGRR] [--presentation 1]\n"
                  "  [--hide-pages 1] [--allow-user-playlist 1] [--language-table FILE] [--website T] [--author T]\n"
                  "  [--item-size CODE] [--item-sound FILE] [--loop 0|1] [--shuffle 1] [--mute 1] [--mute-video 1]\n"
-                 "  [--play-one-random 1]\n";
+                 "  [--play-one-random 1] [--web-banner FILE]\n";
     return 2;
   }
   auto stub = ReadFile(o.stub);
@@ -133,6 +136,11 @@ int main(int argc, char** argv) {
         const auto preview = ReadFile(o.preview);
         if (!preview) throw gd::PackageWriteError("cannot read " + o.preview);
         w.WritePreview(*preview);
+      }
+      if (!o.webBanner.empty()) {
+        const auto banner = ReadFile(o.webBanner);
+        if (!banner) throw gd::PackageWriteError("cannot read " + o.webBanner);
+        w.WriteWebBanner(*banner);
       }
       if (!o.exitBanner.empty()) {
         const auto banner = ReadFile(o.exitBanner);

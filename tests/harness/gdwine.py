@@ -223,7 +223,7 @@ def make_picture(path, spec, size="320x240"):
 def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
            preview=None, presentation=False, hide_pages=False, allow_user_playlist=False,
            language_table=None, website=None, author=None, loop=True, shuffle=False, mute=False,
-           mute_video=False, play_one_random=False, **options):
+           mute_video=False, play_one_random=False, web_banner=None, **options):
     """Builds a screensaver from files with the native gdpack tool onto saver.bin.
 
     bgcolor is a colour value (red in the low byte). An item is a path, or
@@ -257,6 +257,8 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
             args += [flag, "1"]
     if not loop:
         args += ["--loop", "0"]
+    if web_banner:
+        args += ["--web-banner", str(web_banner)]
     for item in items:
         path, options = item if isinstance(item, tuple) else (item, {})
         args += ["--item", str(path)]

@@ -1,0 +1,104 @@
+// Tells the end-to-end scenarios where a window's controls are and what they
+// show, so that real clicks can be aimed at them and their texts compared
+// (Wine's X windows do not map one to one onto Windows' client areas).
+//
+//   dialog_probe.exe <top-level window caption>
+// Prints one line for the window's client area and one per descendant control,
+// tab separated: id, class, visible (0/1), enabled (0/1), checked (button check
+// state, or the list view's ticked item indexes joined by ","; "-" otherwise),
+// screen rectangle left top right bottom, text (UTF-8, "\r\n" written as "\n"
+// escaped to "\\n"). The client area's line has id "client", the whole window's "window". Tab controls add their
+// item count as checked, track bars their position, list boxes "selected/count". Exit code 0 when the window exists, 2 when not.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+  std::string escaped;
+  for (char c : out) {
+    if (c == '\r') continue;
+    if (c == '\n') escaped += "\\n";
+    else if (c == '\t') escaped += ' ';
+    else escaped += c;
+  }
+  return escaped;
+}
+
+std::wstring Text(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return name;
+}
+
+// The cross-process messages below carry no pointers, so they work on another program's controls.
+std::string CheckState(HWND hwnd, const std::wstring& cls) {
+  if (cls == L"SysListView32") {
+    std::string ticked;
+    const int count = static_cast<int>(SendMessageW(hwnd, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      const auto state = static_cast<UINT>(SendMessageW(hwnd, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK));
+      if ((state >> 12) != 2) continue;
+      if (!ticked.empty()) ticked += ',';
+      ticked += std::to_string(i);
+    }
+    return ticked.empty() ? "none" : ticked;
+  }
+  if (cls == L"SysTabControl32") return std::to_string(SendMessageW(hwnd, TCM_GETITEMCOUNT, 0, 0));
+  if (cls == L"ListBox") {
+    return std::to_string(SendMessageW(hwnd, LB_GETCURSEL, 0, 0)) + "/" + std::to_string(SendMessageW(hwnd, LB_GETCOUNT, 0, 0));
+  }
+  if (cls == L"msctls_trackbar32") return std::to_string(SendMessageW(hwnd, TBM_GETPOS, 0, 0));
+  if (cls == L"Button") {
+    const auto type = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)
+      return std::to_string(SendMessageW(hwnd, BM_GETCHECK, 0, 0));
+  }
+  return "-";
+}
+
+void PrintLine(const std::string& id, HWND hwnd, const RECT& r, const std::string& checked) {
+  std::printf("%s\t%s\t%d\t%d\t%s\t%ld %ld %ld %ld\t%s\n", id.c_str(), Utf8(ClassOf(hwnd)).c_str(),
+              IsWindowVisible(hwnd) ? 1 : 0, IsWindowEnabled(hwnd) ? 1 : 0, checked.c_str(), r.left, r.top,
+              r.right, r.bottom, Utf8(Text(hwnd)).c_str());
+}
+
+BOOL CALLBACK PrintChild(HWND hwnd, LPARAM) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  PrintLine(std::to_string(GetDlgCtrlID(hwnd)), hwnd, r, CheckState(hwnd, ClassOf(hwnd)));
+  return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    std::printf("usage: dialog_probe <window caption>\n");
+    return 3;
+  }
+  HWND top = FindWindowW(nullptr, argv[1]);
+  if (!top || !IsWindowVisible(top)) return 2;
+  RECT client{};
+  GetClientRect(top, &client);
+  MapWindowPoints(top, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  PrintLine("client", top, client, "-");
+  RECT frame{};
+  GetWindowRect(top, &frame);
+  PrintLine("window", top, frame, "-");
+  EnumChildWindows(top, PrintChild, 0);
+  std::fflush(stdout);
+  return 0;
+}
