@@ -35,16 +35,8 @@ struct SizeAndPositionParts {
 };
 SizeAndPositionParts DecomposeSizeAndPosition(int32_t code);
 
-// Label position codes, in the order of the position list.
-enum LabelPositionCode : int32_t {
-  kTopLeft = 0,
-  kTopRight = 1,
-  kTopCenter = 2,
-  kBottomLeft = 3,
-  kBottomRight = 4,
-  kBottomCenter = 5,
-  kScreenCenter = 6,
-};
+// Label position codes are draw's anchor positions (draw/placement.h), named in
+// the order of the position list.
 inline constexpr std::array<std::string_view, 7> kLabelPositionNames = {
     "Top Left", "Top Right", "Top Center", "Bottom Left", "Bottom Right", "Bottom Center", "Screen Center"};
 
