@@ -56,14 +56,7 @@ class Control(NamedTuple):
 
 def stored(session, name):
     """A stored value: an int for REG_DWORD, the text for REG_SZ, None when absent."""
-    out = session.reg_query(KEY, name)
-    if out is None:
-        return None
-    for line in out.splitlines():
-        m = re.match(r"\s+(\S+)\s+(REG_\w+)\s*(.*)$", line)
-        if m and m.group(1) == name:
-            return int(m.group(3), 16) if m.group(2) == "REG_DWORD" else m.group(3)
-    return None
+    return session.reg_values(KEY).get(name)
 
 
 def overlaps(a, b):
@@ -260,7 +253,8 @@ class ConfigDialogScenarios(unittest.TestCase):
                                 Effect="AB", EffectSpeed=case["speed"][1], PlayOneRandom=0,
                                 UseCustomPlaylist=1, DisableTwoMonitors=0,
                                 **dict(zip(EXIT_NAMES, case["stored_exits"])))
-                self.assertEqual({name: stored(self.session, name) for name in expected}, expected)
+                values = self.session.reg_values(KEY)
+                self.assertEqual({name: values.get(name) for name in expected}, expected)
 
     def test_a_following_run_uses_the_stored_exit_conditions(self):
         # Only Escape ends the first run; only mouse movement the second.

@@ -8,6 +8,7 @@ process started is ended by its process id.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -172,11 +173,28 @@ class WineSession:
         self.wine_command("reg", "delete", key, "/f")
 
     def reg_query(self, key, value=None):
-        """Returns `wine reg query` output, or None when the key or value is missing."""
+        """Returns `wine reg query` output, or None when the key or value is missing.
+
+        reg.exe ends with 1 for a missing key or value; any other failure (Wine itself
+        failing to run it) is raised, so that it is never mistaken for an absent value."""
         args = ["wine", "reg", "query", key] + (["/v", value] if value else [])
         r = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=60,
                            stdin=subprocess.DEVNULL)
-        return r.stdout if r.returncode == 0 else None
+        if r.returncode == 0:
+            return r.stdout
+        if r.returncode == 1:
+            return None
+        raise RuntimeError(f"wine reg query {key} ended with {r.returncode}: {r.stdout!r} {r.stderr!r}")
+
+    def reg_values(self, key):
+        """Every value of a key as {name: int for REG_DWORD, text otherwise}; {} when the key is missing."""
+        out = self.reg_query(key)
+        values = {}
+        for line in (out or "").splitlines():
+            m = re.match(r"\s+(\S+)\s+(REG_\w+)\s*(.*?)\r?$", line)
+            if m:
+                values[m.group(1)] = int(m.group(3), 16) if m.group(2) == "REG_DWORD" else m.group(3)
+        return values
 
     def windows_path(self, unix_path):
         """The path a Windows program sees for a file of ours (Wine maps / to Z:)."""
