@@ -16,7 +16,7 @@ ORDER_KEY = "HKCU\\Software\\Glimmerdeck\\" + ORDER_TITLE
 
 NAVY = (0, 0, 128)
 COLOURS = {"red": (255, 0, 0), "green": (0, 255, 0), "blue": (0, 0, 255)}
-LABEL_TEXT = "VIVID"  # no horizontal stroke spans it: a line through or under it stands out
+LABEL_TEXT = "VIVID"
 
 
 def near(p, q, tolerance=40):
@@ -28,17 +28,6 @@ def text_pixels(rows):
     return [(x, y) for y, row in enumerate(rows) for x, p in enumerate(row) if min(p) > 150]
 
 
-def longest_run(xs):
-    """The longest run of consecutive values among the sorted xs."""
-    best = run = 0
-    previous = None
-    for x in sorted(xs):
-        run = run + 1 if previous is not None and x == previous + 1 else 1
-        best = max(best, run)
-        previous = x
-    return best
-
-
 class ValuesFromOtherTools(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -48,12 +37,15 @@ class ValuesFromOtherTools(unittest.TestCase):
         w, win = cls.work, cls.session.windows_path
 
         gdwine.make_picture(w / "navy.png", "xc:navy", "400x300")
-        unset_label = dict(LabelText=LABEL_TEXT, LabelFontName="", LabelFontSize=-1, LabelFontStyle=-1,
-                           LabelFontColor=0xFFFFFF, LabelTransparent=True, LabelShadow=False, LabelAntialias=True,
-                           LabelPosition=6, LabelSpacingX=0, LabelSpacingY=0)
-        cls.label_scr = w / "Label.scr"
-        cls.build(w / "Label.gdk", [(win(w / "navy.png"), unset_label)], SSTitle=LABEL_TITLE,
-                  Output=win(cls.label_scr))
+        label = dict(LabelText=LABEL_TEXT, LabelFontName="", LabelFontColor=0xFFFFFF, LabelTransparent=True,
+                     LabelShadow=False, LabelAntialias=True, LabelPosition=6, LabelSpacingX=0, LabelSpacingY=0)
+        # The same label without a size and style, and with the ones the properties window starts with.
+        cls.label_scr = {}
+        for name, size, style in (("unset", -1, -1), ("chosen", 20, 0)):
+            cls.label_scr[name] = w / f"Label-{name}.scr"
+            cls.build(w / f"Label-{name}.gdk",
+                      [(win(w / "navy.png"), dict(label, LabelFontSize=size, LabelFontStyle=style))],
+                      SSTitle=LABEL_TITLE, Effect="", Output=win(cls.label_scr[name]))
 
         for name in COLOURS:
             gdwine.make_picture(w / f"{name}.png", f"xc:{'lime' if name == 'green' else name}", "400x300")
@@ -83,35 +75,32 @@ class ValuesFromOtherTools(unittest.TestCase):
         self.session.key("space")
         self.assertEqual(self.session.wait_exit(proc, timeout=15), 0)
 
-    def test_a_label_without_size_and_style_shows_at_twenty_points_regular(self):
-        proc = self.run_saver(self.label_scr, LABEL_TITLE)
+    def shown_label(self, name):
+        """The screen once the label of the `name` screensaver shows on its picture."""
+        proc = self.run_saver(self.label_scr[name], LABEL_TITLE)
 
         def label_shown():
-            shot = self.session.screenshot(SHOTS / "unset-label.png")
+            shot = self.session.screenshot(SHOTS / f"label-{name}.png")
             rows = gdwine.pixels(shot)
             return rows if near(rows[5][5], NAVY) and text_pixels(rows) else None
 
         try:
-            rows = gdwine.wait_until(label_shown, timeout=20, what="the label's text on the navy picture")
+            return gdwine.wait_until(label_shown, timeout=20, what=f"the {name} label's text on the navy picture")
         finally:
             self.end_saver(proc)
-        text = text_pixels(rows)
+
+    def test_a_label_without_size_and_style_shows_at_twenty_points_regular(self):
+        unset = self.shown_label("unset")
+        text = text_pixels(unset)
         xs, ys = [x for x, _ in text], [y for _, y in text]
         width, height = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
-        # 20 points at 96 dpi is a 27-pixel em: capitals about 20 pixels high.
-        self.assertTrue(16 <= height <= 26, f"text {width} x {height} pixels")
-        self.assertTrue(50 <= width <= 160, f"text {width} x {height} pixels")
-        # Centred on the screen.
+        # 20 points at 96 dpi is a 27-pixel em: capitals about 20 pixels high, centred on the screen.
+        self.assertTrue(16 <= height <= 26 and 50 <= width <= 160, f"text {width} x {height} pixels")
         self.assertLess(abs((min(xs) + max(xs)) / 2 - 512), 8)
         self.assertLess(abs((min(ys) + max(ys)) / 2 - 384), 12)
-        # Regular: no underline or strike-out line runs along the text, and the
-        # upright stems of the I's keep their columns from top to bottom.
-        rows_of_text = {}
-        for x, y in text:
-            rows_of_text.setdefault(y, []).append(x)
-        self.assertLess(max(longest_run(r) for r in rows_of_text.values()), width // 2)
-        top_row, bottom_row = rows_of_text[min(ys) + 2], rows_of_text[max(ys) - 2]
-        self.assertTrue(set(top_row) & set(bottom_row), "no upright stem runs from top to bottom")
+        # Exactly the label drawn at 20 points with no style bits.
+        differing = set(text) ^ set(text_pixels(self.shown_label("chosen")))
+        self.assertFalse(differing, f"{len(differing)} text pixels differ from the label drawn at 20 points regular")
 
     def test_an_unknown_stored_order_shows_the_items_in_sequence(self):
         self.session.reg_add(ORDER_KEY, "DisplayOrder", "REG_DWORD", "7")
