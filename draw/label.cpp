@@ -44,9 +44,14 @@ void PaintCoverage(Bitmap32& target, int x, int y, const TextCoverage& coverage,
   }
 }
 
+LabelFont LabelFontFor(const LabelStyle& label) {
+  return {label.font_name.empty() ? std::string(kDefaultLabelFont) : label.font_name,
+          label.font_size > 0 ? label.font_size : kDefaultLabelFontSize, label.font_style >= 0 ? label.font_style : 0,
+          label.antialias};
+}
+
 Rect DrawLabel(Bitmap32& target, const LabelStyle& label, bool measure_only, TextRenderer& renderer) {
-  renderer.SetFont({label.font_name.empty() ? std::string(kDefaultLabelFont) : label.font_name, label.font_size,
-                    label.font_style, label.antialias});
+  renderer.SetFont(LabelFontFor(label));
   const Size block = renderer.MeasureBlock(label.text);
   const int line_height = renderer.LineHeight();
   const Rect placed = GetPlacedRect(target.Width(), target.Height(), block.width, block.height, label.position,

@@ -26,6 +26,9 @@ enum FontStyle : int {
 
 // The face used when a label names none.
 inline constexpr std::string_view kDefaultLabelFont = "Verdana";
+// The size (points) a label gets when it carries none, as the item properties
+// window starts it.
+inline constexpr int kDefaultLabelFontSize = 20;
 
 struct LabelStyle {
   // 8-bit text in the system's code page, as packages carry it; lines are
@@ -34,8 +37,8 @@ struct LabelStyle {
   Color text_color = 0;
   Color back_color = 0;
   std::string font_name;  // empty: kDefaultLabelFont
-  int font_size = 10;     // points
-  int font_style = 0;     // FontStyle bits
+  int font_size = 10;     // points; 0 or less: not set
+  int font_style = 0;     // FontStyle bits; negative: not set
   int position = 0;       // anchor position, as for GetPlacedRect
   int spacing_x = 0;
   int spacing_y = 0;
@@ -72,6 +75,12 @@ class TextRenderer {
   // with the platform's own line spacing, left-aligned, not wrapped.
   virtual TextCoverage Render(std::string_view text, bool block) = 0;
 };
+
+// The font a label is drawn with. Projects written by other tools (and so the
+// packages built from them) carry -1 for "not set" in the size and the style: an
+// unset size draws at kDefaultLabelFontSize, an unset style regular, and an empty
+// name in kDefaultLabelFont.
+LabelFont LabelFontFor(const LabelStyle& label);
 
 // Draws the label onto the target and returns the rectangle of its text block:
 // the measured block placed as GetPlacedRect places a picture of its size. Unless

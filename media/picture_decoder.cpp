@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace gd {
 
@@ -103,9 +105,13 @@ bool PictureFile::Decode(Bitmap32& out, int coverWidth, int coverHeight) const {
       FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom)))
     return false;
+  // The copy takes its buffer size as 32 bits: a picture whose pixels need more
+  // cannot be decoded whole, and its size must not wrap around into a small one.
+  const uint64_t stride = static_cast<uint64_t>(size.cx) * 4;
+  const uint64_t bufferSize = stride * static_cast<uint64_t>(size.cy);
+  if (bufferSize > std::numeric_limits<UINT>::max()) return false;
   Bitmap32 pixels(size.cx, size.cy);
-  const UINT stride = static_cast<UINT>(size.cx) * 4;
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * static_cast<UINT>(size.cy),
+  if (FAILED(converter->CopyPixels(nullptr, static_cast<UINT>(stride), static_cast<UINT>(bufferSize),
                                    reinterpret_cast<BYTE*>(pixels.Pixels().data()))))
     return false;
   out = std::move(pixels);

@@ -11,6 +11,7 @@
 #include "saver/playlist_window.h"
 #include "saver/preview_samples.h"
 #include "saver/registry_store.h"
+#include "saver/slideshow_sequence.h"
 #include "saver/web_address.h"
 #include "saver/wide_text.h"
 #include "trans/effect_catalogue.h"
@@ -214,7 +215,8 @@ void ConfigDialog::FillControls() {
   const LoadedSettings& s = package_.settings;
   SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETPOS32, 0, std::clamp(s.Seconds, 1, 60));
 
-  Dialog::SetChecked(s.Order == 1 ? IDC_RANDOM : s.Order == 2 ? IDC_MIXED : IDC_SEQUENTIAL, true);
+  const DisplayOrder order = KnownDisplayOrder(s.Order);
+  Dialog::SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
   rbSequentialClick();
   Dialog::SetChecked(IDC_DESKTOP, s.DesktopStart);
 
@@ -361,7 +363,9 @@ void ConfigDialog::rbSizeResizeClick() {
 void ConfigDialog::rbPosCenterClick() { positionTag_ = Dialog::Checked(IDC_POS_RANDOM) ? 1 : 0; }
 
 void ConfigDialog::rbSequentialClick() {
-  orderTag_ = Dialog::Checked(IDC_RANDOM) ? 1 : Dialog::Checked(IDC_MIXED) ? 2 : 0;
+  orderTag_ = Dialog::Checked(IDC_RANDOM)  ? kRandomOrder
+              : Dialog::Checked(IDC_MIXED) ? kShuffleOrder
+                                           : kSequentialOrder;
 }
 
 void ConfigDialog::cbExitKeyboardClick(int clicked) {

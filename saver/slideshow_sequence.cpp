@@ -26,9 +26,20 @@ bool IsFlashExtension(const std::string& extension) {
   return ext == ".SWF" || ext == ".FLA";
 }
 
+DisplayOrder KnownDisplayOrder(int32_t stored) {
+  switch (stored) {
+    case kRandomOrder:
+      return kRandomOrder;
+    case kShuffleOrder:
+      return kShuffleOrder;
+    default:
+      return kSequentialOrder;
+  }
+}
+
 SlideshowSequence::SlideshowSequence(std::vector<SequenceItem> items, int32_t order, bool splashStart,
                                      std::mt19937& random)
-    : items_(std::move(items)), order_(order), splashStart_(splashStart), random_(random) {}
+    : items_(std::move(items)), order_(KnownDisplayOrder(order)), splashStart_(splashStart), random_(random) {}
 
 void SlideshowSequence::Start(std::string& effectSelection) {
   nextItem_ = -1;
@@ -57,21 +68,21 @@ void SlideshowSequence::ChooseNextCounter(std::string& effectSelection) {
   previousItem_ = nextItem_;
   if (n > 0) {
     do {
-      if (order_ == 0) {
+      if (order_ == kSequentialOrder) {
         if (!backRequested_) {
           nextItem_ = (nextItem_ + 1) % n;
         } else {
           nextItem_ = (nextItem_ - 1) % n;
           if (nextItem_ < 0) nextItem_ = n - 1;
         }
-      } else if (order_ == 1 || order_ == 2) {
+      } else {
         if (orderBag_.empty()) RefillBag(saved);
         nextItem_ = orderBag_.back();
-        if (order_ == 1) orderBag_.pop_back();
+        if (order_ == kRandomOrder) orderBag_.pop_back();
         else std::rotate(orderBag_.begin(), orderBag_.begin() + 1, orderBag_.end());
       }
       // With a splash item, index 0 is never chosen again.
-    } while (n > 1 && splashStart_ && nextItem_ <= 0 && (order_ >= 0 && order_ <= 2));
+    } while (n > 1 && splashStart_ && nextItem_ <= 0);
   }
   if (n <= 1 || (splashStart_ && n <= 2 && saved != 0)) effectSelection.clear();
   backRequested_ = false;

@@ -15,9 +15,21 @@ struct SequenceItem {
   std::string extension;        // with its dot, as stored
 };
 
+// The stored item orders ("DisplayOrder").
+enum DisplayOrder : int32_t {
+  kSequentialOrder = 0,
+  kRandomOrder = 1,
+  kShuffleOrder = 2,
+};
+
+// The order a stored value plays in. The settings dialog only writes the three
+// known orders, but a hand-edited registry or another tool can store anything:
+// those play sequentially rather than show nothing.
+DisplayOrder KnownDisplayOrder(int32_t stored);
+
 class SlideshowSequence {
  public:
-  // `order`: 0 sequential, 1 random, 2 shuffle (other values never advance).
+  // `order` as stored; see KnownDisplayOrder.
   SlideshowSequence(std::vector<SequenceItem> items, int32_t order, bool splashStart, std::mt19937& random);
 
   int NextItem() const { return nextItem_; }
@@ -41,7 +53,7 @@ class SlideshowSequence {
   void RefillBag(int saved);
 
   std::vector<SequenceItem> items_;
-  int32_t order_;
+  DisplayOrder order_;
   bool splashStart_;
   std::mt19937& random_;
   int nextItem_ = -1;

@@ -2,7 +2,7 @@
 
 namespace gd {
 
-std::string ChooseTempFolder(const WindowsVersion& version, const std::string& historyFolder,
+std::string ChooseTempFolder(const OsVersionNumbers& version, const std::string& historyFolder,
                              const std::function<bool(const std::string&)>& folderExists,
                              const std::string& systemTempFolder) {
   if (version.nt && (version.major == 5 || version.major == 6)) {

@@ -6,7 +6,9 @@
 
 namespace gd {
 
-struct WindowsVersion {
+// The running system's version as numbers (not the builder's version code of
+// draw/windows_version.h, which folds them into one list).
+struct OsVersionNumbers {
   bool nt = false;
   int major = 0;
   int minor = 0;
@@ -14,7 +16,7 @@ struct WindowsVersion {
 
 // On NT 5.x and 6.x: the "Temp" folder beside the user's history folder, when that
 // exists; otherwise (and on every other version) the system's temporary folder.
-std::string ChooseTempFolder(const WindowsVersion& version, const std::string& historyFolder,
+std::string ChooseTempFolder(const OsVersionNumbers& version, const std::string& historyFolder,
                              const std::function<bool(const std::string&)>& folderExists,
                              const std::string& systemTempFolder);
 

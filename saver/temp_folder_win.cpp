@@ -7,10 +7,10 @@ namespace gd {
 
 namespace {
 
-WindowsVersion RunningVersion() {
+OsVersionNumbers RunningVersion() {
   // GetVersionEx reports what the manifest allows; RtlGetVersion the real version.
   using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
-  WindowsVersion v;
+  OsVersionNumbers v;
   OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info;
   HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace gd {
+#include "trans/effect_count.h"
 
-constexpr int kEffectCount = 120;
+namespace gd {
 
 // The family routine that paints an effect; `member` tells the family's effects apart.
 enum class EffectFamily {

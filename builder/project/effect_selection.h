@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace gd {
+#include "trans/effect_count.h"
 
-inline constexpr int kEffectCount = 120;
+namespace gd {
 
 // The bytes 1 to kEffectCount: every effect selected.
 std::string AllEffects();

@@ -130,6 +130,41 @@ TEST(DrawLabel, FontNameStyleAndDefault) {
   EXPECT_EQ(r.fonts[1].name, "Tahoma");
 }
 
+TEST(LabelFontFor, UnsetSizeAndStyleDrawAtTheDefaults) {
+  struct Case {
+    int size, style;
+    int expected_size, expected_style;
+  } cases[] = {
+      {-1, -1, 20, 0},  // both not set, as other tools write them
+      {-1, kItalic, 20, kItalic},
+      {0, 0, 20, 0},
+      {-20, -8, 20, 0},
+      {1, kUnderline | kStrikeOut, 1, kUnderline | kStrikeOut},
+      {12, -1, 12, 0},
+      {72, kBold | kItalic | kUnderline | kStrikeOut, 72, 15},
+  };
+  for (const Case& c : cases) {
+    LabelStyle s = Style("x");
+    s.font_size = c.size;
+    s.font_style = c.style;
+    const LabelFont font = LabelFontFor(s);
+    EXPECT_EQ(font.size, c.expected_size) << c.size << " / " << c.style;
+    EXPECT_EQ(font.style, c.expected_style) << c.size << " / " << c.style;
+  }
+}
+
+TEST(DrawLabel, AnUnsetSizeReachesTheRendererAsTheDefault) {
+  Bitmap32 target(50, 50);
+  BoxRenderer r;
+  LabelStyle s = Style("x");
+  s.font_size = -1;
+  s.font_style = -1;
+  DrawLabel(target, s, false, r);
+  ASSERT_EQ(r.fonts.size(), 1u);
+  EXPECT_EQ(r.fonts[0].size, 20);
+  EXPECT_EQ(r.fonts[0].style, 0);
+}
+
 TEST(DrawLabel, AntialiasedLinesAreOneLineHeightApart) {
   Bitmap32 target(40, 40, kBackground);
   BoxRenderer r;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 namespace gd {
@@ -104,16 +105,33 @@ TEST(SlideshowSequence, OneItemClearsTheSelectionAndFlashKeepsTheTimer) {
   EXPECT_FALSE(SlideshowSequence(Items(2, ".swf"), 0, false, rng).SingleFlashItem());
 }
 
-TEST(SlideshowSequence, NoItemsAndUnknownOrdersNeverHang) {
+TEST(SlideshowSequence, NoItemsNeverHang) {
   std::mt19937 rng(3);
   std::string effects = "\x05";
   SlideshowSequence none(Items(0), 0, true, rng);
   none.Start(effects);
   EXPECT_EQ(none.NextItem(), -1);
-  SlideshowSequence odd(Items(3), 9, true, rng);
-  odd.Start(effects);
-  odd.ChooseNextCounter(effects);
-  EXPECT_EQ(odd.NextItem(), 0);
+}
+
+TEST(SlideshowSequence, UnknownOrdersPlaySequentially) {
+  for (const int32_t order : {-1, 3, 99, INT32_MIN, INT32_MAX}) {
+    EXPECT_EQ(KnownDisplayOrder(order), kSequentialOrder) << order;
+    for (const bool splash : {false, true}) {
+      std::mt19937 sequential_rng(5), unknown_rng(5);
+      std::string sequential_effects = "\x01\x02", unknown_effects = "\x01\x02";
+      SlideshowSequence sequential(Items(4), 0, splash, sequential_rng);
+      SlideshowSequence unknown(Items(4), order, splash, unknown_rng);
+      const std::vector<int> shown = Shown(unknown, 9, unknown_effects);
+      EXPECT_EQ(shown, Shown(sequential, 9, sequential_effects)) << order << " splash " << splash;
+      EXPECT_EQ(shown[1], 1) << order << " splash " << splash;
+      EXPECT_EQ(unknown_effects, sequential_effects) << order;
+      unknown.Back(unknown_effects);
+      sequential.Back(sequential_effects);
+      EXPECT_EQ(unknown.NextItem(), sequential.NextItem()) << order << " splash " << splash;
+    }
+  }
+  EXPECT_EQ(KnownDisplayOrder(1), kRandomOrder);
+  EXPECT_EQ(KnownDisplayOrder(2), kShuffleOrder);
 }
 
 TEST(SlideshowSequence, IntervalFromItemOrDefaultAndKeptValid) {

@@ -12,7 +12,7 @@ TEST(TempFolder, BesideHistoryOnNt5And6OtherwiseTheSystemFolder) {
   const auto onlyBeside = [&](const std::string& f) { return f == beside; };
   const auto nothing = [](const std::string&) { return false; };
   struct Case {
-    WindowsVersion version;
+    OsVersionNumbers version;
     std::string history;
     bool besideExists;
     std::string expected;

@@ -353,6 +353,14 @@ class ConfigDialogScenarios(unittest.TestCase):
         self.close(proc, "Escape")
         self.assertEqual(stored(self.session, "Effect"), "\x01\x05\x78")
 
+    def test_an_unknown_stored_order_shows_sequential_and_is_written_back_as_it(self):
+        self.session.reg_add(KEY, "DisplayOrder", "REG_DWORD", "7")
+        proc, d = self.open()
+        shown = {name: d[name].state for name in ("IDC_SEQUENTIAL", "IDC_RANDOM", "IDC_MIXED")}
+        self.assertEqual(shown, {"IDC_SEQUENTIAL": "1", "IDC_RANDOM": "0", "IDC_MIXED": "0"})
+        self.close(proc, "Escape")
+        self.assertEqual(stored(self.session, "DisplayOrder"), 0)
+
     def preview_crops(self, d, seconds, box=None):
         """Pictures of the preview surface, grabbed by overlapping screen grabs started
         every 50 ms (one grab alone takes longer than a preview's frames)."""
