@@ -18,7 +18,7 @@ std::string ChooseTempFolder(const WindowsVersion& version, const std::string& h
                              const std::function<bool(const std::string&)>& folderExists,
                              const std::string& systemTempFolder);
 
-// The runtime's temporary folder on this machine (Windows only).
+// The runtime's temporary folder on this machine as UTF-8 text (Windows only).
 std::string TempFolder();
 
 }  // namespace gd
