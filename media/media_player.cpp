@@ -6,17 +6,13 @@
 #include <atomic>
 #include <cwctype>
 
+#include "package/utf8_text.h"
+
 namespace gd {
 
 namespace {
 
 constexpr wchar_t kNotifyClass[] = L"GlimmerdeckMediaNotify";
-
-std::string Narrow(const std::wstring& text) {
-  std::string out;
-  for (wchar_t c : text) out.push_back(c < 128 ? static_cast<char>(c) : '?');
-  return out;
-}
 
 std::wstring Extension(const std::wstring& path) {
   const auto dot = path.find_last_of(L'.');
@@ -66,7 +62,7 @@ std::wstring MediaPlayer::Send(const std::wstring& command, bool notify) {
   if (error != 0) {
     wchar_t text[256] = {};
     mciGetErrorStringW(error, text, 256);
-    throw MediaError(Narrow(command) + ": " + Narrow(text));
+    throw MediaError(Utf8FromWide(command) + ": " + Utf8FromWide(text));
   }
   return reply;
 }

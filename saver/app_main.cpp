@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "package/utf8_text.h"
 #include "saver/run_mode.h"
 #include "saver/ss_window.h"
 #include "saver/startup_clock.h"
 #include "winui/dialog.h"
 
 namespace {
-
-std::string Narrow(const wchar_t* text) {
-  const int n = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(n > 0 ? n - 1 : 0), '\0');
-  if (n > 1) WideCharToMultiByte(CP_ACP, 0, text, -1, out.data(), n, nullptr, nullptr);
-  return out;
-}
 
 std::wstring OwnProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
@@ -35,7 +29,7 @@ std::vector<std::string> Arguments() {
   int count = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
-  for (int i = 1; argv && i < count; ++i) args.push_back(Narrow(argv[i]));
+  for (int i = 1; argv && i < count; ++i) args.push_back(gd::Utf8FromWide(argv[i]));
   LocalFree(argv);
   return args;
 }
@@ -45,7 +39,7 @@ std::vector<std::string> Arguments() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const gd::StartupClock clock;
   const std::wstring program = OwnProgramPath();
-  const gd::RunRequest request = gd::DecideRunMode(Narrow(program.c_str()), Arguments());
+  const gd::RunRequest request = gd::DecideRunMode(gd::Utf8FromWide(program), Arguments());
 
   gd::TSSWindow window(request, program, clock);
   bool running = false;

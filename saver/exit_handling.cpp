@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <filesystem>
 
 #include "draw/bmp_encode.h"
 #include "draw/win/gdi_text.h"
+#include "draw/win/system_info.h"
 #include "media/picture_decoder.h"
+#include "package/binary_file.h"
 #include "saver/exit_window.h"
 #include "saver/open_address.h"
 #include "saver/presentation_panel.h"
@@ -30,6 +32,8 @@ constexpr UINT kInformationPageString = 2;
 // Window activation messages also count as a button press.
 constexpr UINT kWmActivateApp = 28;
 constexpr UINT kWmNcActivate = 134;
+// Below the roaming application-data folder; named like the settings key.
+constexpr wchar_t kOwnAppDataFolder[] = L"Glimmerdeck";
 
 std::string InformationPageAddress() {
   wchar_t text[512] = {};
@@ -46,9 +50,9 @@ bool IsButtonMessage(UINT m) {
          m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN;
 }
 
-void SetDesktopString(HKEY key, const char* name, const std::string& value) {
-  RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                 static_cast<DWORD>(value.size() + 1));
+void SetDesktopString(HKEY key, const wchar_t* name, const std::wstring& value) {
+  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
 }  // namespace
@@ -129,7 +133,7 @@ void TSSWindow::FormClose() {
   ShowWindow(Handle(), SW_HIDE);
   if (secondMonitor_) ShowWindow(secondMonitor_->Handle(), SW_HIDE);
   cursorShown_ = true;
-  DeleteFileA((TempFolder() + "SSDATA.DAT").c_str());
+  DeleteFileW(WideFromUtf8(TempFolder() + "SSDATA.DAT").c_str());
   ScreenSaver.reset();  // restores system keys and the cursor
   hookInstalled_ = false;
 
@@ -154,7 +158,7 @@ void TSSWindow::DisplayExitBanner() {
   const TSCFixedSizeInfo& info = package_->Info();
   if (info.exitBannerStoredSize <= 0) return;
   const std::string file = tempFolder_ + "SSEB" + info.exitBannerExtension;  // kept for the next start
-  ExtractBlock(programPath_, file, true, info.exitBannerUnpackedSize, info.exitBannerStoredSize,
+  ExtractBlock(programPath_, PathFromUtf8(file), true, info.exitBannerUnpackedSize, info.exitBannerStoredSize,
                package_->BlockStart(PackageBlock::kExitBanner));
   Bitmap32 banner;
   if (!DecodePicture(file, banner) || banner.Empty()) return;
@@ -181,43 +185,47 @@ void TSSWindow::SetCurrentImageAsWallpaper() {
   const TSCItemEntry& item = items[static_cast<size_t>(CurrentItem)];
   const std::string extension = item.extension.substr(0, 5);
   const std::string file = tempFolder_ + "SSWIMG" + extension;
-  ExtractBlock(programPath_, file, item.storedSize > 0, item.unpackedSize, item.storedSize,
+  ExtractBlock(programPath_, PathFromUtf8(file), item.storedSize > 0, item.unpackedSize, item.storedSize,
                package_->ItemOffset(item));
-  char windows[MAX_PATH] = {};
-  GetWindowsDirectoryA(windows, MAX_PATH);
-  const std::string target = std::string(windows) + "\\Screen Saver Wallpaper.bmp";
+  // The Windows folder is closed to normal users; their own application data is not.
+  std::error_code ec;
+  const std::filesystem::path folder = GetAppDataFolder() / kOwnAppDataFolder;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path target = folder / L"Screen Saver Wallpaper.bmp";
   std::string lower = extension;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   bool written = false;
   if (lower != ".bmp") {
     Bitmap32 picture;
     if (DecodePicture(file, picture)) {
-      const std::vector<uint8_t> bmp = EncodeBmp24(picture);
-      std::ofstream out(target, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
-      written = out.good();
+      OutputFile out = OutputFile::Create(target);
+      written = out.Write(EncodeBmp24(picture));
+      written = out.Close() && written;
     }
   } else {
-    written = CopyFileA(file.c_str(), target.c_str(), FALSE) != 0;
+    written = CopyFileW(WideFromUtf8(file).c_str(), target.c_str(), FALSE) != 0;
   }
-  DeleteFileA(file.c_str());
+  DeleteFileW(WideFromUtf8(file).c_str());
   if (!written) {
     // The generic error report; the screensaver keeps running.
-    const std::wstring text = L"Cannot create the file " + std::wstring(target.begin(), target.end()) + L".";
+    const std::wstring text = L"Cannot create the file " + target.native() + L".";
     MessageBoxW(Handle(), text.c_str(), name_.c_str(), MB_OK | MB_ICONERROR);
     return;
   }
   HKEY desktop = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_WRITE, nullptr, &desktop,
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_WRITE, nullptr, &desktop,
                       nullptr) == ERROR_SUCCESS) {
-    SetDesktopString(desktop, "Wallpaper", target);
-    SetDesktopString(desktop, "TileWallpaper", "0");
-    SetDesktopString(desktop, "WallpaperStyle", settings_.StretchMode == 1 ? "2" : "0");
-    SetDesktopString(desktop, "WallpaperOriginX", "0");
-    SetDesktopString(desktop, "WallpaperOriginY", "0");
+    SetDesktopString(desktop, L"Wallpaper", target.native());
+    SetDesktopString(desktop, L"TileWallpaper", L"0");
+    SetDesktopString(desktop, L"WallpaperStyle", settings_.StretchMode == 1 ? L"2" : L"0");
+    SetDesktopString(desktop, L"WallpaperOriginX", L"0");
+    SetDesktopString(desktop, L"WallpaperOriginY", L"0");
     RegCloseKey(desktop);
   }
-  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, nullptr, SPIF_SENDWININICHANGE);
+  // Handing over the path (not null, which means "the default wallpaper") makes the
+  // desktop show it now; the style comes from the values just written.
+  std::wstring wallpaper = target.native();
+  SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, wallpaper.data(), SPIF_SENDWININICHANGE);
 }
 
 }  // namespace gd

@@ -12,7 +12,7 @@ namespace gd {
 
 void TSSWindow::LoadGif() {
   StopGif();
-  GifImage = ReadGifFrames(WidePath(GifFile));
+  GifImage = ReadGifFrames(WideFromUtf8(GifFile));
   if (GifImage) GifAnimator = std::make_unique<GifFrameComposer>(*GifImage);
 }
 

@@ -10,17 +10,10 @@
 
 namespace gd {
 
-std::wstring WidePath(const std::string& path) {
-  const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-  if (n > 1) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, out.data(), n);
-  return out;
-}
-
 namespace {
 
 bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -30,7 +23,7 @@ void PlayFile(MediaPlayer& player, const std::string& path, bool notify) {
   try {
     player.SetNotify(false);
     player.Close();
-    player.SetFileName(WidePath(path));
+    player.SetFileName(WideFromUtf8(path));
     player.Open();
     player.SetNotify(notify);
     player.Play();
@@ -46,7 +39,7 @@ void PlayFile(MediaPlayer& player, const std::string& path, bool notify) {
 // systems: retry briefly (bounded) so no melody file stays behind.
 void DeleteMediaFile(const std::string& path) {
   for (int attempt = 0; attempt < 25; ++attempt) {
-    if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) return;
+    if (DeleteFileW(WideFromUtf8(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) return;
     Sleep(20);
   }
 }
@@ -93,7 +86,7 @@ void TSSWindow::LoadMelody(int index) {
   melodyFile_ = tempFolder_ + "SSSND" + melody.extension;
   SndPlay->SetNotify(false);
   SndPlay->Close();
-  ExtractBlock(programPath_, melodyFile_, melody.storedSize > 0, melody.unpackedSize, melody.storedSize,
+  ExtractBlock(programPath_, PathFromUtf8(melodyFile_), melody.storedSize > 0, melody.unpackedSize, melody.storedSize,
                package_->MusicOffset(melody));
   PlayFile(*SndPlay, melodyFile_, true);
 }
@@ -130,8 +123,8 @@ void TSSWindow::LoadEnterSound(int soundIndex) {
   // Its own name: "SSSND" + the same extension would be the music's file on a
   // file system that ignores case.
   enterSoundFile_ = tempFolder_ + "SSESnd" + sound.extension;
-  DeleteFileA(enterSoundFile_.c_str());
-  ExtractBlock(programPath_, enterSoundFile_, sound.storedSize > 0, sound.unpackedSize, sound.storedSize,
+  DeleteFileW(WideFromUtf8(enterSoundFile_).c_str());
+  ExtractBlock(programPath_, PathFromUtf8(enterSoundFile_), sound.storedSize > 0, sound.unpackedSize, sound.storedSize,
                package_->SoundOffset(sound));
   PlayFile(*EnterSndPlay, enterSoundFile_, false);
 }

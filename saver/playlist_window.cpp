@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "package/utf8_text.h"
 #include "saver/dialog_ids.h"
 #include "saver/language_table.h"
 #include "saver/playlist_store.h"
@@ -18,13 +19,6 @@ namespace {
 constexpr wchar_t kMelodyFilter[] =
     L"Audio Files (*.mid;*.mp3;*wma;*.wav)|*.wav;*.mid;*.mp3;*wma|MIDI Files (*.mid)|*.mid|MP3 Files "
     L"(*.mp3)|*.mp3|Wave Files (*.wav)|*.wav|Windows Media Audio (*wma)|*wma|";
-
-std::string Narrow(const std::wstring& text) {
-  const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(n > 0 ? n - 1 : 0), '\0');
-  if (n > 1) WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
-  return out;
-}
 
 // The arrows and the play and stop signs of the picture buttons.
 void DrawPictureButton(const DRAWITEMSTRUCT& item) {
@@ -91,7 +85,7 @@ void PlaylistWindow::FillList() {
   HDC dc = GetDC(list);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   for (const std::string& melody : melodies_) {
-    const std::wstring text = Widen(melody);
+    const std::wstring text = WideFromUtf8(melody);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -141,9 +135,10 @@ void PlaylistWindow::btnMelodyAddClick() {
   for (const wchar_t* at = files.c_str(); *at; at += wcslen(at) + 1) parts.emplace_back(at);
   if (parts.empty()) return;
   if (parts.size() == 1) {
-    melodies_.push_back(Narrow(parts[0]));
+    melodies_.push_back(Utf8FromWide(parts[0]));
   } else {
-    for (size_t i = 1; i < parts.size(); ++i) melodies_.push_back(Narrow((std::filesystem::path(parts[0]) / parts[i]).wstring()));
+    for (size_t i = 1; i < parts.size(); ++i)
+      melodies_.push_back(Utf8FromPath(std::filesystem::path(parts[0]) / parts[i]));
   }
   openFolder_ = std::filesystem::path(parts.size() == 1 ? parts[0] : parts[0] + L"\\x").parent_path().wstring();
   selected_ = Selected();
@@ -183,7 +178,7 @@ void PlaylistWindow::btnMelodyDownClick() {
 void PlaylistWindow::btnPlayClick() {
   const int at = Selected();
   if (at < 0) return;
-  const std::wstring file = Widen(melodies_[at]);
+  const std::wstring file = WideFromUtf8(melodies_[at]);
   if (GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
     MessageBoxW(Handle(), L"Specified file does not exist.", Widen(name_).c_str(), MB_OK | MB_ICONERROR);
     return;

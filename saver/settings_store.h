@@ -14,7 +14,8 @@ class SettingsStore {
   virtual ~SettingsStore() = default;
   // Integers and Booleans are 32-bit numbers.
   virtual Read ReadInteger(const std::string& name, int32_t& value) const = 0;
-  // A byte string (stored as a string value).
+  // UTF-8 text (stored as a string value): the user's own playlist holds paths; the
+  // effect selection's bytes are all below 128, so they stay as they are.
   virtual Read ReadString(const std::string& name, std::string& value) const = 0;
   // Both return false when the value could not be written.
   virtual bool WriteInteger(const std::string& name, int32_t value) = 0;

@@ -40,13 +40,6 @@ bool IsVideoExtension(const std::string& extension) {
   return ext == ".ASF" || ext == ".WMV" || ext == ".AVI" || ext == ".MPEG" || ext == ".MPG";
 }
 
-std::wstring Wide(const std::string& path) {
-  const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-  if (n > 1) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, out.data(), n);
-  return out;
-}
-
 // The whole screen as it shows now (the desktop, before our window is up).
 void CaptureScreen(Bitmap32& out, int width, int height) {
   out.SetSize(width, height, MakePixel(0, 0, 0));
@@ -79,7 +72,7 @@ void CaptureScreen(Bitmap32& out, int width, int height) {
 int TSSWindow::RandomBelow(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
 bool TSSWindow::DecodePicture(const std::string& file, Bitmap32& out, int coverWidth, int coverHeight) {
-  const auto picture = PictureFile::Open(Wide(file));
+  const auto picture = PictureFile::Open(WideFromUtf8(file));
   return picture && picture->Decode(out, coverWidth, coverHeight);
 }
 
@@ -90,7 +83,7 @@ bool TSSWindow::LoadBackgroundAndLogo() {
   if (info.backgroundStoredSize > 0) {
     // Left in the temporary folder for the next start to overwrite.
     const std::string file = tempFolder_ + "SSBG" + info.backgroundExtension;
-    ExtractBlock(programPath_, file, true, info.backgroundUnpackedSize, info.backgroundStoredSize,
+    ExtractBlock(programPath_, PathFromUtf8(file), true, info.backgroundUnpackedSize, info.backgroundStoredSize,
                  package_->BlockStart(PackageBlock::kBackground));
     Bitmap32 picture;
     if (!DecodePicture(file, picture)) return false;  // a damaged package
@@ -102,7 +95,7 @@ bool TSSWindow::LoadBackgroundAndLogo() {
 
   if (info.logoStoredSize > 0) {
     const std::string file = tempFolder_ + "SSLG" + info.logoExtension;
-    ExtractBlock(programPath_, file, true, info.logoUnpackedSize, info.logoStoredSize,
+    ExtractBlock(programPath_, PathFromUtf8(file), true, info.logoUnpackedSize, info.logoStoredSize,
                  package_->BlockStart(PackageBlock::kLogo));
     Bitmap32 decoded;
     if (DecodePicture(file, decoded)) Logo = PrepareLogo(decoded, settings_.LogoTransparentColor);
@@ -223,10 +216,10 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
     const std::string& path;
     bool keep = false;  // a playing video keeps its file
     ~RemoveFile() {
-      if (!keep) DeleteFileA(path.c_str());
+      if (!keep) DeleteFileW(WideFromUtf8(path).c_str());
     }
   } removeFile{file};
-  ExtractBlock(programPath_, file, item.storedSize > 0, item.unpackedSize, item.storedSize,
+  ExtractBlock(programPath_, PathFromUtf8(file), item.storedSize > 0, item.unpackedSize, item.storedSize,
                package_->ItemOffset(item));
   if (IsVideoExtension(ItemExtension(item))) {
     removeFile.keep = StartVideoItem(index, composed, code, file);  // media
@@ -234,7 +227,7 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
   }
 
   if (!desktopStart) {
-    const auto picture = PictureFile::Open(Wide(file));
+    const auto picture = PictureFile::Open(WideFromUtf8(file));
     if (!picture) return;  // undecodable: the screen keeps its picture
     const int W = composed.Width();
     const int H = composed.Height();
@@ -265,10 +258,10 @@ void TSSWindow::LoadImage(int index, bool desktopStart) {
       const TSCMaskEntry& mask = masks[static_cast<size_t>(item.maskIndex)];
       const char* suffix = mask.pictureType == 0 ? ".bmp" : mask.pictureType == 1 ? ".png" : ".gif";
       const std::string maskFile = tempFolder_ + "SSMASK" + suffix;
-      ExtractBlock(programPath_, maskFile, mask.storedSize > 0, mask.unpackedSize, mask.storedSize,
+      ExtractBlock(programPath_, PathFromUtf8(maskFile), mask.storedSize > 0, mask.unpackedSize, mask.storedSize,
                    package_->MaskOffset(mask));
       if (DecodePicture(maskFile, ItemMask)) ItemMask.SetAlpha(255);
-      DeleteFileA(maskFile.c_str());
+      DeleteFileW(WideFromUtf8(maskFile).c_str());
     }
     DrawItem(composed, ItemPicture, ItemMask.Empty() ? nullptr : &ItemMask, PictureRect, isGif);
     CurrentItem = index;

@@ -169,10 +169,11 @@ void TSSWindow::LoadPreviewImage() {
   const auto package = PackageReader::Open(programPath_);
   if (!package || package->Info().previewSize <= 0) return;  // the window stays black
   const std::string file = TempFolder() + "SSIMG.BMP";
-  ExtractBlock(programPath_, file, false, package->Info().previewSize, 0,
+  ExtractBlock(programPath_, PathFromUtf8(file), false, package->Info().previewSize, 0,
                package->BlockStart(PackageBlock::kPreview));
-  PrImage = static_cast<HBITMAP>(LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-  DeleteFileA(file.c_str());
+  PrImage = static_cast<HBITMAP>(
+      ::LoadImageW(nullptr, WideFromUtf8(file).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  DeleteFileW(WideFromUtf8(file).c_str());
 }
 
 void TSSWindow::SetUpSecondMonitor() {
@@ -205,7 +206,7 @@ void TSSWindow::FormDestroy() {
     UnregisterHotKey(Handle(), kHotKeyPrintScreen);
     UnregisterHotKey(Handle(), kHotKeyCtrlAltPrintScreen);
   }
-  DeleteFileA((TempFolder() + "SSDATA.DAT").c_str());
+  DeleteFileW(WideFromUtf8(TempFolder() + "SSDATA.DAT").c_str());
 }
 
 void TSSWindow::ApplicationEventsMinimize() {

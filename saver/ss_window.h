@@ -14,6 +14,7 @@
 #include "draw/gif_composer.h"
 #include "media/media_player.h"
 #include "package/package_reader.h"
+#include "package/utf8_text.h"
 #include "saver/config_dialog.h"
 #include "saver/loaded_settings.h"
 #include "saver/monitor_window.h"
@@ -35,9 +36,7 @@ class WindowDispatcher;
 inline constexpr int kPreviewWidth = 152;
 inline constexpr int kPreviewHeight = 112;
 
-// A path in the system's code page as the wide text the media calls take.
-std::wstring WidePath(const std::string& path);
-// Deletes a temporary media file, waiting briefly while a closed player still holds it.
+// Deletes a temporary media file (a UTF-8 path), waiting briefly while a closed player still holds it.
 void DeleteMediaFile(const std::string& path);
 
 class TSSWindow : public win::Window {

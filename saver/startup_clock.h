@@ -21,9 +21,9 @@ class StartupClock {
   }
 
   void Report(const char* what) const {
-    const char* path = std::getenv("GD_STARTUP_TRACE");
+    const wchar_t* path = _wgetenv(L"GD_STARTUP_TRACE");
     if (!path || !*path) return;
-    if (std::FILE* f = std::fopen(path, "a")) {
+    if (std::FILE* f = _wfopen(path, L"a")) {
       std::fprintf(f, "%s_ms=%.3f\n", what, ElapsedMs());
       std::fclose(f);
     }

@@ -20,7 +20,7 @@ std::string ChooseTempFolder(const OsVersionNumbers& version, const std::string&
                              const std::function<bool(const std::string&)>& folderExists,
                              const std::string& systemTempFolder);
 
-// The runtime's temporary folder on this machine (Windows only).
+// The runtime's temporary folder on this machine as UTF-8 text (Windows only).
 std::string TempFolder();
 
 }  // namespace gd

@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "package/utf8_text.h"
 #include "saver/temp_folder.h"
 
 namespace gd {
@@ -27,15 +28,15 @@ OsVersionNumbers RunningVersion() {
 }  // namespace
 
 std::string TempFolder() {
-  char history[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_HISTORY, nullptr, SHGFP_TYPE_CURRENT, history))) history[0] = 0;
-  char systemTemp[MAX_PATH + 1] = {};
-  GetTempPathA(MAX_PATH + 1, systemTemp);
+  wchar_t history[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_HISTORY, nullptr, SHGFP_TYPE_CURRENT, history))) history[0] = 0;
+  wchar_t systemTemp[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, systemTemp);
   const auto exists = [](const std::string& folder) {
-    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    const DWORD attributes = GetFileAttributesW(WideFromUtf8(folder).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
   };
-  return ChooseTempFolder(RunningVersion(), history, exists, systemTemp);
+  return ChooseTempFolder(RunningVersion(), Utf8FromWide(history), exists, Utf8FromWide(systemTemp));
 }
 
 }  // namespace gd

@@ -50,7 +50,7 @@ bool TSSWindow::StartVideoItem(int index, Bitmap32& composed, int code, const st
   try {
     MPlay->SetNotify(false);
     MPlay->Close();
-    MPlay->SetFileName(WidePath(file));
+    MPlay->SetFileName(WideFromUtf8(file));
     MPlay->Open();
     const SIZE natural = MPlay->NaturalSize();
     EnableWindow(PanelDisplay, FALSE);  // the panel takes no input

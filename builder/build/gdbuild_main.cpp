@@ -1,7 +1,6 @@
 // gdbuild <project file> [--out <path>] [--setup]: builds a project into a
 // screensaver or setup package without any window, for scripts and servers.
 #include <objbase.h>
-#include <shlobj.h>
 #include <windows.h>
 
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "builder/build/stop_running_copy.h"
 #include "builder/build/wic_picture_loader.h"
 #include "builder/project/languages.h"
+#include "draw/win/system_info.h"
 
 namespace {
 
@@ -30,11 +30,17 @@ std::filesystem::path TempFolder() {
   return n > 0 && n <= MAX_PATH ? std::filesystem::path(buffer) : std::filesystem::temp_directory_path();
 }
 
-std::filesystem::path AppDataFolder() {
-  wchar_t buffer[MAX_PATH];
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
-  return buffer;
-}
+// Paths are printed as UTF-8; a console shows them so only in its UTF-8 code page,
+// which is the console's own setting and goes back when the build ends.
+struct Utf8Console {
+  Utf8Console() : previous(GetConsoleOutputCP()) {
+    if (previous != 0) SetConsoleOutputCP(CP_UTF8);
+  }
+  ~Utf8Console() {
+    if (previous != 0) SetConsoleOutputCP(previous);
+  }
+  UINT previous;
+};
 
 struct ComApartment {
   ComApartment() : ok(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
@@ -53,12 +59,13 @@ int wmain(int argc, wchar_t** argv) {
     std::cerr << gd::kHeadlessUsage << "\n";
     return gd::kHeadlessProjectUnreadable;
   }
+  const Utf8Console console;
   const ComApartment com;
   const gd::WicPictureLoader pictures;
   gd::BuildEnvironment env;
   env.builderFolder = ProgramFolder();
   env.tempFolder = TempFolder();
-  env.languagesFolder = gd::LanguagesFolder(false, env.builderFolder, AppDataFolder());
+  env.languagesFolder = gd::LanguagesFolder(false, env.builderFolder, gd::GetAppDataFolder());
   env.pictures = &pictures;
   env.stopRunningCopy = gd::StopRunningCopy;
   return gd::RunHeadlessBuild(*options, env, std::cout, std::cerr);

@@ -1,11 +1,12 @@
 #include "builder/build/headless_build.h"
 
 #include "builder/build/build_messages.h"
-#include "builder/build/system_path.h"
+#include "builder/project/stored_path.h"
 #include "builder/build/write_package.h"
 #include "builder/project/languages.h"
 #include "builder/project/project_file.h"
 #include "builder/project/project_pages.h"
+#include "package/utf8_text.h"
 
 namespace gd {
 
@@ -58,7 +59,7 @@ int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env
 
   const BuildKind kind = options.setup ? BuildKind::kSetup : BuildKind::kScreensaver;
   const std::filesystem::path target =
-      options.out ? *options.out : SystemPath(options.setup ? project.Outputx : project.Output);
+      options.out ? *options.out : StoredPath(options.setup ? project.Outputx : project.Output);
   if (target.empty()) {
     err << "The project names no output file; give one with --out.\n";
     return kHeadlessProjectUnreadable;
@@ -72,7 +73,7 @@ int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env
   events.report = [&](const std::string& message) { err << message << "\n"; };
   const int result = WritePackage(project, kind, target, env, events);
   if (result == kBuildOk)
-    out << "Built " << written.string() << "\n";
+    out << "Built " << Utf8FromPath(written) << "\n";
   else
     err << ConsoleText(BuildResultMessage(result)) << "\n";
   return result;

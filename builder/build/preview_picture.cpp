@@ -1,6 +1,6 @@
 #include "builder/build/preview_picture.h"
 
-#include "builder/build/system_path.h"
+#include "builder/project/stored_path.h"
 #include "draw/bmp_encode.h"
 
 namespace gd {
@@ -14,7 +14,7 @@ std::string PreviewSource(const TProjectCollectionItem& project, const std::vect
 std::vector<uint8_t> PreviewBmp(const std::string& source, const PictureLoader* pictures) {
   std::optional<Bitmap32> picture;
   if (!source.empty() && pictures)
-    picture = pictures->LoadStretched(SystemPath(source), kPreviewWidth, kPreviewHeight);
+    picture = pictures->LoadStretched(StoredPath(source), kPreviewWidth, kPreviewHeight);
   if (!picture || picture->Width() != kPreviewWidth || picture->Height() != kPreviewHeight)
     picture = Bitmap32(kPreviewWidth, kPreviewHeight, MakePixel(0, 0, 0));
   return EncodeBmp24(*picture);

@@ -5,6 +5,8 @@
 #include "builder/build/package_settings.h"
 #include "builder/project/project_pages.h"
 #include "package/package_writer.h"
+#include "package/title_patch.h"
+#include "package/utf8_text.h"
 
 namespace gd {
 
@@ -15,10 +17,15 @@ int32_t CheckedLength(int64_t n) {
   return static_cast<int32_t>(n);
 }
 
+// The setup record holds single-byte text of the code page, not a path.
+std::string CodePageStem(const std::filesystem::path& target) {
+  return Utf16ToCodePage(Utf8ToUtf16(Utf8FromPath(target.stem())));
+}
+
 }  // namespace
 
 std::string SetupScreensaverName(const TProjectCollectionItem& project, const std::filesystem::path& target) {
-  const std::string stem = project.SSTitle.empty() ? target.stem().string() : project.SSTitle;
+  const std::string stem = project.SSTitle.empty() ? CodePageStem(target) : project.SSTitle;
   return TitleWithAllowedCharacters(stem) + ".scr";
 }
 

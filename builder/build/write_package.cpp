@@ -7,12 +7,13 @@
 #include "builder/build/package_settings.h"
 #include "builder/build/preview_picture.h"
 #include "builder/build/setup_package.h"
-#include "builder/build/system_path.h"
+#include "builder/project/stored_path.h"
 #include "builder/project/ascii_case.h"
 #include "builder/project/language_export.h"
 #include "builder/project/project_pages.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"
+#include "package/title_patch.h"
 
 namespace gd {
 
@@ -38,7 +39,7 @@ MemberData ReadWhole(const std::filesystem::path& path) {
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(SystemPath(path), ec);
+  return std::filesystem::is_regular_file(StoredPath(path), ec);
 }
 
 std::string LanguageData(const TProjectCollectionItem& project, const BuildEnvironment& env,
@@ -81,7 +82,7 @@ class PackageBuild {
     if (events_.report) events_.report(std::string(what) + path);
   }
   MemberData ReadMember(std::string_view what, const std::string& path) const {
-    MemberData data = ReadWhole(SystemPath(path));
+    MemberData data = ReadWhole(StoredPath(path));
     if (!data) Report(what, path);
     return data;
   }
@@ -96,8 +97,8 @@ class PackageBuild {
   void WritePackage(OutputFile& out) {
     const std::vector<BuildItem> items = BuildItems(project_);
     const std::vector<std::string> music = MusicFiles(project_);
-    const auto workName = target_.filename().string();
-    PackageWriter writer(out, env_.tempFolder / (workName + "IMG.tmp"), env_.tempFolder / (workName + "MD.tmp"));
+    const std::filesystem::path work = env_.tempFolder / target_.filename();
+    PackageWriter writer(out, std::filesystem::path(work) += "IMG.tmp", std::filesystem::path(work) += "MD.tmp");
 
     writer.WritePreview(PreviewBmp(PreviewSource(project_, items), env_.pictures));
 

@@ -2,6 +2,7 @@
 
 #include "builder/project/ascii_case.h"
 #include "builder/project/ini_file.h"
+#include "builder/project/stored_path.h"
 
 namespace gd {
 
@@ -30,7 +31,7 @@ std::filesystem::path LanguageFilePath(const std::filesystem::path& languagesFol
   if (language.empty() || language == "." || language == ".." ||
       language.find_first_of("/\\:") != std::string_view::npos)
     return {};
-  return languagesFolder / (std::string(language) + ".ini");
+  return languagesFolder / StoredPath(std::string(language) + ".ini");
 }
 
 }  // namespace gd

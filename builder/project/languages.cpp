@@ -4,6 +4,7 @@
 
 #include "builder/project/ascii_case.h"
 #include "builder/project/project_record.h"
+#include "package/utf8_text.h"
 
 namespace gd {
 
@@ -31,7 +32,7 @@ std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    if (it->is_regular_file(typeError)) names.push_back(Utf8FromPath(it->path().filename()));
   }
   return names;
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "builder/project/stored_path.h"
+
 namespace gd {
 
 namespace {
@@ -23,7 +25,7 @@ void EraseLastFirst(std::vector<T>& v, const std::vector<size_t>& indices) {
 
 bool PathExists(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(path), ec);
+  return std::filesystem::exists(StoredPath(path), ec);
 }
 
 MissingFiles FindMissingFiles(const ProjectPages& pages, const FileExists& exists) {

@@ -1,5 +1,6 @@
 """The screensaver ends when the user wants it to, and only then."""
 
+import re
 import subprocess
 import sys
 import time
@@ -69,20 +70,41 @@ class ExitHandling(unittest.TestCase):
         self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
         self.assertEqual(self.temp_media_files(), [])
 
+    def roaming_app_data(self):
+        """The user's roaming application-data folder: (Windows path, Unix path)."""
+        code, out = self.session.wine_command("cmd", "/c", "echo", "%APPDATA%")
+        windows = out.strip()
+        self.assertEqual(code, 0)
+        self.assertRegex(windows, r"^C:\\")
+        return windows, Path(self.session.env["WINEPREFIX"]) / "drive_c" / windows[3:].replace("\\", "/")
+
     def test_f2_sets_the_picture_as_wallpaper_and_its_release_ends_the_run(self):
         self.session.reg_delete_key(DESKTOP_KEY)
+        app_data, app_data_unix = self.roaming_app_data()
+        own_folder = app_data_unix / "Glimmerdeck"
+        gdwine.remove_tree(own_folder)  # created by F2 when missing
+        windows_folder_copy = app_data_unix.parents[3] / "windows" / "Screen Saver Wallpaper.bmp"
+        windows_folder_copy.unlink(missing_ok=True)
         proc = self.start("Wallpaper", exit="k", allow_wallpaper=1)
         self.session.xdotool("keydown", "F2")
-        self.assertTrue(self.still_running(proc, 1.5), "pressing F2 sets the wallpaper and goes on")
+        wallpaper = own_folder / "Screen Saver Wallpaper.bmp"
+        gdwine.wait_until(wallpaper.exists, 5, what="the wallpaper file")
+        self.assertTrue(self.still_running(proc, 0.5), "pressing F2 sets the wallpaper and goes on")
         self.session.xdotool("keyup", "F2")
         self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
-        wallpaper = Path(self.session.env["WINEPREFIX"]) / "drive_c" / "windows" / "Screen Saver Wallpaper.bmp"
-        self.assertTrue(wallpaper.exists())
-        self.assertEqual(wallpaper.read_bytes()[:2], b"BM")
+        picture = wallpaper.read_bytes()
+        self.assertEqual(picture[:2], b"BM")
+        # The shown item, red and 320 x 240, as a 24-bit bitmap: its first pixel is red.
+        width, height = int.from_bytes(picture[18:22], "little"), int.from_bytes(picture[22:26], "little", signed=True)
+        self.assertEqual((width, abs(height), int.from_bytes(picture[28:30], "little")), (320, 240, 24))
+        offset = int.from_bytes(picture[10:14], "little")
+        self.assertEqual(tuple(picture[offset:offset + 3]), (0, 0, 255))  # blue, green, red
+        self.assertFalse(windows_folder_copy.exists(), "nothing is written into the Windows folder")
         values = self.session.reg_query(DESKTOP_KEY)
-        self.assertIn("Screen Saver Wallpaper.bmp", values)
-        self.assertRegex(values, r"TileWallpaper\s+REG_SZ\s+0")
-        self.assertRegex(values, r"WallpaperStyle\s+REG_SZ\s+0")
+        expected = {"Wallpaper": app_data + "\\Glimmerdeck\\Screen Saver Wallpaper.bmp", "TileWallpaper": "0",
+                    "WallpaperStyle": "0", "WallpaperOriginX": "0", "WallpaperOriginY": "0"}
+        for name, data in expected.items():
+            self.assertRegex(values, rf"(?m)^\s*{name}\s+REG_SZ\s+{re.escape(data)}\s*$")
 
     def test_presentation_ignores_input_but_escape_and_clicks_show_the_next_item(self):
         exe = gdwine.gdpack(self.work / "Talk.exe", "Talk", items=self.pictures, seconds=60, presentation=True)

@@ -20,17 +20,19 @@ NEW_ITEM = [
 ]
 
 
-def encode(value):
-    """A value as the project file writes it."""
+def encode(value, encoding="cp1252"):
+    """A value as the project file writes it: every byte of the text in `encoding`
+    but letters, digits, blanks, "," and "-" as "&#xNN;". Earlier versions stored
+    paths in the code page (cp1252 here); paths are UTF-8 now."""
     if isinstance(value, bool):
         return "True" if value else "False"
     if isinstance(value, int):
         return str(value)
-    return "".join(c if c.isascii() and (c.isalnum() or c in " ,-") else "&#x%02X;" % c.encode("cp1252")[0]
-                   for c in value)
+    return "".join(chr(b) if chr(b).isascii() and (chr(b).isalnum() or chr(b) in " ,-") else "&#x%02X;" % b
+                   for b in value.encode(encoding))
 
 
-def project_text(media=(), music=(), **settings):
+def project_text(media=(), music=(), encoding="cp1252", **settings):
     """The project file's text: a new project with `media` and `music` (paths as
     the Windows programs see them) and the given project settings. A media entry
     is a path, or (path, {item setting: value}) to change that item's settings."""
@@ -39,7 +41,7 @@ def project_text(media=(), music=(), **settings):
     settings = dict(settings, Files="".join(p + "\r\n" for p, _ in media),
                     Mdfile="".join(p + "\r\n" for p in music))
     for name, value in settings.items():
-        text, n = re.subn(f"  <{name}>[^\r]*</{name}>", lambda _: f"  <{name}>{encode(value)}</{name}>", text)
+        text, n = re.subn(f"  <{name}>[^\r]*</{name}>", lambda _: f"  <{name}>{encode(value, encoding)}</{name}>", text)
         if n != 1:
             raise KeyError(name)
     for _, overrides in media:
@@ -48,13 +50,13 @@ def project_text(media=(), music=(), **settings):
             raise KeyError(", ".join(sorted(unknown)))
     items = "".join(
         "  <Item>\r\n"
-        + "".join(f"  <{n}>{encode(overrides.get(n, v))}</{n}>\r\n" for n, v in [("FilePath", path)] + NEW_ITEM)
+        + "".join(f"  <{n}>{encode(overrides.get(n, v), encoding)}</{n}>\r\n" for n, v in [("FilePath", path)] + NEW_ITEM)
         + "  </Item>\r\n\r\n" for path, overrides in media)
     return text.replace("  <MediaItems>\r\n\r\n", "  <MediaItems>\r\n\r\n" + items, 1)
 
 
-def write_project(path, media=(), music=(), **settings):
+def write_project(path, media=(), music=(), encoding="cp1252", **settings):
     path = Path(path)
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(project_text(media, music, **settings).encode("ascii"))
+    path.write_bytes(project_text(media, music, encoding, **settings).encode("ascii"))
     return path

@@ -80,9 +80,10 @@ class WineSession:
         return False
 
     # --- programs -------------------------------------------------------
-    def run(self, program, *args, cwd=None):
-        """Starts a Windows program under Wine; returns its Popen."""
-        proc = subprocess.Popen(["wine", str(program), *map(str, args)], env=self.env, cwd=cwd,
+    def run(self, program, *args, cwd=None, env=None):
+        """Starts a Windows program under Wine; returns its Popen. `env` adds to or
+        replaces variables of the session's environment for this program only."""
+        proc = subprocess.Popen(["wine", str(program), *map(str, args)], env=dict(self.env, **(env or {})), cwd=cwd,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL, start_new_session=True)
         self._programs.append(proc)
@@ -147,21 +148,21 @@ class WineSession:
         return path
 
     # --- registry -------------------------------------------------------
-    def wine_command(self, *args, timeout=60, cwd=None):
+    def wine_command(self, *args, timeout=60, cwd=None, env=None):
         """Runs a Wine console command (reg, cmd) to its end; returns (exit code, output)."""
-        r = subprocess.run(["wine", *map(str, args)], env=self.env, capture_output=True, text=True,
+        r = subprocess.run(["wine", *map(str, args)], env=dict(self.env, **(env or {})), capture_output=True, text=True,
                            timeout=timeout, stdin=subprocess.DEVNULL, cwd=cwd)
         return r.returncode, r.stdout
 
-    def gdbuild(self, project, out=None, setup=False, cwd=None, timeout=120):
+    def gdbuild(self, project, out=None, setup=False, cwd=None, timeout=120, env=None):
         """Builds a project with dist/gdbuild.exe; returns (exit code, stdout, stderr)."""
         args = ["wine", str(DIST / "gdbuild.exe"), str(project)]
         if out:
             args += ["--out", str(out)]
         if setup:
             args.append("--setup")
-        r = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout,
-                           stdin=subprocess.DEVNULL, cwd=cwd)
+        r = subprocess.run(args, env=dict(self.env, **(env or {})), capture_output=True, text=True,
+                           encoding="utf-8", errors="replace", timeout=timeout, stdin=subprocess.DEVNULL, cwd=cwd)
         return r.returncode, r.stdout, r.stderr
 
     def reg_add(self, key, value, kind, data):
