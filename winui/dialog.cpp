@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "winui/message_guard.h"
+
 namespace gd::win {
 
 namespace {
@@ -64,7 +66,9 @@ INT_PTR CALLBACK Dialog::StaticDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   }
   if (!self) return FALSE;
-  const INT_PTR result = self->DlgProc(msg, wp, lp);
+  // A failed handler leaves the message to the dialog manager's default handling.
+  const INT_PTR result = CallGuarded(
+      msg, [&] { return self->DlgProc(msg, wp, lp); }, [] { return INT_PTR{FALSE}; });
   if (msg == WM_NCDESTROY) {
     auto& dialogs = ModelessDialogs();
     dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), hwnd), dialogs.end());
@@ -85,12 +89,8 @@ void LinkStyle::Attach(HWND control) {
   LOGFONTW lf{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof lf, &lf);
   lf.lfUnderline = TRUE;
-  font_ = CreateFontIndirectW(&lf);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-}
-
-LinkStyle::~LinkStyle() {
-  if (font_) DeleteObject(font_);
+  font_.Reset(CreateFontIndirectW(&lf));
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
 }
 
 bool LinkStyle::OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) const {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "winui/window.h"
+
 namespace gd::win {
 
 class Dialog {
@@ -52,18 +54,22 @@ class Dialog {
 bool RouteDialogMessage(MSG& msg);
 
 // A static control drawn as a link: blue underlined text and a hand cursor. The
-// dialog offers its messages to OnMessage first; owns its font.
+// dialog offers its messages to OnMessage first. It owns the font it gives the
+// control, so it is neither copied nor moved (the control keeps using the font).
 class LinkStyle {
  public:
+  LinkStyle() = default;
+  LinkStyle(const LinkStyle&) = delete;
+  LinkStyle& operator=(const LinkStyle&) = delete;
+
   void Attach(HWND control);
-  ~LinkStyle();
   // Handles WM_CTLCOLORSTATIC and WM_SETCURSOR when they concern the link: returns
   // true and puts the dialog procedure's result in `result`.
   bool OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) const;
 
  private:
   HWND control_ = nullptr;
-  HFONT font_ = nullptr;
+  GdiObject<HFONT> font_;
 };
 
 }  // namespace gd::win
