@@ -190,9 +190,9 @@ bool ConfigDialog::OnInitDialog() {
 
   SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
-  link_.Attach(Item(IDC_LINK));
 
   RenameFormControls();
+  link_.Attach(Item(IDC_LINK));  // fitted to its translated text
   FillControls();
 
   // The preview starts from the second sample; the first preview plays towards the first.

@@ -7,8 +7,6 @@
 
 #include <string>
 
-#include "winui/window.h"
-
 namespace gd::win {
 
 class Dialog {
@@ -53,9 +51,10 @@ class Dialog {
 // keys. Returns true when the message was consumed.
 bool RouteDialogMessage(MSG& msg);
 
-// A static control drawn as a link: blue underlined text and a hand cursor. The
-// dialog offers its messages to OnMessage first. It owns the font it gives the
-// control, so it is neither copied nor moved (the control keeps using the font).
+// A static control drawn as a link: blue text underlined exactly as far as the
+// text goes, and a hand cursor. Attach it once the control's text is set (it
+// fits the control to the text); the dialog offers its messages to OnMessage
+// first. It stands for one control, so it is neither copied nor moved.
 class LinkStyle {
  public:
   LinkStyle() = default;
@@ -63,13 +62,14 @@ class LinkStyle {
   LinkStyle& operator=(const LinkStyle&) = delete;
 
   void Attach(HWND control);
-  // Handles WM_CTLCOLORSTATIC and WM_SETCURSOR when they concern the link: returns
+  // Handles WM_DRAWITEM and WM_SETCURSOR when they concern the link: returns
   // true and puts the dialog procedure's result in `result`.
   bool OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) const;
 
  private:
+  void Draw(const DRAWITEMSTRUCT& item) const;
+
   HWND control_ = nullptr;
-  GdiObject<HFONT> font_;
 };
 
 }  // namespace gd::win

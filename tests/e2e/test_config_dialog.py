@@ -48,6 +48,7 @@ class Control(NamedTuple):
     state: str
     rect: tuple
     text: str
+    style: int
 
     def centre(self):
         left, top, right, bottom = self.rect
@@ -83,11 +84,11 @@ class Window:
         result = {}
         for line in out.splitlines():
             f = line.split("\t")
-            if len(f) < 7:
+            if len(f) < 8:
                 continue
             key = f[0] if f[0] in ("client", "window") else int(f[0])
             result[key] = Control(f[1], f[2] == "1", f[3] == "1", f[4],
-                                  tuple(int(v) for v in f[5].split()), f[6])
+                                  tuple(int(v) for v in f[5].split()), f[6], int(f[7], 16))
         return result
 
     def wait(self, timeout=20):
@@ -348,6 +349,38 @@ class ConfigDialogScenarios(unittest.TestCase):
         self.assertEqual(heights["with"][0], 381)
         self.assertEqual(heights["without"][0], 312)
         self.assertEqual(heights["with"][1] - heights["without"][1], 69, "the controls sit under the strip")
+
+    def link_underline(self, shot, rect, name):
+        """The last column of the link's letters and the ends of its underline (screen x), read from the
+        screenshot around the control and some way right of it."""
+        left, top, right, bottom = rect
+        crop = (left, top, right - left + 40, bottom - top)
+        rows = gdwine.pixels(shot, crop=crop)
+        subprocess.run(["convert", str(shot), "-crop", f"{crop[2]}x{crop[3]}+{crop[0]}+{crop[1]}", "+repage",
+                        "-scale", "400%", str(SHOTS / f"link-{name}.png")], check=True, timeout=60)
+        blue = [[x for x, (r, g, b) in enumerate(row) if b > 150 and r < 140 and g < 140] for row in rows]
+        line = max(range(len(blue)), key=lambda y: len(blue[y]))
+        letters = [x for y, xs in enumerate(blue) if y < line for x in xs]
+        self.assertTrue(letters and blue[line], f"no blue text or underline in {crop}")
+        return left + max(letters), left + min(blue[line]), left + max(blue[line])
+
+    def test_the_links_underline_ends_where_its_text_ends(self):
+        proc, d = self.open()
+        shot = self.session.screenshot(SHOTS / "config-link.png")
+        link = d["IDC_LINK"]
+        about = self.open_about(d, "About")
+        about_shot = self.session.screenshot(SHOTS / "about-link.png")
+        about_link = about["IDC_ABOUT_LINK"]
+        self.session.key("Escape")
+        gdwine.wait_until(lambda: about.controls() is None, 10, what="the About window to close")
+        self.close(proc, "Escape")
+        for name, picture, control in [("settings", shot, link), ("about", about_shot, about_link)]:
+            with self.subTest(link=name):
+                last_letter, start, end = self.link_underline(picture, control.rect, name)
+                self.assertLessEqual(end, last_letter, "underline pixels right of the text")
+                self.assertGreater(end - start, (last_letter - control.rect[0]) * 0.9, "the underline spans the text")
+                # The hand cursor and the click belong to the text only.
+                self.assertLessEqual(control.rect[2] - 1 - last_letter, 3, f"the control reaches past its text: {control}")
 
     # --- effects ---------------------------------------------------------------
     def test_a_stored_effect_string_ticks_its_entries_and_is_written_back(self):

@@ -1,4 +1,4 @@
-// The link style owns the font its control draws with.
+// A link style stands for one control.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 namespace gd::win {
 namespace {
 
-// A copy would delete the control's font a second time; a move would leave the
-// control drawing with a font owned by an object it does not know.
+// A copy or a moved-from object would be a second, stale owner drawing the same
+// control (and, while the style owned the control's font, deleted it twice).
 static_assert(!std::is_copy_constructible_v<LinkStyle>);
 static_assert(!std::is_copy_assignable_v<LinkStyle>);
 static_assert(!std::is_move_constructible_v<LinkStyle>);
