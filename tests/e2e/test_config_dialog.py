@@ -350,6 +350,25 @@ class ConfigDialogScenarios(unittest.TestCase):
         self.assertEqual(heights["without"][0], 312)
         self.assertEqual(heights["with"][1] - heights["without"][1], 69, "the controls sit under the strip")
 
+    def test_the_settings_window_has_a_close_box_only(self):
+        WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU, WS_CAPTION, WS_THICKFRAME = 0x10000, 0x20000, 0x80000, 0xC00000, 0x40000
+        MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x8, 0x10, 0x20
+        proc, d = self.open()
+        style = d["window"].style
+        shot = self.session.screenshot(SHOTS / "config-caption.png")
+        frame = d["window"].rect
+        subprocess.run(["convert", str(shot), "-crop", f"{frame[2] - frame[0] + 8}x30+{frame[0] - 4}+{frame[1] - 6}",
+                        "+repage", str(SHOTS / "config-caption-crop.png")], check=True, timeout=60)
+        # What the window asks the display's window manager for.
+        window = self.session.find_windows(f"^{TITLE}$")[0]
+        hints = subprocess.run(["xprop", "-id", str(window), "_MOTIF_WM_HINTS"], env=self.session.env,
+                               capture_output=True, text=True, timeout=30).stdout
+        self.close(proc, "Escape")
+        self.assertEqual(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU, hex(style))
+        self.assertEqual(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0, hex(style))
+        functions = int(re.search(r"=\s*(0x[0-9a-f]+),\s*(0x[0-9a-f]+)", hints).group(2), 16)
+        self.assertEqual(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE | MWM_FUNC_CLOSE), MWM_FUNC_CLOSE, hints)
+
     def link_underline(self, shot, rect, name):
         """The last column of the link's letters and the ends of its underline (screen x), read from the
         screenshot around the control and some way right of it."""
