@@ -17,6 +17,7 @@
 #include "trans/effect_catalogue.h"
 #include "trans/start_transition.h"
 #include "winui/bitmap_paint.h"
+#include "winui/message_guard.h"
 
 namespace gd {
 
@@ -147,7 +148,7 @@ void ConfigDialog::BuildBannerStrip() {
 LRESULT CALLBACK ConfigDialog::BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
   auto* dialog = reinterpret_cast<ConfigDialog*>(self);
   const bool linked = !dialog->package_.texts.texts[TSCVarSizeInfo::kWebBannerLink].empty();
-  if (msg == WM_LBUTTONUP) dialog->imgBannerClick();
+  if (msg == WM_LBUTTONUP) win::CallGuarded(msg, [dialog] { dialog->imgBannerClick(); });
   if (msg == WM_SETCURSOR && linked) {
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
     return TRUE;
@@ -190,9 +191,9 @@ bool ConfigDialog::OnInitDialog() {
 
   SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
-  link_.Attach(Item(IDC_LINK));
 
   RenameFormControls();
+  link_.Attach(Item(IDC_LINK));  // fitted to its translated text
   FillControls();
 
   // The preview starts from the second sample; the first preview plays towards the first.
@@ -216,31 +217,31 @@ void ConfigDialog::FillControls() {
   SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETPOS32, 0, std::clamp(s.Seconds, 1, 60));
 
   const DisplayOrder order = KnownDisplayOrder(s.Order);
-  Dialog::SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
+  SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
   rbSequentialClick();
-  Dialog::SetChecked(IDC_DESKTOP, s.DesktopStart);
+  SetChecked(IDC_DESKTOP, s.DesktopStart);
 
   const int sizeRadio[] = {IDC_SIZE_RESIZE, IDC_SIZE_STRETCH, IDC_SIZE_NONE, IDC_SIZE_NONE,
                            IDC_SIZE_RESIZE_BIG, IDC_SIZE_RESIZE_BIG};
-  if (s.StretchMode >= 0 && s.StretchMode <= 5) Dialog::SetChecked(sizeRadio[s.StretchMode], true);
-  if (s.StretchMode == 2 || s.StretchMode == 4) Dialog::SetChecked(IDC_POS_CENTER, true);
-  if (s.StretchMode == 3 || s.StretchMode == 5) Dialog::SetChecked(IDC_POS_RANDOM, true);
+  if (s.StretchMode >= 0 && s.StretchMode <= 5) SetChecked(sizeRadio[s.StretchMode], true);
+  if (s.StretchMode == 2 || s.StretchMode == 4) SetChecked(IDC_POS_CENTER, true);
+  if (s.StretchMode == 3 || s.StretchMode == 5) SetChecked(IDC_POS_RANDOM, true);
   rbSizeResizeClick();
   rbPosCenterClick();
 
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.EffectSpeed, 1, 10));
   SetSelectedEffects(s.Effect, *this);
 
-  Dialog::SetChecked(IDC_MUTE, s.Mute);
-  Dialog::SetChecked(IDC_LOOP, s.Loop);
-  Dialog::SetChecked(IDC_SHUFFLE, s.Shuffle);
-  Dialog::SetChecked(IDC_PLAY_ONE_RANDOM, s.PlayOneRandom);
-  Dialog::SetChecked(s.useOwnPlaylist ? IDC_PLAY_MY_OWN : IDC_PLAY_BUILT_IN, true);
-  Dialog::SetChecked(IDC_EXIT_MOUSE_MOVE, s.ExitMouseMove);
-  Dialog::SetChecked(IDC_EXIT_MOUSE_BUTTON, s.ExitMouseButton);
-  Dialog::SetChecked(IDC_EXIT_KEYBOARD, s.ExitKeyboard);
-  Dialog::SetChecked(IDC_EXIT_ESCAPE, s.ExitESC);
-  Dialog::SetChecked(IDC_DISABLE_DUAL, s.DisableTwoMonitors);
+  SetChecked(IDC_MUTE, s.Mute);
+  SetChecked(IDC_LOOP, s.Loop);
+  SetChecked(IDC_SHUFFLE, s.Shuffle);
+  SetChecked(IDC_PLAY_ONE_RANDOM, s.PlayOneRandom);
+  SetChecked(s.useOwnPlaylist ? IDC_PLAY_MY_OWN : IDC_PLAY_BUILT_IN, true);
+  SetChecked(IDC_EXIT_MOUSE_MOVE, s.ExitMouseMove);
+  SetChecked(IDC_EXIT_MOUSE_BUTTON, s.ExitMouseButton);
+  SetChecked(IDC_EXIT_KEYBOARD, s.ExitKeyboard);
+  SetChecked(IDC_EXIT_ESCAPE, s.ExitESC);
+  SetChecked(IDC_DISABLE_DUAL, s.DisableTwoMonitors);
   if (GetSystemMetrics(SM_CMONITORS) <= 1) hiddenByRule_.insert({IDC_DUAL_GROUP, IDC_DISABLE_DUAL});
 
   if (package_.texts.texts[TSCVarSizeInfo::kWebsite].empty()) Show(IDC_WEBSITE, false);
@@ -251,8 +252,8 @@ void ConfigDialog::FillControls() {
     hiddenByRule_.insert({IDC_PLAY_MY_OWN, IDC_PLAY_BUILT_IN, IDC_PLAYLIST_EDITOR});
   }
   if (package_.info.musicCount == 0) {
-    Dialog::SetChecked(IDC_PLAY_BUILT_IN, false);
-    Dialog::SetChecked(IDC_PLAY_MY_OWN, true);
+    SetChecked(IDC_PLAY_BUILT_IN, false);
+    SetChecked(IDC_PLAY_MY_OWN, true);
     Enable(IDC_PLAY_BUILT_IN, false);
   }
   if (package_.info.musicCount == 1 && !s.AllowUserPlayList) {
@@ -325,19 +326,19 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
   s.Seconds = ok ? std::clamp(static_cast<int>(seconds), 1, 60) : 1;
   s.StretchMode = sizeTag_ + (positionEnabled_ ? positionTag_ : 0);
   s.Order = orderTag_;
-  s.DesktopStart = Dialog::Checked(IDC_DESKTOP);
-  s.Loop = Dialog::Checked(IDC_LOOP);
-  s.Mute = Dialog::Checked(IDC_MUTE);
-  s.Shuffle = Dialog::Checked(IDC_SHUFFLE);
+  s.DesktopStart = Checked(IDC_DESKTOP);
+  s.Loop = Checked(IDC_LOOP);
+  s.Mute = Checked(IDC_MUTE);
+  s.Shuffle = Checked(IDC_SHUFFLE);
   s.Effect = GetSelectedEffects(*this);
   s.EffectSpeed = static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_GETPOS, 0, 0));
-  s.PlayOneRandom = Dialog::Checked(IDC_PLAY_ONE_RANDOM);
-  s.ExitMouseMove = Dialog::Checked(IDC_EXIT_MOUSE_MOVE);
-  s.ExitMouseButton = Dialog::Checked(IDC_EXIT_MOUSE_BUTTON);
-  s.ExitKeyboard = Dialog::Checked(IDC_EXIT_KEYBOARD);
-  s.ExitESC = Dialog::Checked(IDC_EXIT_ESCAPE);
-  s.useOwnPlaylist = Dialog::Checked(IDC_PLAY_MY_OWN);
-  s.DisableTwoMonitors = Dialog::Checked(IDC_DISABLE_DUAL);
+  s.PlayOneRandom = Checked(IDC_PLAY_ONE_RANDOM);
+  s.ExitMouseMove = Checked(IDC_EXIT_MOUSE_MOVE);
+  s.ExitMouseButton = Checked(IDC_EXIT_MOUSE_BUTTON);
+  s.ExitKeyboard = Checked(IDC_EXIT_KEYBOARD);
+  s.ExitESC = Checked(IDC_EXIT_ESCAPE);
+  s.useOwnPlaylist = Checked(IDC_PLAY_MY_OWN);
+  s.DisableTwoMonitors = Checked(IDC_DISABLE_DUAL);
   return s;
 }
 
@@ -352,25 +353,23 @@ void ConfigDialog::FormClose() {
 }
 
 void ConfigDialog::rbSizeResizeClick() {
-  positionEnabled_ = Dialog::Checked(IDC_SIZE_NONE) || Dialog::Checked(IDC_SIZE_RESIZE_BIG);
+  positionEnabled_ = Checked(IDC_SIZE_NONE) || Checked(IDC_SIZE_RESIZE_BIG);
   for (int id : {IDC_POSITION_GROUP, IDC_POS_CENTER, IDC_POS_RANDOM}) Enable(id, positionEnabled_);
-  sizeTag_ = Dialog::Checked(IDC_SIZE_STRETCH)      ? 1
-             : Dialog::Checked(IDC_SIZE_NONE)       ? 2
-             : Dialog::Checked(IDC_SIZE_RESIZE_BIG) ? 4
+  sizeTag_ = Checked(IDC_SIZE_STRETCH)      ? 1
+             : Checked(IDC_SIZE_NONE)       ? 2
+             : Checked(IDC_SIZE_RESIZE_BIG) ? 4
                                                     : 0;
 }
 
-void ConfigDialog::rbPosCenterClick() { positionTag_ = Dialog::Checked(IDC_POS_RANDOM) ? 1 : 0; }
+void ConfigDialog::rbPosCenterClick() { positionTag_ = Checked(IDC_POS_RANDOM) ? 1 : 0; }
 
 void ConfigDialog::rbSequentialClick() {
-  orderTag_ = Dialog::Checked(IDC_RANDOM)  ? kRandomOrder
-              : Dialog::Checked(IDC_MIXED) ? kShuffleOrder
-                                           : kSequentialOrder;
+  orderTag_ = Checked(IDC_RANDOM) ? kRandomOrder : Checked(IDC_MIXED) ? kShuffleOrder : kSequentialOrder;
 }
 
 void ConfigDialog::cbExitKeyboardClick(int clicked) {
-  if (std::none_of(std::begin(kExitBoxes), std::end(kExitBoxes), [this](int id) { return Dialog::Checked(id); }))
-    Dialog::SetChecked(clicked, true);
+  if (std::none_of(std::begin(kExitBoxes), std::end(kExitBoxes), [this](int id) { return Checked(id); }))
+    SetChecked(clicked, true);
 }
 
 void ConfigDialog::lbEffectsClick() { preview_->OnListClick(); }
@@ -380,11 +379,11 @@ void ConfigDialog::tmrPreviewTransTimer() {
 }
 
 void ConfigDialog::btnSelectAllClick() {
-  for (int i = 0; i < Count(); ++i) SetChecked(i, true);
+  for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, true);
 }
 
 void ConfigDialog::btnSelectNoneClick() {
-  for (int i = 0; i < Count(); ++i) SetChecked(i, false);
+  for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, false);
 }
 
 void ConfigDialog::btnPlaylistEditorClick() {
@@ -412,11 +411,11 @@ void ConfigDialog::LinkClick() { OpenWebAddress(WebAddress(kProductAddress)); }
 
 void ConfigDialog::btnCloseClick() { PostMessageW(main_, WM_CLOSE, 0, 0); }
 
-int ConfigDialog::Count() const { return ListView_GetItemCount(Item(IDC_EFFECTS)); }
+int ConfigDialog::EffectCount() const { return ListView_GetItemCount(Item(IDC_EFFECTS)); }
 
-bool ConfigDialog::Checked(int item) const { return ListView_GetCheckState(Item(IDC_EFFECTS), item) != 0; }
+bool ConfigDialog::IsEffectChecked(int item) const { return ListView_GetCheckState(Item(IDC_EFFECTS), item) != 0; }
 
-void ConfigDialog::SetChecked(int item, bool checked) {
+void ConfigDialog::SetEffectChecked(int item, bool checked) {
   ListView_SetCheckState(Item(IDC_EFFECTS), item, checked ? TRUE : FALSE);
 }
 

@@ -93,9 +93,9 @@ class ConfigDialog : public win::Dialog, private EffectList {
   void btnCloseClick();
 
   // EffectList over the check list.
-  int Count() const override;
-  bool Checked(int item) const override;
-  void SetChecked(int item, bool checked) override;
+  int EffectCount() const override;
+  bool IsEffectChecked(int item) const override;
+  void SetEffectChecked(int item, bool checked) override;
 
   Package package_;
   HWND main_ = nullptr;

@@ -16,7 +16,19 @@ void TExitWindow::ShowModal(const Bitmap32& banner, const std::optional<std::str
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
   MSG msg;
-  while (!closed_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+  while (!closed_) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == 0) {
+      // The program is asked to end: the quit belongs to the program's own loop,
+      // which would otherwise never see it, and the banner goes with it.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      CloseClick();
+      return;
+    }
+    if (got < 0) {
+      CloseClick();
+      return;
+    }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

@@ -7,19 +7,19 @@ namespace gd {
 std::string GetSelectedEffects(const EffectList& list) {
   std::string text;
   // A character holds codes up to 255, so items beyond that cannot be stored.
-  const int count = std::min(list.Count(), 255);
+  const int count = std::min(list.EffectCount(), 255);
   for (int i = 0; i < count; ++i) {
-    if (list.Checked(i)) text.push_back(static_cast<char>(i + 1));
+    if (list.IsEffectChecked(i)) text.push_back(static_cast<char>(i + 1));
   }
   return text;
 }
 
 void SetSelectedEffects(std::string_view text, EffectList& list) {
-  const int count = list.Count();
-  for (int i = 0; i < count; ++i) list.SetChecked(i, false);
+  const int count = list.EffectCount();
+  for (int i = 0; i < count; ++i) list.SetEffectChecked(i, false);
   for (char c : text) {
     const int code = static_cast<unsigned char>(c);
-    if (code >= 1 && code <= count) list.SetChecked(code - 1, true);
+    if (code >= 1 && code <= count) list.SetEffectChecked(code - 1, true);
   }
 }
 

@@ -12,9 +12,11 @@ namespace gd {
 class EffectList {
  public:
   virtual ~EffectList() = default;
-  virtual int Count() const = 0;
-  virtual bool Checked(int item) const = 0;
-  virtual void SetChecked(int item, bool checked) = 0;
+  // Named after the effects so that they hide nothing of a window class that
+  // also offers a list's accessors (a dialog's check boxes, for one).
+  virtual int EffectCount() const = 0;
+  virtual bool IsEffectChecked(int item) const = 0;
+  virtual void SetEffectChecked(int item, bool checked) = 0;
 };
 
 std::string GetSelectedEffects(const EffectList& list);

@@ -1,7 +1,12 @@
 #include "winui/dialog.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
+
+#include "winui/message_guard.h"
+#include "winui/window.h"
 
 namespace gd::win {
 
@@ -64,7 +69,9 @@ INT_PTR CALLBACK Dialog::StaticDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   }
   if (!self) return FALSE;
-  const INT_PTR result = self->DlgProc(msg, wp, lp);
+  // A failed handler leaves the message to the dialog manager's default handling.
+  const INT_PTR result = CallGuarded(
+      msg, [&] { return self->DlgProc(msg, wp, lp); }, [] { return INT_PTR{FALSE}; });
   if (msg == WM_NCDESTROY) {
     auto& dialogs = ModelessDialogs();
     dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), hwnd), dialogs.end());
@@ -80,26 +87,120 @@ bool RouteDialogMessage(MSG& msg) {
   return false;
 }
 
-void LinkStyle::Attach(HWND control) {
-  control_ = control;
-  LOGFONTW lf{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof lf, &lf);
-  lf.lfUnderline = TRUE;
-  font_ = CreateFontIndirectW(&lf);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+namespace {
+
+constexpr COLORREF kLinkColour = RGB(0, 0, 255);
+// A link's text is an address or a sentence: an ampersand in it is meant literally.
+constexpr UINT kLinkTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
-LinkStyle::~LinkStyle() {
-  if (font_) DeleteObject(font_);
+// How far the text's ink reaches to the right when drawn with `font`: the text
+// is drawn into a memory picture and its last inked column found. The font's
+// measurements are not enough: a letter's advance can reach past its ink, and
+// a substituted face can be measured wider than it is drawn.
+int InkWidth(HFONT font, const std::wstring& text) {
+  if (text.empty()) return 0;
+  HDC dc = CreateCompatibleDC(nullptr);
+  int width = 0;
+  {
+    SelectObjectScope selectFont(dc, font);
+    RECT bounds{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, kLinkTextFormat | DT_CALCRECT);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    // Room on the right in case the drawing reaches past the measurement.
+    const int w = bounds.right + metrics.tmMaxCharWidth + 8;
+    const int h = std::max<int>(bounds.bottom, metrics.tmHeight);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    GdiObject<HBITMAP> picture(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!picture || !bits) {
+      DeleteDC(dc);
+      return bounds.right;
+    }
+    SelectObjectScope selectPicture(dc, picture.Get());
+    RECT all{0, 0, w, h};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, kLinkTextFormat);
+    GdiFlush();
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    for (int y = 0; y < h; ++y) {
+      for (int x = w - 1; x >= width; --x) {
+        if ((pixels[y * w + x] & 0xFFFFFF) != 0xFFFFFF) {
+          width = x + 1;
+          break;
+        }
+      }
+    }
+  }
+  DeleteDC(dc);
+  return width;
+}
+
+}  // namespace
+
+void LinkStyle::Attach(HWND control) {
+  control_ = control;
+  // The control draws as its owner says (in OnMessage), so the underline can be
+  // measured against the text instead of being left to the font.
+  const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+  SetWindowLongPtrW(control, GWL_STYLE, (style & ~LONG_PTR{SS_TYPEMASK}) | SS_OWNERDRAW | SS_NOTIFY);
+  // The control ends where its text ends: the hand cursor and the click belong to the text only.
+  const int width = InkWidth(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), WindowText(control));
+  RECT r{};
+  GetClientRect(control, &r);
+  SetWindowPos(control, nullptr, 0, 0, width, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(control, nullptr, TRUE);
+}
+
+void LinkStyle::Draw(const DRAWITEMSTRUCT& item) const {
+  HDC dc = item.hDC;
+  RECT r = item.rcItem;
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control_, WM_GETFONT, 0, 0));
+  SelectObjectScope selectFont(dc, font);
+  const std::wstring text = WindowText(control_);
+  SetTextColor(dc, kLinkColour);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kLinkTextFormat);
+
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  int below = 1;  // the underline's distance below the baseline and its thickness
+  int thickness = 1;
+  OUTLINETEXTMETRICW outline{};
+  outline.otmSize = sizeof outline;
+  if (GetOutlineTextMetricsW(dc, sizeof outline, &outline)) {
+    below = -outline.otmsUnderscorePosition;
+    thickness = outline.otmsUnderscoreSize;
+  }
+  below = below < 1 ? 1 : below;
+  thickness = thickness < 1 ? 1 : thickness;
+  const int top = r.top + metrics.tmAscent + below - 1;
+  RECT underline{r.left, top, r.left + InkWidth(font, text), top + thickness};
+  if (underline.right > r.right) underline.right = r.right;
+  GdiObject<HBRUSH> brush(CreateSolidBrush(kLinkColour));
+  FillRect(dc, &underline, brush.Get());
 }
 
 bool LinkStyle::OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) const {
   if (!control_) return false;
-  if (msg == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lp) == control_) {
-    const auto dc = reinterpret_cast<HDC>(wp);
-    SetTextColor(dc, RGB(0, 0, 255));
-    SetBkMode(dc, TRANSPARENT);
-    result = reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+  if (msg == WM_DRAWITEM && reinterpret_cast<const DRAWITEMSTRUCT*>(lp)->hwndItem == control_) {
+    Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+    result = TRUE;
     return true;
   }
   if (msg == WM_SETCURSOR && reinterpret_cast<HWND>(wp) == control_) {

@@ -51,19 +51,25 @@ class Dialog {
 // keys. Returns true when the message was consumed.
 bool RouteDialogMessage(MSG& msg);
 
-// A static control drawn as a link: blue underlined text and a hand cursor. The
-// dialog offers its messages to OnMessage first; owns its font.
+// A static control drawn as a link: blue text underlined exactly as far as the
+// text goes, and a hand cursor. Attach it once the control's text is set (it
+// fits the control to the text); the dialog offers its messages to OnMessage
+// first. It stands for one control, so it is neither copied nor moved.
 class LinkStyle {
  public:
+  LinkStyle() = default;
+  LinkStyle(const LinkStyle&) = delete;
+  LinkStyle& operator=(const LinkStyle&) = delete;
+
   void Attach(HWND control);
-  ~LinkStyle();
-  // Handles WM_CTLCOLORSTATIC and WM_SETCURSOR when they concern the link: returns
+  // Handles WM_DRAWITEM and WM_SETCURSOR when they concern the link: returns
   // true and puts the dialog procedure's result in `result`.
   bool OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) const;
 
  private:
+  void Draw(const DRAWITEMSTRUCT& item) const;
+
   HWND control_ = nullptr;
-  HFONT font_ = nullptr;
 };
 
 }  // namespace gd::win

@@ -1,5 +1,7 @@
 #include "winui/window.h"
 
+#include "winui/message_guard.h"
+
 namespace gd::win {
 
 Window::~Window() {
@@ -26,8 +28,11 @@ bool Window::Create(const wchar_t* className, DWORD exStyle, DWORD style, const 
     wc.lpszClassName = className;
     if (!RegisterClassExW(&wc)) return false;
   }
-  return CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, nullptr, instance,
-                         this) != nullptr;
+  const HWND created = CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, nullptr,
+                                      instance, this);
+  // A creation refused by the handler leaves no handle behind.
+  if (!created) hwnd_ = nullptr;
+  return created != nullptr;
 }
 
 LRESULT Window::WndProc(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd_, msg, wp, lp); }
@@ -40,11 +45,20 @@ LRESULT CALLBACK Window::StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-  const LRESULT result = self->WndProc(msg, wp, lp);
+  // A failed creation fails the window's creation: the object is not set up.
+  // Any other failed message goes to the default handling, as if the window had
+  // not handled it (a paint is still validated and does not come back).
+  const LRESULT result = CallGuarded(
+      msg, [&] { return self->WndProc(msg, wp, lp); },
+      [&]() -> LRESULT {
+        if (msg == WM_NCCREATE) return FALSE;
+        if (msg == WM_CREATE) return -1;
+        return DefWindowProcW(hwnd, msg, wp, lp);
+      });
   if (msg == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     self->hwnd_ = nullptr;
-    self->OnDestroyed();
+    CallGuarded(msg, [self] { self->OnDestroyed(); });
   }
   return result;
 }

@@ -48,6 +48,7 @@ class Control(NamedTuple):
     state: str
     rect: tuple
     text: str
+    style: int
 
     def centre(self):
         left, top, right, bottom = self.rect
@@ -76,11 +77,11 @@ class Window:
         result = {}
         for line in out.splitlines():
             f = line.split("\t")
-            if len(f) < 7:
+            if len(f) < 8:
                 continue
             key = f[0] if f[0] in ("client", "window") else int(f[0])
             result[key] = Control(f[1], f[2] == "1", f[3] == "1", f[4],
-                                  tuple(int(v) for v in f[5].split()), f[6])
+                                  tuple(int(v) for v in f[5].split()), f[6], int(f[7], 16))
         return result
 
     def wait(self, timeout=20):
@@ -342,6 +343,57 @@ class ConfigDialogScenarios(unittest.TestCase):
         self.assertEqual(heights["with"][0], 381)
         self.assertEqual(heights["without"][0], 312)
         self.assertEqual(heights["with"][1] - heights["without"][1], 69, "the controls sit under the strip")
+
+    def test_the_settings_window_has_a_close_box_only(self):
+        WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU, WS_CAPTION, WS_THICKFRAME = 0x10000, 0x20000, 0x80000, 0xC00000, 0x40000
+        MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x8, 0x10, 0x20
+        proc, d = self.open()
+        style = d["window"].style
+        shot = self.session.screenshot(SHOTS / "config-caption.png")
+        frame = d["window"].rect
+        subprocess.run(["convert", str(shot), "-crop", f"{frame[2] - frame[0] + 8}x30+{frame[0] - 4}+{frame[1] - 6}",
+                        "+repage", str(SHOTS / "config-caption-crop.png")], check=True, timeout=60)
+        # What the window asks the display's window manager for.
+        window = self.session.find_windows(f"^{TITLE}$")[0]
+        hints = subprocess.run(["xprop", "-id", str(window), "_MOTIF_WM_HINTS"], env=self.session.env,
+                               capture_output=True, text=True, timeout=30).stdout
+        self.close(proc, "Escape")
+        self.assertEqual(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU, hex(style))
+        self.assertEqual(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0, hex(style))
+        functions = int(re.search(r"=\s*(0x[0-9a-f]+),\s*(0x[0-9a-f]+)", hints).group(2), 16)
+        self.assertEqual(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE | MWM_FUNC_CLOSE), MWM_FUNC_CLOSE, hints)
+
+    def link_underline(self, shot, rect, name):
+        """The last column of the link's letters and the ends of its underline (screen x), read from the
+        screenshot around the control and some way right of it."""
+        left, top, right, bottom = rect
+        crop = (left, top, right - left + 40, bottom - top)
+        rows = gdwine.pixels(shot, crop=crop)
+        subprocess.run(["convert", str(shot), "-crop", f"{crop[2]}x{crop[3]}+{crop[0]}+{crop[1]}", "+repage",
+                        "-scale", "400%", str(SHOTS / f"link-{name}.png")], check=True, timeout=60)
+        blue = [[x for x, (r, g, b) in enumerate(row) if b > 150 and r < 140 and g < 140] for row in rows]
+        line = max(range(len(blue)), key=lambda y: len(blue[y]))
+        letters = [x for y, xs in enumerate(blue) if y < line for x in xs]
+        self.assertTrue(letters and blue[line], f"no blue text or underline in {crop}")
+        return left + max(letters), left + min(blue[line]), left + max(blue[line])
+
+    def test_the_links_underline_ends_where_its_text_ends(self):
+        proc, d = self.open()
+        shot = self.session.screenshot(SHOTS / "config-link.png")
+        link = d["IDC_LINK"]
+        about = self.open_about(d, "About")
+        about_shot = self.session.screenshot(SHOTS / "about-link.png")
+        about_link = about["IDC_ABOUT_LINK"]
+        self.session.key("Escape")
+        gdwine.wait_until(lambda: about.controls() is None, 10, what="the About window to close")
+        self.close(proc, "Escape")
+        for name, picture, control in [("settings", shot, link), ("about", about_shot, about_link)]:
+            with self.subTest(link=name):
+                last_letter, start, end = self.link_underline(picture, control.rect, name)
+                self.assertLessEqual(end, last_letter, "underline pixels right of the text")
+                self.assertGreater(end - start, (last_letter - control.rect[0]) * 0.9, "the underline spans the text")
+                # The hand cursor and the click belong to the text only.
+                self.assertLessEqual(control.rect[2] - 1 - last_letter, 3, f"the control reaches past its text: {control}")
 
     # --- effects ---------------------------------------------------------------
     def test_a_stored_effect_string_ticks_its_entries_and_is_written_back(self):

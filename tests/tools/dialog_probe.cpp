@@ -7,8 +7,9 @@
 // tab separated: id, class, visible (0/1), enabled (0/1), checked (button check
 // state, or the list view's ticked item indexes joined by ","; "-" otherwise),
 // screen rectangle left top right bottom, text (UTF-8, "\r\n" written as "\n"
-// escaped to "\\n"). The client area's line has id "client", the whole window's "window". Tab controls add their
-// item count as checked, track bars their position, list boxes "selected/count". Exit code 0 when the window exists, 2 when not.
+// escaped to "\\n"), window style (GWL_STYLE, 8 hex digits). The client area's line has id "client", the whole
+// window's "window". Tab controls add their item count as checked, track bars their position, list boxes
+// "selected/count". Exit code 0 when the window exists, 2 when not.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -70,9 +71,9 @@ std::string CheckState(HWND hwnd, const std::wstring& cls) {
 }
 
 void PrintLine(const std::string& id, HWND hwnd, const RECT& r, const std::string& checked) {
-  std::printf("%s\t%s\t%d\t%d\t%s\t%ld %ld %ld %ld\t%s\n", id.c_str(), Utf8(ClassOf(hwnd)).c_str(),
+  std::printf("%s\t%s\t%d\t%d\t%s\t%ld %ld %ld %ld\t%s\t%08lX\n", id.c_str(), Utf8(ClassOf(hwnd)).c_str(),
               IsWindowVisible(hwnd) ? 1 : 0, IsWindowEnabled(hwnd) ? 1 : 0, checked.c_str(), r.left, r.top,
-              r.right, r.bottom, Utf8(Text(hwnd)).c_str());
+              r.right, r.bottom, Utf8(Text(hwnd)).c_str(), static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)));
 }
 
 BOOL CALLBACK PrintChild(HWND hwnd, LPARAM) {

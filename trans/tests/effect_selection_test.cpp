@@ -10,9 +10,9 @@ namespace {
 class FakeList : public EffectList {
  public:
   explicit FakeList(int count) : checked_(count, false) {}
-  int Count() const override { return static_cast<int>(checked_.size()); }
-  bool Checked(int item) const override { return checked_.at(item); }
-  void SetChecked(int item, bool checked) override { checked_.at(item) = checked; }
+  int EffectCount() const override { return static_cast<int>(checked_.size()); }
+  bool IsEffectChecked(int item) const override { return checked_.at(item); }
+  void SetEffectChecked(int item, bool checked) override { checked_.at(item) = checked; }
 
  private:
   std::vector<bool> checked_;
@@ -26,16 +26,16 @@ std::string Codes(std::initializer_list<int> codes) {
 
 TEST(EffectSelection, TextListsCheckedItemsAsCodesInListOrder) {
   FakeList list(120);
-  list.SetChecked(119, true);
-  list.SetChecked(0, true);
-  list.SetChecked(4, true);
+  list.SetEffectChecked(119, true);
+  list.SetEffectChecked(0, true);
+  list.SetEffectChecked(4, true);
   EXPECT_EQ(GetSelectedEffects(list), Codes({1, 5, 120}));
   EXPECT_EQ(GetSelectedEffects(FakeList(120)), "");
 }
 
 TEST(EffectSelection, SettingUnchecksFirstAndIgnoresCodesOutsideTheList) {
   FakeList list(120);
-  list.SetChecked(7, true);
+  list.SetEffectChecked(7, true);
   SetSelectedEffects(Codes({0, 3, 121, 200, 3, 120}), list);
   EXPECT_EQ(GetSelectedEffects(list), Codes({3, 120}));
   // A shorter list ignores what lies beyond it.
