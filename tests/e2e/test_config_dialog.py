@@ -102,6 +102,16 @@ class Window:
         x, y = c.centre()
         self.click_at(c.rect[0] + dx if dx is not None else x, y)
 
+    def settled_state(self, name, expected, timeout=10):
+        """The control's state once the program has caught up with the input sent to it:
+        the expected state as soon as it shows, else the state seen when the time is up."""
+        try:
+            gdwine.wait_until(lambda: self[name].state == expected, timeout, interval=0.2,
+                              what=f"{name} to become {expected!r}")
+        except gdwine.WaitTimeout:
+            pass
+        return self[name].state
+
     def assertion(self, condition, message):
         if not condition:
             raise AssertionError(message)
@@ -225,7 +235,7 @@ class ConfigDialogScenarios(unittest.TestCase):
         # Effects 65 and 66 (stored as "AB"): the 65th list entry by keyboard, ticked with Space.
         d.click("IDC_EFFECTS", dx=60)
         d.keys("Home", *["Down"] * 64, "space", "Down", "space")
-        self.assertEqual(d["IDC_EFFECTS"].state, "64,65")
+        self.assertEqual(d.settled_state("IDC_EFFECTS", "64,65"), "64,65")
         d.click("IDC_SPEED")
         d.keys(case["speed"][0])
         d.tab(3)
@@ -243,8 +253,8 @@ class ConfigDialogScenarios(unittest.TestCase):
                 self.session.reg_delete_key(KEY)
                 proc, d = self.open()
                 self.change_everything(d, case)
-                shown = [int(d[name].state) for name in
-                         ("IDC_EXIT_MOUSE_MOVE", "IDC_EXIT_MOUSE_BUTTON", "IDC_EXIT_KEYBOARD", "IDC_EXIT_ESCAPE")]
+                exit_boxes = ("IDC_EXIT_MOUSE_MOVE", "IDC_EXIT_MOUSE_BUTTON", "IDC_EXIT_KEYBOARD", "IDC_EXIT_ESCAPE")
+                shown = [int(d.settled_state(name, str(value))) for name, value in zip(exit_boxes, case["stored_exits"])]
                 self.assertEqual(shown, case["stored_exits"], "the last exit condition stays ticked")
                 self.session.screenshot(SHOTS / f"config-close-{case['close'].replace(' ', '-')}.png")
                 self.close(proc, case["close"], d)
@@ -290,7 +300,7 @@ class ConfigDialogScenarios(unittest.TestCase):
         d.click("IDC_POS_RANDOM")
         d.click("IDC_SIZE_RESIZE")
         self.assertFalse(d["IDC_POSITION_GROUP"].enabled)
-        self.assertEqual(d["IDC_POS_RANDOM"].state, "1")
+        self.assertEqual(d.settled_state("IDC_POS_RANDOM", "1"), "1")
         self.close(proc, "Escape")
         self.assertEqual(stored(self.session, "Stretch"), 0)
 
@@ -401,7 +411,7 @@ class ConfigDialogScenarios(unittest.TestCase):
         proc, d = self.open()
         d.tab(2)
         self.session.screenshot(SHOTS / "config-stored-effects.png")
-        self.assertEqual(d["IDC_EFFECTS"].state, "0,4,119")
+        self.assertEqual(d.settled_state("IDC_EFFECTS", "0,4,119"), "0,4,119")
         self.close(proc, "Escape")
         self.assertEqual(stored(self.session, "Effect"), "\x01\x05\x78")
 
@@ -525,21 +535,20 @@ class ConfigDialogScenarios(unittest.TestCase):
             self.session.reg_add(KEY + "\\PlayList", f"item{i}", "REG_SZ", f)
         proc, d = self.open()
         playlist = self.open_playlist(d, "My Playlist")
-        self.assertEqual(playlist["IDC_MELODIES"].state, "0/5")
+        self.assertEqual(playlist.settled_state("IDC_MELODIES", "0/5"), "0/5")
         playlist.click("IDC_MELODY_DOWN")                   # song1, song0, song2, song3, song4
-        self.assertEqual(playlist["IDC_MELODIES"].state, "1/5", "the moved entry stays selected")
+        self.assertEqual(playlist.settled_state("IDC_MELODIES", "1/5"), "1/5", "the moved entry stays selected")
         playlist.click("IDC_MELODIES", dx=20)              # somewhere on the list, then by keyboard
         playlist.keys("Home", "Down", "Down")
-        self.assertEqual(playlist["IDC_MELODIES"].state, "2/5")
+        self.assertEqual(playlist.settled_state("IDC_MELODIES", "2/5"), "2/5")
         for _ in range(3):
             playlist.click("IDC_MELODY_DELETE")
         self.session.screenshot(SHOTS / "playlist-two-left.png")
-        self.assertEqual(playlist["IDC_MELODIES"].state, "1/2", "the new last entry is selected")
+        self.assertEqual(playlist.settled_state("IDC_MELODIES", "1/2"), "1/2", "the new last entry is selected")
         playlist.click("IDOK")
         gdwine.wait_until(lambda: playlist.controls() is None, 10, what="the playlist window to close")
         self.close(proc, "Escape")
-        out = self.session.reg_query(KEY + "\\PlayList") or ""
-        values = dict(re.findall(r"(item\d+)\s+REG_SZ\s+(.*?)\s*$", out, re.M))
+        values = self.session.reg_values(KEY + "\\PlayList")
         self.assertEqual(values, dict(item0=files[1], item1=files[0], item3=files[3], item4=files[4]))
 
 

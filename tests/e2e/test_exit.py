@@ -1,6 +1,5 @@
 """The screensaver ends when the user wants it to, and only then."""
 
-import re
 import subprocess
 import sys
 import time
@@ -72,9 +71,8 @@ class ExitHandling(unittest.TestCase):
 
     def roaming_app_data(self):
         """The user's roaming application-data folder: (Windows path, Unix path)."""
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%APPDATA%")
-        windows = out.strip()
-        self.assertEqual(code, 0)
+        folders = self.session.reg_values(r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders")
+        windows = folders.get("AppData", "")
         self.assertRegex(windows, r"^C:\\")
         return windows, Path(self.session.env["WINEPREFIX"]) / "drive_c" / windows[3:].replace("\\", "/")
 
@@ -100,11 +98,11 @@ class ExitHandling(unittest.TestCase):
         offset = int.from_bytes(picture[10:14], "little")
         self.assertEqual(tuple(picture[offset:offset + 3]), (0, 0, 255))  # blue, green, red
         self.assertFalse(windows_folder_copy.exists(), "nothing is written into the Windows folder")
-        values = self.session.reg_query(DESKTOP_KEY)
+        entries = self.session.reg_entries(DESKTOP_KEY)
         expected = {"Wallpaper": app_data + "\\Glimmerdeck\\Screen Saver Wallpaper.bmp", "TileWallpaper": "0",
                     "WallpaperStyle": "0", "WallpaperOriginX": "0", "WallpaperOriginY": "0"}
-        for name, data in expected.items():
-            self.assertRegex(values, rf"(?m)^\s*{name}\s+REG_SZ\s+{re.escape(data)}\s*$")
+        self.assertEqual({name: entries.get(name) for name in expected},
+                         {name: ("REG_SZ", data) for name, data in expected.items()})
 
     def test_presentation_ignores_input_but_escape_and_clicks_show_the_next_item(self):
         exe = gdwine.gdpack(self.work / "Talk.exe", "Talk", items=self.pictures, seconds=60, presentation=True)

@@ -1,7 +1,6 @@
 """gdbuild.exe builds a project file into a screensaver that the runtime runs."""
 
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -39,11 +38,18 @@ class Gdbuild(unittest.TestCase):
         proc = self.session.run(scr, "/s")
         window = self.session.wait_window(f"^{TITLE}$", timeout=20)
         self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
-        time.sleep(0.5)
-        top, bottom = gdwine.probe(self.session.screenshot(SHOTS / shot), [(5, 2), (5, 765)])
         # The first picture (a 4:3 navy-to-yellow gradient) fills the screen.
-        self.assertTrue(top[2] > 100 and top[0] < 30, top)
-        self.assertTrue(bottom[0] > 200 and bottom[1] > 200 and bottom[2] < 60, bottom)
+        seen = []
+
+        def first_picture_shown():
+            top, bottom = gdwine.probe(self.session.screenshot(SHOTS / shot), [(5, 2), (5, 765)])
+            seen[:] = [top, bottom]
+            return top[2] > 100 and top[0] < 30 and bottom[0] > 200 and bottom[1] > 200 and bottom[2] < 60
+
+        try:
+            gdwine.wait_until(first_picture_shown, 20, interval=0.3, what="the first picture")
+        except gdwine.WaitTimeout:
+            self.fail(f"the first picture does not fill the screen: corners {seen}")
         return proc
 
     def test_project_file_builds_a_screensaver_that_runs_and_ends_on_a_key(self):

@@ -9,7 +9,6 @@ The project, its pictures, the built screensaver and the temporary folder all li
 in such folders, and both programs run in that locale."""
 
 import os
-import re
 import subprocess
 import sys
 import unittest
@@ -67,9 +66,7 @@ class UnicodePaths(unittest.TestCase):
     @classmethod
     def read_environment(cls, name):
         """(type, data) of a value of the user's environment key, or None."""
-        out = cls.session.reg_query(ENVIRONMENT_KEY, name)
-        match = re.search(rf"^\s*{name}\s+(REG_\w+)\s+(.*?)\s*$", out or "", re.MULTILINE)
-        return (match.group(1), match.group(2)) if match else None
+        return cls.session.reg_entries(ENVIRONMENT_KEY).get(name)
 
     def test_the_ansi_code_page_cannot_hold_the_folder_name(self):
         code, out = self.session.wine_command(CODE_PAGE_PROBE, env=WESTERN_LOCALE)

@@ -173,33 +173,68 @@ class WineSession:
     def reg_delete_key(self, key):
         self.wine_command("reg", "delete", key, "/f")
 
-    def reg_query(self, key, value=None):
-        """Returns `wine reg query` output, or None when the key or value is missing.
+    def reg_entries(self, key):
+        """Every value of a key (not of its subkeys) as {name: (type, data)}: data is an int for
+        REG_DWORD, text for REG_SZ and REG_EXPAND_SZ, bytes otherwise; {} when the key is missing.
 
-        reg.exe ends with 1 for a missing key or value; any other failure (Wine itself
-        failing to run it) is raised, so that it is never mistaken for an absent value."""
-        args = ["wine", "reg", "query", key] + (["/v", value] if value else [])
-        r = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=60,
-                           stdin=subprocess.DEVNULL)
-        if r.returncode == 0:
-            return r.stdout
-        if r.returncode == 1:
-            return None
-        raise RuntimeError(f"wine reg query {key} ended with {r.returncode}: {r.stdout!r} {r.stderr!r}")
+        The key is exported to a file: `wine reg query` now and then ends with 0 without having
+        printed anything into its pipe, which would read as a missing value."""
+        with tempfile.TemporaryDirectory() as folder:
+            exported = Path(folder) / "key.reg"
+            code, _ = self.wine_command("reg", "export", key, self.windows_path(exported), "/y")
+            if code == 1 and not exported.exists():
+                return {}
+            if code != 0:
+                raise RuntimeError(f"wine reg export {key} ended with {code}")
+            return _parse_exported_key(exported.read_bytes())
 
     def reg_values(self, key):
-        """Every value of a key as {name: int for REG_DWORD, text otherwise}; {} when the key is missing."""
-        out = self.reg_query(key)
-        values = {}
-        for line in (out or "").splitlines():
-            m = re.match(r"\s+(\S+)\s+(REG_\w+)\s*(.*?)\r?$", line)
-            if m:
-                values[m.group(1)] = int(m.group(3), 16) if m.group(2) == "REG_DWORD" else m.group(3)
-        return values
+        """Every value of a key as {name: data} (see reg_entries)."""
+        return {name: data for name, (_, data) in self.reg_entries(key).items()}
 
     def windows_path(self, unix_path):
         """The path a Windows program sees for a file of ours (Wine maps / to Z:)."""
         return "Z:" + str(Path(unix_path).resolve()).replace("/", "\\")
+
+
+def _parse_exported_key(raw):
+    """The values of the first key in a .reg file written by `reg export`."""
+    text = raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("utf-8", "replace")
+    text = re.sub(r"\\\r?\n\s*", "", text)  # hex data continues on the next line after a backslash
+    entries, sections = {}, 0
+    for line in text.splitlines():
+        if line.startswith("["):
+            sections += 1
+            continue
+        if sections != 1 or not line.startswith(("\"", "@")):
+            continue
+        name, rest = _read_quoted(line) if line.startswith("\"") else ("", line[1:])
+        rest = rest[1:]  # the "="
+        if rest.startswith("\""):
+            entries[name] = ("REG_SZ", _read_quoted(rest)[0])
+        elif rest.startswith("dword:"):
+            entries[name] = ("REG_DWORD", int(rest[6:], 16))
+        else:
+            kind, _, data = rest.partition(":")
+            blob = bytes(int(b, 16) for b in data.split(",") if b.strip())
+            if kind == "hex(2)":
+                entries[name] = ("REG_EXPAND_SZ", blob.decode("utf-16-le").rstrip("\0"))
+            else:
+                entries[name] = (kind, blob)
+    return entries
+
+
+def _read_quoted(text):
+    """Reads a quoted .reg string at the start of text; returns (string, the rest)."""
+    out, i = [], 1
+    while text[i] != '"':
+        if text[i] == "\\":
+            i += 1
+            out.append({"n": "\n", "r": "\r", "0": "\0"}.get(text[i], text[i]))
+        else:
+            out.append(text[i])
+        i += 1
+    return "".join(out), text[i + 1:]
 
 
 def pixels(png_path, crop=None):
