@@ -10,4 +10,7 @@ jobs="${GD_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGD_SANITIZE_THREAD=ON -DGD_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target trans_tests
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/trans/tests/trans_tests"
+# The frame checksums replay every effect on the calling thread alone: nothing for
+# the race detector to see, and about a third of the run's time under it.
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/trans/tests/trans_tests" \
+  --gtest_filter='-FrameChecksums.*'

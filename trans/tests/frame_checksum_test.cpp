@@ -1,10 +1,10 @@
 // Every effect, locked frame by frame: each run of an effect at a picture size and a
 // step count folds the whole target after every paint into one checksum, kept in
 // frame_checksums.inc. Any change to any pixel of any frame, to the order of the
-// paints or to the frame count of any effect shows up here, naming the run.
+// paints or to the frame count of any effect shows up here, naming the run. The
+// header of the table says how to rewrite it after a deliberate change.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -33,7 +33,8 @@ constexpr size_t kRunsPerEffect = std::size(kSizes) * std::size(kStepCounts);
 constexpr uint32_t kRandomSeed = 1;
 
 struct EffectChecksums {
-  uint64_t runs[kRunsPerEffect];  // size-major: kSizes[i] at kStepCounts[j] is runs[i * 2 + j]
+  // Size-major: kSizes[i] at kStepCounts[j] is runs[i * std::size(kStepCounts) + j].
+  uint64_t runs[kRunsPerEffect];
 };
 
 const EffectChecksums kExpected[] = {
@@ -97,6 +98,13 @@ uint64_t RunChecksum(int effect, const PictureSize& size, int steps, uint32_t se
   return sum.Value();
 }
 
+// As the table writes them, so a failure can be found in it.
+std::string Hex(uint64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%016llXu", static_cast<unsigned long long>(value));
+  return text;
+}
+
 std::string RunName(int effect, const PictureSize& size, int steps) {
   return "effect " + std::to_string(effect) + " \"" + std::string(Effect(effect).name) + "\" at " +
          std::to_string(size.width) + "x" + std::to_string(size.height) + ", " +
@@ -126,7 +134,7 @@ void PrintTable(const EffectChecksums (&table)[kEffectCount]) {
   for (int effect = 1; effect <= kEffectCount; ++effect) {
     std::fprintf(stderr, "{{");
     for (size_t k = 0; k < kRunsPerEffect; ++k) {
-      std::fprintf(stderr, "%s0x%016" PRIX64 "u", k ? ", " : "", table[effect - 1].runs[k]);
+      std::fprintf(stderr, "%s%s", k ? ", " : "", Hex(table[effect - 1].runs[k]).c_str());
     }
     const std::string_view name = Effect(effect).name;
     std::fprintf(stderr, "}},  // %d %.*s\n", effect, static_cast<int>(name.size()), name.data());
@@ -157,9 +165,8 @@ TEST(FrameChecksums, EveryFrameOfEveryEffectIsUnchanged) {
     size_t k = 0;
     for (const PictureSize& size : kSizes) {
       for (int steps : kStepCounts) {
-        const uint64_t expected = kExpected[effect - 1].runs[k];
-        const uint64_t got = actual[effect - 1].runs[k];
-        EXPECT_EQ(got, expected) << RunName(effect, size, steps) << " paints other frames";
+        EXPECT_EQ(Hex(actual[effect - 1].runs[k]), Hex(kExpected[effect - 1].runs[k]))
+            << RunName(effect, size, steps) << " paints other frames";
         ++k;
       }
     }
