@@ -74,6 +74,13 @@ function(gd_test name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
-  # Windows tests are listed at test time, when the Wine prefix and server are up.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    # Under Wine a process start now and then dies before main, silently (seen about once in a
+    # few thousand starts), so each Windows test program runs once with all its tests rather
+    # than once per test; its output names any test that fails.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()
