@@ -22,6 +22,7 @@
 #include "trans/start_transition.h"
 #include "trans/transition_state.h"
 #include "trans/window_dispatcher.h"
+#include "winui/bitmap_paint.h"
 
 namespace gd {
 
@@ -43,13 +44,7 @@ bool IsVideoExtension(const std::string& extension) {
 // The whole screen as it shows now (the desktop, before our window is up).
 void CaptureScreen(Bitmap32& out, int width, int height) {
   out.SetSize(width, height, MakePixel(0, 0, 0));
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = win::TopDownBitmapInfo(width, height);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   void* bits = nullptr;

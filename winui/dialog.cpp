@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
+#include "winui/bitmap_paint.h"
 #include "winui/message_guard.h"
 #include "winui/window.h"
 
@@ -105,48 +108,39 @@ std::wstring WindowText(HWND hwnd) {
 // a substituted face can be measured wider than it is drawn.
 int InkWidth(HFONT font, const std::wstring& text) {
   if (text.empty()) return 0;
-  HDC dc = CreateCompatibleDC(nullptr);
+  // Declared first, so the selections below are undone before the DC goes.
+  const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> ownedDc(CreateCompatibleDC(nullptr),
+                                                                                 &DeleteDC);
+  HDC dc = ownedDc.get();
+  SelectObjectScope selectFont(dc, font);
+  RECT bounds{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, kLinkTextFormat | DT_CALCRECT);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  // Room on the right in case the drawing reaches past the measurement.
+  const int w = bounds.right + metrics.tmMaxCharWidth + 8;
+  const int h = std::max<int>(bounds.bottom, metrics.tmHeight);
+  const BITMAPINFO info = TopDownBitmapInfo(w, h);
+  void* bits = nullptr;
+  GdiObject<HBITMAP> picture(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!picture || !bits) return bounds.right;
+  SelectObjectScope selectPicture(dc, picture.Get());
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, kLinkTextFormat);
+  GdiFlush();
+  const auto* pixels = static_cast<const uint32_t*>(bits);
   int width = 0;
-  {
-    SelectObjectScope selectFont(dc, font);
-    RECT bounds{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, kLinkTextFormat | DT_CALCRECT);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    // Room on the right in case the drawing reaches past the measurement.
-    const int w = bounds.right + metrics.tmMaxCharWidth + 8;
-    const int h = std::max<int>(bounds.bottom, metrics.tmHeight);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    GdiObject<HBITMAP> picture(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!picture || !bits) {
-      DeleteDC(dc);
-      return bounds.right;
-    }
-    SelectObjectScope selectPicture(dc, picture.Get());
-    RECT all{0, 0, w, h};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, kLinkTextFormat);
-    GdiFlush();
-    const auto* pixels = static_cast<const uint32_t*>(bits);
-    for (int y = 0; y < h; ++y) {
-      for (int x = w - 1; x >= width; --x) {
-        if ((pixels[y * w + x] & 0xFFFFFF) != 0xFFFFFF) {
-          width = x + 1;
-          break;
-        }
+  for (int y = 0; y < h; ++y) {
+    for (int x = w - 1; x >= width; --x) {
+      if ((pixels[y * w + x] & 0xFFFFFF) != 0xFFFFFF) {
+        width = x + 1;
+        break;
       }
     }
   }
-  DeleteDC(dc);
   return width;
 }
 
