@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "winui/bitmap_paint.h"
+#include "winui/control.h"
 #include "winui/message_guard.h"
 #include "winui/window.h"
 
@@ -40,13 +41,52 @@ bool Dialog::CreateModeless(HWND parent, int templateId) {
   return hwnd_ != nullptr;
 }
 
-INT_PTR Dialog::DlgProc(UINT msg, WPARAM wp, LPARAM) {
+INT_PTR Dialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  // A handler may send messages to its own dialog: the outer message's state
+  // is back once the inner one is answered, even if a handler throws.
+  struct HandledScope {
+    bool& handled;
+    bool saved;
+    ~HandledScope() { handled = saved; }
+  } scope{handled_, handled_};
+  handled_ = true;
+  return DispatchToHandlers(msg, wp, lp);
+}
+
+INT_PTR Dialog::Answer(LRESULT result) {
+  if (!handled_) return FALSE;
+  SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+  return TRUE;
+}
+
+INT_PTR Dialog::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT routed = 0;
   switch (msg) {
     case WM_INITDIALOG:
       return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
+      if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
       OnCommand(LOWORD(wp), HIWORD(wp));
-      return TRUE;
+      return handled_ ? TRUE : FALSE;
+    case WM_NOTIFY: {
+      if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
+      auto& header = *reinterpret_cast<NMHDR*>(lp);
+      const LRESULT result = OnNotify(static_cast<int>(header.idFrom), header);
+      return Answer(result);
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
+      return FALSE;
+    case WM_TIMER:
+      OnTimer(static_cast<UINT_PTR>(wp));
+      return handled_ ? TRUE : FALSE;
+    case WM_CLOSE:
+      OnClose();
+      return handled_ ? TRUE : FALSE;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+      return handled_ ? TRUE : FALSE;
   }
   return FALSE;
 }
