@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "package/utf8_text.h"
+
 namespace gd::win {
 
 namespace {
@@ -27,14 +29,24 @@ void InitCommonControlClasses() {
   });
 }
 
-Control::~Control() {
-  // Our property on the control tells it apart from a window that reused a
+Control::~Control() { DestroyPart(hwnd_); }
+
+void Control::DestroyPart(HWND part) {
+  // Our property on the window tells it apart from a window that reused a
   // handle freed when the parent destroyed the control before us.
-  if (hwnd_ && IsWindow(hwnd_) && WrapperOf(hwnd_) == this) {
-    RemovePropW(hwnd_, kWrapperProperty);
-    DestroyWindow(hwnd_);
+  if (part && IsWindow(part) && WrapperOf(part) == this) {
+    RemovePropW(part, kWrapperProperty);
+    DestroyWindow(part);
   }
 }
+
+std::string Control::Text() const {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
+}
+
+void Control::SetText(std::string_view utf8) { SetWindowTextW(hwnd_, WideFromUtf8(utf8).c_str()); }
 
 bool Control::CreateControl(HWND parent, const ControlArgs& args, const wchar_t* className, DWORD style,
                             DWORD exStyle, const wchar_t* text) {
@@ -63,7 +75,7 @@ bool RouteToControl(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   result = 0;
   switch (msg) {
     case WM_COMMAND:
-      if (Control* control = WrapperOf(reinterpret_cast<HWND>(lp))) return control->OnCommand(HIWORD(wp), result);
+      if (Control* control = WrapperOf(reinterpret_cast<HWND>(lp))) return control->OnCommand(LOWORD(wp), HIWORD(wp), result);
       return false;
     case WM_NOTIFY: {
       auto& header = *reinterpret_cast<NMHDR*>(lp);

@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
 namespace gd::win {
 
 // Where a control goes; every wrapper's CreateArgs starts with these.
@@ -32,6 +35,9 @@ class Control {
   void Show(bool on) { ShowWindow(hwnd_, on ? SW_SHOW : SW_HIDE); }
   void Enable(bool on) { EnableWindow(hwnd_, on); }
   void SetFont(HFONT font) { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
+  // The control's window text, UTF-8.
+  std::string Text() const;
+  void SetText(std::string_view utf8);
 
  protected:
   // Creates the control and attaches this wrapper to it; the control takes its
@@ -40,9 +46,11 @@ class Control {
                      DWORD exStyle = 0, const wchar_t* text = L"");
   // Routes another window's notifications here too (a buddy edit, a tooltip).
   void AttachPart(HWND part);
+  // Destroys a part this wrapper created beside its control (a buddy's arrows).
+  void DestroyPart(HWND part);
 
   // Return true when the notification was taken, with the parent's answer in `result`.
-  virtual bool OnCommand(int /*code*/, LRESULT& /*result*/) { return false; }
+  virtual bool OnCommand(int /*id*/, int /*code*/, LRESULT& /*result*/) { return false; }
   virtual bool OnNotify(NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
   virtual bool OnScroll(int /*code*/, LRESULT& /*result*/) { return false; }
 

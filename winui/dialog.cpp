@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <type_traits>
 #include <string>
 #include <vector>
 
-#include "winui/bitmap_paint.h"
 #include "winui/control.h"
+#include "winui/dc.h"
 #include "winui/message_guard.h"
 #include "winui/window.h"
 
@@ -149,9 +147,8 @@ std::wstring WindowText(HWND hwnd) {
 int InkWidth(HFONT font, const std::wstring& text) {
   if (text.empty()) return 0;
   // Declared first, so the selections below are undone before the DC goes.
-  const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> ownedDc(CreateCompatibleDC(nullptr),
-                                                                                 &DeleteDC);
-  HDC dc = ownedDc.get();
+  const MemoryDc memory;
+  HDC dc = memory.Get();
   SelectObjectScope selectFont(dc, font);
   RECT bounds{0, 0, 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, kLinkTextFormat | DT_CALCRECT);
@@ -160,10 +157,8 @@ int InkWidth(HFONT font, const std::wstring& text) {
   // Room on the right in case the drawing reaches past the measurement.
   const int w = bounds.right + metrics.tmMaxCharWidth + 8;
   const int h = std::max<int>(bounds.bottom, metrics.tmHeight);
-  const BITMAPINFO info = TopDownBitmapInfo(w, h);
-  void* bits = nullptr;
-  GdiObject<HBITMAP> picture(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!picture || !bits) return bounds.right;
+  const DibSection picture(w, h);
+  if (!picture) return bounds.right;
   SelectObjectScope selectPicture(dc, picture.Get());
   RECT all{0, 0, w, h};
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -171,7 +166,7 @@ int InkWidth(HFONT font, const std::wstring& text) {
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, kLinkTextFormat);
   GdiFlush();
-  const auto* pixels = static_cast<const uint32_t*>(bits);
+  const uint32_t* pixels = picture.Pixels();
   int width = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = w - 1; x >= width; --x) {

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "winui/control.h"
+#include "winui/dc.h"
 #include "winui/message_guard.h"
 
 namespace gd::win {
@@ -65,15 +66,9 @@ LRESULT Window::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CREATE:
       return OnCreate(*reinterpret_cast<const CREATESTRUCTW*>(lp)) ? 0 : -1;
     case WM_PAINT: {
-      PAINTSTRUCT paint{};
-      HDC dc = BeginPaint(hwnd_, &paint);
-      // EndPaint must follow even when the handler throws, or the paint comes back for ever.
-      struct EndPaintScope {
-        HWND hwnd;
-        PAINTSTRUCT& paint;
-        ~EndPaintScope() { EndPaint(hwnd, &paint); }
-      } end{hwnd_, paint};
-      OnPaint(dc, paint);
+      // EndPaint follows even when the handler throws, or the paint would come back for ever.
+      const PaintDc paint(hwnd_);
+      OnPaint(paint.Get(), paint.Paint());
       return 0;
     }
     case WM_PRINTCLIENT: {
