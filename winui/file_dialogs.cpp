@@ -114,9 +114,11 @@ std::vector<std::string> OpenFiles(const OpenFileArgs& args) {
   const std::wstring title = WideFromUtf8(args.title);
   const std::wstring filter = FilterString(args.filters);
   const std::wstring folder = WideFromUtf8(args.folder);
+  const std::wstring extension = WideFromUtf8(args.defaultExtension);
   std::wstring answer(args.multiple ? kOpenAnswerChars : kSaveAnswerChars, L'\0');
   OPENFILENAMEW dialog = BaseDialog(args.owner, title, filter, answer);
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   dialog.Flags |= OFN_FILEMUSTEXIST | (args.multiple ? OFN_ALLOWMULTISELECT : 0);
   if (!GetOpenFileNameW(&dialog)) return {};
   return SelectedPaths(answer);
@@ -129,7 +131,9 @@ std::optional<std::string> SaveFile(const SaveFileArgs& args) {
   std::wstring answer(kSaveAnswerChars, L'\0');
   const std::wstring proposed = WideFromUtf8(args.path);
   answer.replace(0, std::min(proposed.size(), answer.size() - 1), proposed);
+  const std::wstring folder = WideFromUtf8(args.folder);
   OPENFILENAMEW dialog = BaseDialog(args.owner, title, filter, answer);
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   dialog.Flags |= OFN_OVERWRITEPROMPT;
   if (args.optionsTemplateId) {

@@ -33,6 +33,7 @@ struct OpenFileArgs {
   std::vector<FileFilter> filters;
   std::string folder;  // where the dialog starts; empty for the system's choice
   bool multiple = false;
+  std::string defaultExtension;  // added to a name typed without one ("gdk")
 };
 std::vector<std::string> OpenFiles(const OpenFileArgs& args);
 
@@ -41,6 +42,7 @@ struct SaveFileArgs {
   std::string title;
   std::vector<FileFilter> filters;
   std::string path;              // the proposed file
+  std::string folder;            // where the dialog starts; empty for the system's choice
   std::string defaultExtension;  // added to a name typed without one ("scr")
   // A dialog template of the program's (DS_CONTROL | WS_CHILD | DS_3DLOOK |
   // WS_CLIPSIBLINGS) shown below the standard controls; 0 for none.

@@ -1,12 +1,18 @@
 #include "winui/toolbar.h"
 
+#include <algorithm>
+
 #include "package/utf8_text.h"
+#include "winui/dc.h"
 
 namespace gd::win {
 
 bool Toolbar::Create(HWND parent, const CreateArgs& args) {
-  if (!CreateControl(parent, args, TOOLBARCLASSNAMEW, TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER)) return false;
+  const DWORD style = TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER | (args.textBesideImages ? TBSTYLE_LIST : 0);
+  if (!CreateControl(parent, args, TOOLBARCLASSNAMEW, style)) return false;
   SendMessageW(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  // A button without a text has no room kept for one.
+  SendMessageW(Handle(), TB_SETMAXTEXTROWS, args.textBesideImages ? 1 : 0, 0);
   SendMessageW(Handle(), TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
   SendMessageW(Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(args.images));
   // The tooltip asks the toolbar's parent for its texts: its requests come here too.
@@ -16,14 +22,63 @@ bool Toolbar::Create(HWND parent, const CreateArgs& args) {
 
 void Toolbar::AddButton(const Button& button) {
   tooltips_[button.id] = WideFromUtf8(button.tooltip);
+  // The toolbar keeps a pointer to the text: it lives here as long as the button.
+  const std::wstring& text = texts_[button.id] = WideFromUtf8(button.text);
   TBBUTTON tb{};
   tb.iBitmap = button.image;
   tb.idCommand = button.id;
   tb.fsState = TBSTATE_ENABLED;
   tb.fsStyle = static_cast<BYTE>(BTNS_BUTTON | (button.toggle ? BTNS_CHECK : 0) |
-                                 (button.dropDown ? BTNS_WHOLEDROPDOWN : 0));
-  tb.iString = -1;
+                                 (button.dropDown ? BTNS_WHOLEDROPDOWN : 0) |
+                                 (button.arrowDropDown ? BTNS_DROPDOWN : 0) |
+                                 (text.empty() ? 0 : BTNS_AUTOSIZE | BTNS_SHOWTEXT));
+  tb.iString = text.empty() ? -1 : reinterpret_cast<INT_PTR>(text.c_str());
   SendMessageW(Handle(), TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&tb));
+  if (button.bold && !text.empty()) {
+    boldButtons_.insert(button.id);
+    FitBoldText(button.id, text);
+  }
+}
+
+void Toolbar::SetTextFont(HFONT font) {
+  SetFont(font);
+  LOGFONTW regular{};
+  GetObjectW(font, sizeof regular, &regular);
+  regular.lfWeight = FW_BOLD;
+  boldFont_.Reset(CreateFontIndirectW(&regular));
+}
+
+void Toolbar::FitBoldText(int id, const std::wstring& text) {
+  if (!boldFont_) SetTextFont(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+  const auto regularFont = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+  WindowDc dc(Handle());
+  SIZE regular{}, bold{};
+  {
+    SelectObjectScope select(dc.Get(), regularFont ? regularFont : GetStockObject(DEFAULT_GUI_FONT));
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &regular);
+  }
+  {
+    SelectObjectScope select(dc.Get(), boldFont_.Get());
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &bold);
+  }
+  const RECT now = ButtonRect(id);
+  TBBUTTONINFOW info{};
+  info.cbSize = sizeof info;
+  info.dwMask = TBIF_SIZE;
+  info.cx = static_cast<WORD>(now.right - now.left + std::max(0L, bold.cx - regular.cx));
+  SendMessageW(Handle(), TB_SETBUTTONINFOW, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&info));
+}
+
+LRESULT Toolbar::OnCustomDraw(const NMTBCUSTOMDRAW& draw) const {
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return boldButtons_.empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      if (!boldButtons_.contains(static_cast<int>(draw.nmcd.dwItemSpec)) || !boldFont_) return CDRF_DODEFAULT;
+      SelectObject(draw.nmcd.hdc, boldFont_.Get());
+      return CDRF_NEWFONT;
+  }
+  return CDRF_DODEFAULT;
 }
 
 void Toolbar::AddSeparator() {
@@ -49,6 +104,10 @@ bool Toolbar::OnCommand(int id, int /*code*/, LRESULT& result) {
 bool Toolbar::OnNotify(NMHDR& header, LRESULT& result) {
   result = 0;
   switch (header.code) {
+    case NM_CUSTOMDRAW:
+      if (header.hwndFrom != Handle()) return false;
+      result = OnCustomDraw(reinterpret_cast<const NMTBCUSTOMDRAW&>(header));
+      return true;
     case TTN_GETDISPINFOW: {
       auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
       const auto text = tooltips_.find(static_cast<int>(header.idFrom));

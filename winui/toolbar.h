@@ -1,5 +1,6 @@
 // A toolbar of image buttons with tooltips; a button may be a toggle or open a
-// drop-down menu (the builder's New/Open/Build bar and its recent projects).
+// drop-down menu (the builder's New/Open/Build bar and its recent projects). A
+// button may carry a text beside its image, drawn bold where it stands out.
 #pragma once
 
 #include <windows.h>
@@ -7,9 +8,11 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "winui/control.h"
+#include "winui/window.h"
 
 namespace gd::win {
 
@@ -18,6 +21,8 @@ class Toolbar : public Control {
   struct CreateArgs : ControlArgs {
     // Borrowed, not owned (winui/image_list.h); its image size sets the buttons' size.
     HIMAGELIST images = nullptr;
+    // Buttons with a text show it right of the image and are as wide as it.
+    bool textBesideImages = false;
   };
   struct Button {
     int id = 0;
@@ -25,6 +30,10 @@ class Toolbar : public Control {
     std::string tooltip;
     bool toggle = false;    // stays down until pressed again
     bool dropDown = false;  // the whole button opens a menu (onDropDown) instead of onClick
+    // The button clicks as usual; an arrow beside it opens a menu (onDropDown).
+    bool arrowDropDown = false;
+    std::string text;   // shown on the button; empty for an image alone
+    bool bold = false;  // the text in the bold weight of the toolbar's font
   };
 
   bool Create(HWND parent, const CreateArgs& args);
@@ -39,6 +48,9 @@ class Toolbar : public Control {
   RECT ButtonRect(int id) const;
   // Fits the toolbar to its parent's width and its buttons' height.
   void AutoSize() { SendMessageW(Handle(), TB_AUTOSIZE, 0, 0); }
+  // The font of the buttons' texts; the bold buttons use its bold weight. Set
+  // it before adding buttons with a text (their widths follow it).
+  void SetTextFont(HFONT font);
 
   std::function<void(int id)> onClick;
   // A drop-down button was pressed; `button` is its rectangle on the screen,
@@ -50,8 +62,16 @@ class Toolbar : public Control {
   bool OnNotify(NMHDR& header, LRESULT& result) override;
 
  private:
+  // Widens a bold button by what its text's bold weight needs beyond the
+  // regular one, which the toolbar measured it with.
+  void FitBoldText(int id, const std::wstring& text);
+  LRESULT OnCustomDraw(const NMTBCUSTOMDRAW& draw) const;
+
   // Tooltip texts by button id, kept where the tooltip can read them.
   std::map<int, std::wstring> tooltips_;
+  std::map<int, std::wstring> texts_;
+  std::set<int> boldButtons_;
+  GdiObject<HFONT> boldFont_;
 };
 
 }  // namespace gd::win

@@ -16,6 +16,10 @@ inline constexpr std::string_view kErrorLoadingSound = "Error loading sound file
 inline constexpr std::string_view kErrorLoadingMusic = "Error loading music file ";
 inline constexpr std::string_view kErrorLoadingBackground = "Error loading background image ";
 
+// Asked before a screensaver is built from a project without media.
+inline constexpr std::string_view kNoImagesQuestion =
+    "Your screen saver does not contain any images.\r\rDo you wish to continue anyway?";
+
 // The application title followed by the phrase of a non-zero result; empty for 0.
 std::string BuildResultMessage(int result);
 

@@ -67,6 +67,24 @@ std::string ShortcutText(Shortcut shortcut) {
   return text;
 }
 
+std::string MenuItemText(const CommandInfo& info) {
+  std::string text(info.caption);
+  const std::string shortcut = ShortcutText(info.shortcut);
+  if (!shortcut.empty()) text += "\t" + shortcut;
+  return text;
+}
+
+std::string PlainCaption(std::string_view caption) {
+  std::string plain;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    // "&&" stands for one "&"; a single "&" only marks the next letter.
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  if (plain.ends_with("...")) plain.resize(plain.size() - 3);
+  return plain;
+}
+
 std::string_view MenuCaption(Menu menu) {
   switch (menu) {
     case Menu::kFile: return "&File";

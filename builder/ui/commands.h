@@ -65,6 +65,11 @@ std::optional<Command> CommandFromId(int id);
 std::optional<Command> CommandForKey(Shortcut pressed);
 // "Ctrl+N", "F9"; empty without a shortcut.
 std::string ShortcutText(Shortcut shortcut);
+// A menu item's text: the caption, then a tab and the shortcut when it has one.
+std::string MenuItemText(const CommandInfo& info);
+// What a tooltip or a toolbar button says: the caption without its access-key
+// marker and without a trailing "...".
+std::string PlainCaption(std::string_view caption);
 // The menu bar's own captions, in order.
 std::string_view MenuCaption(Menu menu);
 inline constexpr Menu kMenuBar[] = {Menu::kFile, Menu::kContent, Menu::kSettings, Menu::kMake, Menu::kHelp};

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builder/project/missing_files.h"
@@ -14,6 +15,12 @@
 namespace gd {
 
 enum class SaveChangesAnswer { kYes, kNo, kCancel };
+
+// The texts of the session's two questions.
+inline constexpr std::string_view kSaveChangesQuestion = "Do you want to save the changes to project?";
+inline constexpr std::string_view kRemoveMissingFilesQuestion =
+    "One or more image files used in your screensaver project could not be found. Most likely the files have "
+    "been moved or deleted. Would you like to remove missing entries?";
 
 class SessionHost {
  public:

@@ -2,14 +2,15 @@
 // show, so that real clicks can be aimed at them and their texts compared
 // (Wine's X windows do not map one to one onto Windows' client areas).
 //
-//   dialog_probe.exe <top-level window caption>
+//   dialog_probe.exe <top-level window caption> [window class]
 // Prints one line for the window's client area and one per descendant control,
 // tab separated: id, class, visible (0/1), enabled (0/1), checked (button check
 // state, or the list view's ticked item indexes joined by ","; "-" otherwise),
 // screen rectangle left top right bottom, text (UTF-8, "\r\n" written as "\n"
 // escaped to "\\n"), window style (GWL_STYLE, 8 hex digits). The client area's line has id "client", the whole
 // window's "window". Tab controls add their item count as checked, track bars their position, list boxes
-// "selected/count". Exit code 0 when the window exists, 2 when not.
+// "selected/count", tree views "selected/count/item height" (the selected top-level item's index, -1 for
+// none). Exit code 0 when the window exists, 2 when not.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -61,6 +62,17 @@ std::string CheckState(HWND hwnd, const std::wstring& cls) {
   if (cls == L"ListBox") {
     return std::to_string(SendMessageW(hwnd, LB_GETCURSEL, 0, 0)) + "/" + std::to_string(SendMessageW(hwnd, LB_GETCOUNT, 0, 0));
   }
+  if (cls == L"SysTreeView32") {
+    const auto selected = SendMessageW(hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0);
+    int index = -1;
+    int at = 0;
+    for (auto item = SendMessageW(hwnd, TVM_GETNEXTITEM, TVGN_ROOT, 0); item;
+         item = SendMessageW(hwnd, TVM_GETNEXTITEM, TVGN_NEXT, item), ++at) {
+      if (item == selected) index = at;
+    }
+    return std::to_string(index) + "/" + std::to_string(SendMessageW(hwnd, TVM_GETCOUNT, 0, 0)) + "/" +
+           std::to_string(SendMessageW(hwnd, TVM_GETITEMHEIGHT, 0, 0));
+  }
   if (cls == L"msctls_trackbar32") return std::to_string(SendMessageW(hwnd, TBM_GETPOS, 0, 0));
   if (cls == L"Button") {
     const auto type = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
@@ -86,11 +98,11 @@ BOOL CALLBACK PrintChild(HWND hwnd, LPARAM) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) {
-    std::printf("usage: dialog_probe <window caption>\n");
+  if (argc != 2 && argc != 3) {
+    std::printf("usage: dialog_probe <window caption> [window class]\n");
     return 3;
   }
-  HWND top = FindWindowW(nullptr, argv[1]);
+  HWND top = FindWindowW(argc == 3 ? argv[2] : nullptr, argv[1]);
   if (!top || !IsWindowVisible(top)) return 2;
   RECT client{};
   GetClientRect(top, &client);

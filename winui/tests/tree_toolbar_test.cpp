@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "winui/dc.h"
 #include "winui/image_list.h"
 #include "winui/toolbar.h"
 #include "winui/tree_view.h"
@@ -115,6 +116,80 @@ TEST_F(ToolbarFixture, TheTooltipGetsEachButtonsText) {
     ASSERT_NE(request.lpszText, nullptr);
     EXPECT_EQ(std::wstring(request.lpszText), text);
   }
+}
+
+// A toolbar of one text button, as the builder's bar shows its Wizard button.
+struct TextButtonBar {
+  enum : int { kButton = 201 };
+  Toolbar toolbar;
+
+  TextButtonBar(HWND parent, HIMAGELIST images, bool bold, bool arrow = false) {
+    Toolbar::CreateArgs args;
+    args.images = images;
+    args.textBesideImages = true;
+    toolbar.Create(parent, args);
+    toolbar.SetTextFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    Toolbar::Button button{kButton, 0, "Tip"};
+    button.text = "Screensaver Wizard";
+    button.bold = bold;
+    button.arrowDropDown = arrow;
+    toolbar.AddButton(button);
+    toolbar.AutoSize();
+  }
+  int Width() const {
+    const RECT r = toolbar.ButtonRect(kButton);
+    return r.right - r.left;
+  }
+  // Dark pixels of the button as the toolbar paints it on a white ground.
+  int InkPixels() const {
+    const RECT r = toolbar.ButtonRect(kButton);
+    DibSection picture(r.right, r.bottom);
+    MemoryDc dc;
+    SelectObjectScope select(dc.Get(), picture.Get());
+    RECT all{0, 0, r.right, r.bottom};
+    FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SendMessageW(toolbar.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
+    GdiFlush();
+    int ink = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) {
+        const uint32_t p = picture.Pixels()[y * r.right + x];
+        if (((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 3 * 96) ++ink;
+      }
+    }
+    return ink;
+  }
+};
+
+TEST(ToolbarText, ABoldButtonsTextIsHeavierAndItsButtonWiderThanTheRegularOnes) {
+  TestParent parent;
+  ImageList images{16, 16};
+  images.Add(Bitmap32(16, 16, MakePixel(255, 255, 255)));  // no ink of its own
+  const TextButtonBar regular(parent.Handle(), images.Get(), false);
+  const TextButtonBar bold(parent.Handle(), images.Get(), true);
+  const int regularInk = regular.InkPixels();
+  ASSERT_GT(regularInk, 20) << "the text was not drawn";
+  EXPECT_GT(bold.InkPixels(), regularInk * 6 / 5);
+  EXPECT_GT(bold.Width(), regular.Width());
+  // The text is on the button: wider than a button of the image alone.
+  EXPECT_GT(regular.Width(), 16 + 50);
+}
+
+TEST(ToolbarText, AnArrowDropDownClicksOnItsButtonAndOpensTheMenuOnItsArrow) {
+  TestParent parent;
+  ImageList images{16, 16};
+  images.Add(Bitmap32(16, 16, MakePixel(0, 0, 255)));
+  TextButtonBar bar(parent.Handle(), images.Get(), false, true);
+  std::vector<int> clicks, dropDowns;
+  bar.toolbar.onClick = [&](int id) { clicks.push_back(id); };
+  bar.toolbar.onDropDown = [&](int id, const RECT&) { dropDowns.push_back(id); };
+  const RECT r = bar.toolbar.ButtonRect(TextButtonBar::kButton);
+  Click(bar.toolbar.Handle(), POINT{r.left + 8, (r.top + r.bottom) / 2});
+  EXPECT_EQ(clicks, std::vector<int>{TextButtonBar::kButton});
+  EXPECT_TRUE(dropDowns.empty());
+  Click(bar.toolbar.Handle(), POINT{r.right - 4, (r.top + r.bottom) / 2});
+  EXPECT_EQ(dropDowns, std::vector<int>{TextButtonBar::kButton});
+  EXPECT_EQ(clicks.size(), 1u);
 }
 
 }  // namespace

@@ -69,3 +69,39 @@ TEST(Commands, StepCommandsCarryTheirStepAndMenu) {
 
 }  // namespace
 }  // namespace gd
+
+namespace gd {
+namespace {
+
+TEST(Commands, MenuItemsShowTheirShortcutAfterATab) {
+  struct Case {
+    Command command;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {Command::kNewProject, "&New Project\tCtrl+N"},
+      {Command::kSaveProjectAs, "Save Project &As..."},
+      {Command::kCreateScreensaver, "&Create Screensaver File\tF9"},
+      {Command::kHelpTopics, "&Help Topics...\tF1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MenuItemText(InfoOf(c.command)), c.text);
+}
+
+TEST(Commands, PlainCaptionsLoseTheAccessKeyMarkerAndTheEllipsis) {
+  struct Case {
+    std::string_view caption;
+    std::string_view plain;
+  };
+  const Case cases[] = {
+      {"&Open Project...", "Open Project"},
+      {"Screensaver &Wizard...", "Screensaver Wizard"},
+      {"M&usic", "Music"},
+      {"Salt && Pepper", "Salt & Pepper"},
+      {"Create Setup CD", "Create Setup CD"},
+      {"Trailing &", "Trailing &"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainCaption(c.caption), c.plain) << c.caption;
+}
+
+}  // namespace
+}  // namespace gd

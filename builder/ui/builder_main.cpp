@@ -1,0 +1,108 @@
+// Program entry of the builder, glimdeck.exe.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "builder/project/languages.h"
+#include "builder/ui/hidden_windows.h"
+#include "builder/ui/main_window.h"
+#include "builder/ui/remembered_folders.h"
+#include "builder/ui/splash_window.h"
+#include "draw/win/system_info.h"
+#include "package/utf8_text.h"
+#include "saver/app/startup_clock.h"
+#include "winui/control.h"
+#include "winui/dialog.h"
+
+namespace {
+
+std::wstring OwnProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n < path.size()) {
+      path.resize(n);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// The wide command line keeps every letter of a project path; UTF-8 inside.
+std::vector<std::string> Arguments() {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; argv && i < count; ++i) args.push_back(gd::Utf8FromWide(argv[i]));
+  LocalFree(argv);
+  return args;
+}
+
+// Other programs (an installer, an updater) see that the builder runs by this
+// name; it is held, not asked about.
+class RunningMarker {
+ public:
+  RunningMarker() : mutex_(CreateMutexW(nullptr, FALSE, L"Glimmerdeck")) {}
+  ~RunningMarker() {
+    if (mutex_) CloseHandle(mutex_);
+  }
+  RunningMarker(const RunningMarker&) = delete;
+  RunningMarker& operator=(const RunningMarker&) = delete;
+
+ private:
+  HANDLE mutex_;
+};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  const gd::StartupClock clock;
+  const RunningMarker running;
+  gd::win::InitCommonControlClasses();
+
+  auto splash = std::make_unique<gd::SplashWindow>();
+  splash->CreateAndPaint();
+
+  const std::string program = gd::Utf8FromWide(OwnProgramPath());
+  const std::string programFolder = gd::FolderOfFile(program);
+  gd::MainWindow::Setup setup;
+  setup.programFolder = programFolder;
+  setup.installedLanguages =
+      gd::InstalledLanguages(gd::FileNamesIn(gd::LanguagesFolder(false, gd::PathFromUtf8(programFolder), gd::GetAppDataFolder())));
+  setup.hideSplash = [&splash] {
+    if (splash) splash->Hide();
+  };
+  setup.firstPainted = [&clock] { clock.Report("main_window_painted"); };
+
+  gd::MainWindow window(std::move(setup));
+  gd::FullscreenPreviewWindow preview;
+  try {
+    if (!window.Create()) return 1;
+    // The preview is not needed to edit a project: the builder runs without it.
+    preview.Create(window.Handle());
+  } catch (...) {
+    if (!window.Handle()) return 1;
+  }
+  gd::PreviewToolbarWindow previewToolbar;
+  previewToolbar.Create(window.Handle());
+  gd::ItemPropertiesWindow itemProperties;
+  itemProperties.Create(window.Handle());
+
+  ShowWindow(window.Handle(), showCommand == SW_SHOWDEFAULT || showCommand == 0 ? SW_SHOWNORMAL : showCommand);
+  SetForegroundWindow(window.Handle());
+  UpdateWindow(window.Handle());
+  splash.reset();
+  window.OpenFromCommandLine(Arguments());
+
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (window.TranslateShortcut(msg)) continue;
+    if (gd::win::RouteDialogMessage(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}

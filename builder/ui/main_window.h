@@ -1,0 +1,108 @@
+// The builder's main window: the step tree, the title band, the page of the
+// current step, Previous/Next/Help, the menu bar and the toolbar. It holds the
+// open project (ProjectSession) and answers the session's questions with
+// message boxes and the system's file dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "builder/ui/commands.h"
+#include "builder/ui/help_viewer.h"
+#include "builder/ui/menus_and_keys.h"
+#include "builder/ui/project_session.h"
+#include "builder/ui/remembered_folders.h"
+#include "builder/ui/step_pages.h"
+#include "builder/ui/step_tree.h"
+#include "builder/ui/title_band.h"
+#include "winui/image_list.h"
+#include "winui/toolbar.h"
+#include "winui/window.h"
+
+namespace gd {
+
+class MainWindow final : public win::Window, public SessionHost {
+ public:
+  struct Setup {
+    std::string programFolder;  // where the help file and the language files are found
+    std::vector<std::string> installedLanguages;
+    // Hides the splash window once the main window stands (it is shown after that).
+    std::function<void()> hideSplash;
+    // Called once, when the window has painted itself for the first time.
+    std::function<void()> firstPainted;
+  };
+
+  explicit MainWindow(Setup setup);
+
+  // Creates the window and its parts, hidden, on a new project at step 0.
+  bool Create();
+  // The project the arguments name (a path with blanks may come as several).
+  void OpenFromCommandLine(const std::vector<std::string>& arguments);
+  // The window's keyboard shortcuts; true when `msg` was one of them.
+  bool TranslateShortcut(MSG& msg);
+
+  Step CurrentStep() const { return step_; }
+  ProjectSession& Session() { return session_; }
+  // A page changed a setting of the project.
+  void JustSetModified() { session_.MarkModified(); }
+
+ protected:
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool OnCreate(const CREATESTRUCTW& create) override;
+  void OnPaint(HDC dc, const PAINTSTRUCT& paint) override;
+  bool OnEraseBackground(HDC dc) override;
+  void OnSize(UINT type, int width, int height) override;
+  void OnCommand(int id, int code, HWND control) override;
+  void OnClose() override;
+  void OnDestroy() override;
+  void OnDpiChanged(UINT dpi, const RECT& suggested) override;
+
+  // SessionHost
+  SaveChangesAnswer AskSaveChanges() override;
+  std::optional<std::string> ChooseProjectToOpen() override;
+  std::optional<std::string> ChooseProjectToSave() override;
+  bool AskRemoveMissingFiles() override;
+  void ShowError(const std::string& message) override;
+  void CaptionChanged(const std::string& caption) override;
+
+ private:
+  void ActivateStep(Step step);
+  void Execute(Command command);
+  void ApplyDpi(UINT dpi);
+  void CreateToolbar();
+  void Layout();
+  void ShowSetupCdMenu(const RECT& button);
+  int Ask(std::string_view text, UINT buttonsAndIcon);
+
+  // The commands that the build, the wizard and the setup CD carry out.
+  void CmdWizard();
+  void CmdBuild(Command command);
+  void CmdAbout();
+
+  Setup setup_;
+  ProjectSession session_;
+  HelpViewer help_;
+  RememberedFolders folders_;
+  StepTree tree_;
+  TitleBand band_;
+  StepPages pages_;
+  std::unique_ptr<win::Toolbar> toolbar_;
+  std::unique_ptr<win::ImageList> toolbarImages_;
+  HWND previous_ = nullptr;
+  HWND next_ = nullptr;
+  HWND helpButton_ = nullptr;
+  AcceleratorTable shortcuts_;
+  win::GdiObject<HFONT> font_;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  Step step_ = Step::kMedia;
+  // Setup CDs need a CD writer the system can burn with; until the builder
+  // looks for one, Create Setup is a plain button.
+  bool canMakeSetupCd_ = false;
+  bool painted_ = false;
+};
+
+}  // namespace gd

@@ -1,0 +1,25 @@
+// The main window's menu bar and its keyboard shortcuts, both made from the
+// command table (builder/ui/commands.h), so a caption or a key is changed in
+// one place.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace gd {
+
+// Every command of a menu under its menu, captions with their shortcut texts.
+// The window the menu is attached to destroys it.
+HMENU CreateMenuBar();
+
+struct AcceleratorDestroyer {
+  void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }
+};
+using AcceleratorTable = std::unique_ptr<std::remove_pointer_t<HACCEL>, AcceleratorDestroyer>;
+
+// Each command's shortcut sends the command's id as a WM_COMMAND.
+AcceleratorTable CreateShortcutTable();
+
+}  // namespace gd
