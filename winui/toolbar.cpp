@@ -26,6 +26,7 @@ void Toolbar::AddButton(const Button& button) {
   const std::wstring& text = texts_[button.id] = WideFromUtf8(button.text);
   TBBUTTON tb{};
   tb.iBitmap = button.image;
+  buttonImages_[button.id] = button.image;
   tb.idCommand = button.id;
   tb.fsState = TBSTATE_ENABLED;
   tb.fsStyle = static_cast<BYTE>(BTNS_BUTTON | (button.toggle ? BTNS_CHECK : 0) |
@@ -73,12 +74,45 @@ LRESULT Toolbar::OnCustomDraw(const NMTBCUSTOMDRAW& draw) const {
   switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
       return boldButtons_.empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
-    case CDDS_ITEMPREPAINT:
-      if (!boldButtons_.contains(static_cast<int>(draw.nmcd.dwItemSpec)) || !boldFont_) return CDRF_DODEFAULT;
-      SelectObject(draw.nmcd.hdc, boldFont_.Get());
-      return CDRF_NEWFONT;
+    case CDDS_ITEMPREPAINT: {
+      const int id = static_cast<int>(draw.nmcd.dwItemSpec);
+      if (!boldButtons_.contains(id) || !boldFont_) return CDRF_DODEFAULT;
+      // Not every toolbar takes a font from its custom draw (Wine's does not):
+      // a bold button is drawn whole here.
+      DrawBoldButton(draw.nmcd.hdc, draw.nmcd.rc, id, draw.nmcd.uItemState);
+      return CDRF_SKIPDEFAULT;
+    }
   }
   return CDRF_DODEFAULT;
+}
+
+void Toolbar::DrawBoldButton(HDC dc, const RECT& button, int id, UINT state) const {
+  FillRect(dc, &button, GetSysColorBrush(COLOR_BTNFACE));
+  RECT edge = button;
+  if (state & (CDIS_SELECTED | CDIS_CHECKED)) {
+    DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
+  } else if (state & CDIS_HOT) {
+    DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+  }
+  const int pressed = (state & CDIS_SELECTED) ? 1 : 0;
+  int imageWidth = 0, imageHeight = 0;
+  const auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(Handle(), TB_GETIMAGELIST, 0, 0));
+  if (images) ImageList_GetIconSize(images, &imageWidth, &imageHeight);
+  const int height = button.bottom - button.top;
+  const int padding = std::max(2, (height - imageHeight) / 2);
+  const auto image = buttonImages_.find(id);
+  if (images && image != buttonImages_.end()) {
+    ImageList_Draw(images, image->second, dc, button.left + padding + pressed, button.top + padding + pressed,
+                   (state & CDIS_DISABLED) ? ILD_TRANSPARENT | ILD_BLEND50 : ILD_TRANSPARENT);
+  }
+  const auto text = texts_.find(id);
+  if (text == texts_.end()) return;
+  SelectObjectScope select(dc, boldFont_.Get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor((state & CDIS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  RECT box{button.left + padding + imageWidth + padding + pressed, button.top + pressed, button.right, button.bottom + pressed};
+  DrawTextW(dc, text->second.c_str(), static_cast<int>(text->second.size()), &box,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void Toolbar::AddSeparator() {

@@ -32,7 +32,7 @@ class Toolbar : public Control {
     bool dropDown = false;  // the whole button opens a menu (onDropDown) instead of onClick
     // The button clicks as usual; an arrow beside it opens a menu (onDropDown).
     bool arrowDropDown = false;
-    std::string text;   // shown on the button; empty for an image alone
+    std::string text{};  // shown on the button; empty for an image alone
     bool bold = false;  // the text in the bold weight of the toolbar's font
   };
 
@@ -66,10 +66,12 @@ class Toolbar : public Control {
   // regular one, which the toolbar measured it with.
   void FitBoldText(int id, const std::wstring& text);
   LRESULT OnCustomDraw(const NMTBCUSTOMDRAW& draw) const;
+  void DrawBoldButton(HDC dc, const RECT& button, int id, UINT state) const;
 
   // Tooltip texts by button id, kept where the tooltip can read them.
   std::map<int, std::wstring> tooltips_;
   std::map<int, std::wstring> texts_;
+  std::map<int, int> buttonImages_;
   std::set<int> boldButtons_;
   GdiObject<HFONT> boldFont_;
 };
