@@ -1,0 +1,385 @@
+"""The builder's main window, driven by real clicks and keys: the step tree and
+the title band, Previous/Next, the shortcuts, the project commands on the
+system's dialogs, the close prompt, the command line, help requests, and the
+frame at 96 and 144 DPI.
+
+Controls are found and read through tests/tools/dialog_probe.exe."""
+
+import os
+import re
+import shutil
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from tests.harness import gdwine  # noqa: E402
+from tests.e2e.test_config_dialog import Control, overlaps  # noqa: E402
+
+SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "builder"
+PROBE = Path(os.environ.get("GD_DIALOG_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "dialog_probe.exe"))
+BUILDER = gdwine.DIST / "glimdeck.exe"
+TITLE = "Glimmerdeck 4"
+MAIN_CLASS = "GlimmerdeckBuilder"
+DESKTOP_KEY = "HKCU\\Control Panel\\Desktop"
+BUILDER_KEY = "HKCU\\Software\\Orvanex\\Glimmerdeck\\4.0"
+NEW_PROJECT = gdwine.CHECKOUT / "builder" / "project" / "tests" / "new_project.gdk"
+DEMO = gdwine.CHECKOUT / "demo" / "Demo.gdk"
+
+STEPS = [
+    ("Media", "Add your images and videos"),
+    ("Music", "Add your sound files"),
+    ("Background", "Customize screen saver background"),
+    ("Information", "Enter some info about your screen saver"),
+    ("Options", "Set options for your screen saver"),
+    ("Special", "Add special features to your screen saver"),
+    ("Create", "Create, preview and save your screen saver"),
+]
+SAVE_QUESTION = "Do you want to save the changes to project?"
+NO_IMAGES = "Your screen saver does not contain any images."
+MISSING_FILES = "One or more image files used in your screensaver project could not be found."
+UNREADABLE = TITLE + " could not open the project."
+IDYES, IDNO, IDCANCEL = 6, 7, 2
+
+
+def _ids():
+    text = (gdwine.CHECKOUT / "builder" / "ui" / "frame_ids.h").read_text()
+    return {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
+
+
+ID = _ids()
+
+
+class Probe:
+    """A top-level window of the builder, by caption and class, seen through the probe."""
+
+    def __init__(self, session, caption, cls=None):
+        self.session, self.caption, self.cls = session, caption, cls
+
+    def controls(self):
+        args = [PROBE, self.caption] + ([self.cls] if self.cls else [])
+        code, out = self.session.wine_command(*args, timeout=30)
+        if code != 0:
+            return None
+        result = {}
+        for line in out.splitlines():
+            f = line.split("\t")
+            if len(f) < 8:
+                continue
+            key = f[0] if f[0] in ("client", "window") else int(f[0])
+            control = Control(f[1], f[2] == "1", f[3] == "1", f[4], tuple(int(v) for v in f[5].split()), f[6],
+                              int(f[7], 16))
+            # Several controls share id 0 (the pages): keep the visible one.
+            if key not in result or control.visible:
+                result[key] = control
+        return result
+
+    def wait(self, timeout=30):
+        return gdwine.wait_until(self.controls, timeout, interval=0.2, what=f"window {self.caption!r}")
+
+    def gone(self, timeout=15):
+        gdwine.wait_until(lambda: self.controls() is None, timeout, interval=0.2, what=f"{self.caption!r} to close")
+
+    def texts(self):
+        return [c.text for c in (self.controls() or {}).values()]
+
+
+class Builder:
+    """A running glimdeck.exe."""
+
+    def __init__(self, session, *args, env=None, cwd=None):
+        self.session = session
+        self.proc = session.run(BUILDER, *args, env=env, cwd=cwd)
+
+    def main(self, caption=TITLE):
+        return Probe(self.session, caption, MAIN_CLASS)
+
+    def wait_main(self, caption=TITLE, timeout=30):
+        try:
+            return self.main(caption).wait(timeout)
+        except gdwine.WaitTimeout:
+            self.session.end(self.proc)
+            raise
+
+    def message_box(self, text_start, timeout=20):
+        """Waits for a message box captioned with the application title that says `text_start`."""
+        box = Probe(self.session, TITLE, "#32770")
+        gdwine.wait_until(lambda: any(t.startswith(text_start) for t in box.texts()), timeout, interval=0.2,
+                          what=f"message {text_start!r}")
+        return box
+
+    def press(self, probe, control_id):
+        c = gdwine.wait_until(lambda: (probe.controls() or {}).get(control_id), 10, what=f"control {control_id}")
+        x, y = c.centre()
+        self.session.move_mouse(x, y)
+        self.session.click(1)
+
+    def keys(self, *names):
+        self.session.xdotool("key", "--delay", "40", *names)
+
+    def click_step(self, index):
+        controls = self.main_controls()
+        tree = controls[ID["IDC_STEP_TREE"]]
+        height = int(tree.state.split("/")[2])
+        left, top, _, _ = tree.rect
+        self.session.move_mouse(left + 70, top + 2 + height * index + height // 2)
+        self.session.click(1)
+
+    def main_controls(self, caption=None):
+        return gdwine.wait_until(lambda: self.window_controls(caption), 10, what="main window")
+
+    def window_controls(self, caption=None):
+        if caption:
+            return self.main(caption).controls()
+        # The caption changes with the project: find the window by its class alone.
+        for name in (TITLE,) + tuple(self.extra_captions):
+            controls = self.main(name).controls()
+            if controls:
+                return controls
+        return None
+
+    extra_captions = ()
+
+    def step_shown(self):
+        """(selected tree node, caption, description) as the window shows them now."""
+        c = self.main_controls()
+        return (int(c[ID["IDC_STEP_TREE"]].state.split("/")[0]), c[ID["IDC_TITLE_CAPTION"]].text,
+                c[ID["IDC_TITLE_DESCRIPTION"]].text)
+
+    def wait_step(self, index):
+        expected = (index,) + STEPS[index]
+        return gdwine.wait_until(lambda: self.step_shown() == expected, 10, interval=0.2,
+                                 what=f"step {index} shown")
+
+    def close(self):
+        self.session.end(self.proc)
+
+
+class BuilderWindowScenarios(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = gdwine.WineSession().__enter__()
+        cls.work = gdwine.scratch_dir("gd-builder-")
+        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.__exit__(None, None, None)
+        gdwine.remove_tree(cls.work)
+
+    def setUp(self):
+        self.session.reg_delete_key(BUILDER_KEY)
+        self.help_log = self.work / f"help-{self.id().rsplit('.', 1)[-1]}.log"
+        self.help_log.unlink(missing_ok=True)
+
+    def start(self, *args, caption=TITLE):
+        builder = Builder(self.session, *args, cwd=self.work,
+                          env={"GD_HELP_REQUEST_LOG": self.session.windows_path(self.help_log)})
+        self.addCleanup(builder.close)
+        builder.extra_captions = (caption,) if caption != TITLE else ()
+        return builder
+
+    def test_tree_clicks_show_each_step_with_its_caption_and_description(self):
+        b = self.start()
+        b.wait_main()
+        b.wait_step(0)
+        c = b.main_controls()
+        self.assertFalse(c[ID["IDC_PREVIOUS"]].enabled)
+        self.assertTrue(c[ID["IDC_NEXT"]].enabled)
+        for index in [1, 2, 3, 4, 5, 6, 0, 6]:
+            b.click_step(index)
+            b.wait_step(index)
+            self.session.screenshot(SHOTS / f"step{index}.png")
+            c = b.main_controls()
+            self.assertEqual(c[ID["IDC_PREVIOUS"]].enabled, index != 0, index)
+            self.assertEqual(c[ID["IDC_NEXT"]].enabled, index != 6, index)
+        # Previous and Next walk the steps one at a time.
+        b.press(b.main(), ID["IDC_PREVIOUS"])
+        b.wait_step(5)
+        b.press(b.main(), ID["IDC_NEXT"])
+        b.wait_step(6)
+
+    def test_shortcuts_reach_their_commands(self):
+        b = self.start()
+        b.wait_main()
+        # Ctrl+O: the Open dialog, Escape closes it.
+        b.keys("ctrl+o")
+        open_dialog = Probe(self.session, "Open", "#32770")
+        open_dialog.wait()
+        self.session.screenshot(SHOTS / "open-dialog.png")
+        b.keys("Escape")
+        open_dialog.gone()
+        # F9 on a project without media asks whether to build it anyway; No ends the command.
+        b.keys("F9")
+        box = b.message_box(NO_IMAGES)
+        b.press(box, IDNO)
+        box.gone()
+        # Ctrl+S on a project without file: the Save dialog; cancelling it marks the project modified ...
+        b.keys("ctrl+s")
+        save_dialog = Probe(self.session, "Save As", "#32770")
+        save_dialog.wait()
+        b.keys("Escape")
+        save_dialog.gone()
+        # ... so Ctrl+N asks to save.
+        b.keys("ctrl+n")
+        box = b.message_box(SAVE_QUESTION)
+        b.keys("Escape")
+        box.gone()
+        b.wait_main()
+
+    def test_save_writes_the_project_file_and_remembers_its_folder(self):
+        folder = self.work / "saved here"
+        folder.mkdir(exist_ok=True)
+        target = folder / "Seaside.gdk"
+        target.unlink(missing_ok=True)
+        b = self.start(caption=TITLE + " - Seaside.gdk")
+        b.wait_main()
+        b.keys("ctrl+s")
+        save_dialog = Probe(self.session, "Save As", "#32770")
+        save_dialog.wait()
+        time.sleep(0.3)
+        # Without its extension: the dialog's default extension adds ".gdk".
+        self.session.xdotool("type", "--delay", "20", self.session.windows_path(folder / "Seaside"))
+        b.keys("Return")
+        b.main(TITLE + " - Seaside.gdk").wait()
+        self.assertEqual(target.read_bytes(), NEW_PROJECT.read_bytes())
+        self.assertEqual(self.session.reg_values(BUILDER_KEY).get("SaveProjectDialog"),
+                         self.session.windows_path(folder))
+
+    def test_demo_opens_from_the_command_line_and_cancel_keeps_it(self):
+        caption = TITLE + " - Demo.gdk"
+        b = self.start(self.session.windows_path(DEMO), caption=caption)
+        # Its pictures are made by the demo script beside it: gone here, so the builder offers to drop them.
+        box = b.message_box(MISSING_FILES, timeout=30)
+        b.press(box, IDNO)
+        box.gone()
+        main = b.main(caption)
+        main.wait()
+        b.click_step(2)
+        b.wait_step(2)
+        # Save As cancelled marks the project modified (Alt+F, then A for "Save Project As...").
+        b.keys("alt+f", "a")
+        save_dialog = Probe(self.session, "Save As", "#32770")
+        save_dialog.wait()
+        b.keys("Escape")
+        save_dialog.gone()
+        # New asks; Cancel keeps the project, its name and the step.
+        b.keys("ctrl+n")
+        box = b.message_box(SAVE_QUESTION)
+        self.session.screenshot(SHOTS / "save-question.png")
+        b.press(box, IDCANCEL)
+        box.gone()
+        main.wait()
+        b.wait_step(2)
+        # Closing asks too; Cancel keeps the window.
+        temp = self._temp_folder()
+        preview = temp / "SSPREV.SCR"
+        preview.write_bytes(b"preview")
+        b.keys("alt+F4")
+        box = b.message_box(SAVE_QUESTION)
+        b.press(box, IDCANCEL)
+        box.gone()
+        main.wait()
+        self.assertTrue(preview.exists())
+        # No: the window closes without saving and the preview screensaver goes with it.
+        b.keys("alt+F4")
+        box = b.message_box(SAVE_QUESTION)
+        b.press(box, IDNO)
+        self.assertEqual(self.session.wait_exit(b.proc, 20), 0)
+        self.assertFalse(preview.exists())
+        self.assertEqual(DEMO.read_bytes()[:5], b"<?xml")
+
+    def _temp_folder(self):
+        code, out = self.session.wine_command("cmd", "/c", "echo", "%TEMP%")
+        self.assertEqual(code, 0)
+        windows = out.strip().splitlines()[-1].strip()
+        r = __import__("subprocess").run(["winepath", "-u", windows], env=self.session.env, capture_output=True,
+                                         text=True, timeout=60)
+        return Path(r.stdout.strip())
+
+    def test_a_path_with_blanks_given_as_several_arguments_opens(self):
+        folder = self.work / "My Sea Project"
+        folder.mkdir(exist_ok=True)
+        project = folder / "Sea Side.gdk"
+        shutil.copyfile(NEW_PROJECT, project)
+        caption = TITLE + " - Sea Side.gdk"
+        b = self.start(*self.session.windows_path(project).split(" "), caption=caption)
+        b.main(caption).wait()
+        self.assertEqual(self.session.reg_values(BUILDER_KEY).get("OpenProjectDialog"),
+                         self.session.windows_path(folder))
+
+    def test_a_missing_project_shows_the_open_failure_and_leaves_a_new_project(self):
+        b = self.start(self.session.windows_path(self.work / "nowhere" / "Gone.gdk"))
+        box = b.message_box(UNREADABLE)
+        self.session.screenshot(SHOTS / "open-failure.png")
+        b.keys("Return")
+        box.gone()
+        b.wait_main()
+        b.wait_step(0)
+
+    def test_help_button_opens_the_steps_topic_and_f1_the_help_file(self):
+        b = self.start()
+        b.wait_main()
+        b.click_step(2)
+        b.wait_step(2)
+        b.press(b.main(), ID["IDC_HELP_BUTTON"])
+        chm = self.session.windows_path(gdwine.DIST / "glimdeck.chm")
+        gdwine.wait_until(lambda: self.help_log.exists() and self.help_log.read_text().splitlines(), 15,
+                          what="help request")
+        self.assertEqual(self.help_log.read_text().splitlines(), [chm + "::/bg_index.htm"])
+        self.session.key("F1")
+        gdwine.wait_until(lambda: len(self.help_log.read_text().splitlines()) == 2, 15, what="second help request")
+        self.assertEqual(self.help_log.read_text().splitlines()[1], chm)
+
+    def test_frame_at_96_and_144_dpi(self):
+        heights = {}
+        try:
+            for dpi in (96, 144):
+                self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", str(dpi))
+                b = self.start()
+                b.wait_main()
+                for index in range(7):
+                    b.click_step(index)
+                    b.wait_step(index)
+                    self.session.screenshot(SHOTS / f"dpi{dpi}-step{index}.png")
+                    self._check_frame(b.main_controls(), dpi)
+                c = b.main_controls()
+                heights[dpi] = (int(c[ID["IDC_STEP_TREE"]].state.split("/")[2]), self._height(c[ID["IDC_NEXT"]]),
+                                self._height(c[ID["IDC_TITLE_BAND"]]))
+                b.close()
+                self.session.wait_exit(b.proc, 15)
+        finally:
+            self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        self.assertEqual(heights[96][:2], (40, 25))
+        self.assertEqual(heights[144][:2], (60, 38))
+        self.assertGreater(heights[144][2], heights[96][2] * 1.3)
+
+    @staticmethod
+    def _height(control):
+        return control.rect[3] - control.rect[1]
+
+    def _check_frame(self, controls, dpi):
+        client = controls["client"].rect
+        parts = {name: controls[ID[name]] for name in ("IDC_STEP_TREE", "IDC_TITLE_BAND", "IDC_PREVIOUS", "IDC_NEXT",
+                                                      "IDC_HELP_BUTTON", "IDC_TOOLBAR")}
+        parts["page"] = controls[0]
+        for name, c in parts.items():
+            self.assertTrue(c.visible, f"{name} at {dpi}")
+            left, top, right, bottom = c.rect
+            self.assertTrue(client[0] <= left < right <= client[2] and client[1] <= top < bottom <= client[3],
+                            f"{name} {c.rect} outside the client area {client} at {dpi} DPI")
+        names = list(parts)
+        for i, a in enumerate(names):
+            for b in names[i + 1:]:
+                self.assertFalse(overlaps(parts[a].rect, parts[b].rect), f"{a} overlaps {b} at {dpi} DPI")
+        band = parts["IDC_TITLE_BAND"].rect
+        caption, description = controls[ID["IDC_TITLE_CAPTION"]].rect, controls[ID["IDC_TITLE_DESCRIPTION"]].rect
+        self.assertFalse(overlaps(caption, description))
+        for r in (caption, description):
+            self.assertTrue(band[0] <= r[0] and r[2] <= band[2] and band[1] <= r[1] and r[3] <= band[3],
+                            f"{r} outside the band {band} at {dpi} DPI")
+
+
+if __name__ == "__main__":
+    unittest.main()
