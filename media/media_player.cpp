@@ -12,8 +12,6 @@ namespace gd {
 
 namespace {
 
-constexpr wchar_t kNotifyClass[] = L"GlimmerdeckMediaNotify";
-
 std::wstring Extension(const std::wstring& path) {
   const auto dot = path.find_last_of(L'.');
   const auto slash = path.find_last_of(L"\\/");
@@ -33,32 +31,17 @@ std::wstring MciDeviceType(const std::wstring& path) {
   return L"mpegvideo";  // MP3, WMA, MPG, MPEG, WMV, ASF and the rest
 }
 
-MediaPlayer::MediaPlayer() {
+MediaPlayer::MediaPlayer()
+    : notifyWindow_([this](UINT msg, WPARAM wp, LPARAM) { return OnNotifyMessage(msg, wp); }) {
   static std::atomic<int> next{0};
   alias_ = L"gdplayer" + std::to_wstring(++next);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW wc{};
-  if (!GetClassInfoW(instance, kNotifyClass, &wc)) {
-    wc.lpfnWndProc = NotifyWindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kNotifyClass;
-    RegisterClassW(&wc);
-  }
-  notifyWindow_ = CreateWindowExW(0, kNotifyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
-  SetWindowLongPtrW(notifyWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-MediaPlayer::~MediaPlayer() {
-  Close();
-  if (notifyWindow_) {
-    SetWindowLongPtrW(notifyWindow_, GWLP_USERDATA, 0);
-    DestroyWindow(notifyWindow_);
-  }
-}
+MediaPlayer::~MediaPlayer() { Close(); }
 
 std::wstring MediaPlayer::Send(const std::wstring& command, bool notify) {
   wchar_t reply[256] = {};
-  const MCIERROR error = mciSendStringW(command.c_str(), reply, 256, notify ? notifyWindow_ : nullptr);
+  const MCIERROR error = mciSendStringW(command.c_str(), reply, 256, notify ? notifyWindow_.Handle() : nullptr);
   if (error != 0) {
     wchar_t text[256] = {};
     mciGetErrorStringW(error, text, 256);
@@ -90,7 +73,7 @@ void MediaPlayer::Close() {
   // A closing device may still post an "aborted" notification: ignore it.
   mciSendStringW((L"close " + alias_).c_str(), nullptr, 0, nullptr);
   MSG pending;
-  while (PeekMessageW(&pending, notifyWindow_, MM_MCINOTIFY, MM_MCINOTIFY, PM_REMOVE)) {
+  while (PeekMessageW(&pending, notifyWindow_.Handle(), MM_MCINOTIFY, MM_MCINOTIFY, PM_REMOVE)) {
   }
 }
 
@@ -123,17 +106,13 @@ void MediaPlayer::MuteAudio() {
   Send(L"setaudio " + alias_ + L" volume to 0");
 }
 
-LRESULT CALLBACK MediaPlayer::NotifyWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == MM_MCINOTIFY) {
-    auto* player = reinterpret_cast<MediaPlayer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    // Superseded and aborted operations were replaced or stopped by the caller.
-    if (player && player->open_ && player->notify_ &&
-        (wp == MCI_NOTIFY_SUCCESSFUL || wp == MCI_NOTIFY_FAILURE) && player->onComplete_) {
-      player->onComplete_(*player, wp == MCI_NOTIFY_SUCCESSFUL);
-    }
-    return 0;
+std::optional<LRESULT> MediaPlayer::OnNotifyMessage(UINT msg, WPARAM wp) {
+  if (msg != MM_MCINOTIFY) return std::nullopt;
+  // Superseded and aborted operations were replaced or stopped by the caller.
+  if (open_ && notify_ && (wp == MCI_NOTIFY_SUCCESSFUL || wp == MCI_NOTIFY_FAILURE) && onComplete_) {
+    onComplete_(*this, wp == MCI_NOTIFY_SUCCESSFUL);
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+  return 0;
 }
 
 }  // namespace gd

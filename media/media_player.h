@@ -6,8 +6,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "winui/message_window.h"
 
 namespace gd {
 
@@ -50,15 +53,15 @@ class MediaPlayer {
   bool IsOpen() const { return open_; }
 
  private:
-  static LRESULT CALLBACK NotifyWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  std::optional<LRESULT> OnNotifyMessage(UINT msg, WPARAM wp);
   std::wstring Send(const std::wstring& command, bool notify = false);
 
   std::wstring fileName_;
   std::wstring alias_;
-  HWND notifyWindow_ = nullptr;  // receives the completion messages on this thread
   bool notify_ = false;
   bool open_ = false;
   CompletionHandler onComplete_;
+  win::MessageWindow notifyWindow_;  // receives the completion messages on this thread
 };
 
 // The device type that plays a file, by its extension: "waveaudio", "sequencer",

@@ -2,14 +2,12 @@
 
 #include <exception>
 #include <memory>
-#include <stdexcept>
 
 namespace gd {
 namespace {
 
 constexpr UINT kSendMessage = WM_APP + 1;
 constexpr UINT kPostMessage = WM_APP + 2;
-constexpr wchar_t kClassName[] = L"GlimmerdeckTransitionDispatcher";
 
 // What a sent call carries across; exceptions must not cross the window procedure.
 struct SentCall {
@@ -19,7 +17,7 @@ struct SentCall {
 
 }  // namespace
 
-LRESULT CALLBACK WindowDispatcher::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+std::optional<LRESULT> WindowDispatcher::RunCall(UINT message, LPARAM lparam) {
   if (message == kSendMessage) {
     auto* sent = reinterpret_cast<SentCall*>(lparam);
     try {
@@ -38,38 +36,29 @@ LRESULT CALLBACK WindowDispatcher::WindowProc(HWND window, UINT message, WPARAM 
     }
     return 0;
   }
-  return DefWindowProcW(window, message, wparam, lparam);
+  return std::nullopt;
 }
 
-WindowDispatcher::WindowDispatcher() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = kClassName;
-  RegisterClassW(&wc);  // fails harmlessly when already registered
-  window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
-                            nullptr);
-  if (window_ == nullptr) throw std::runtime_error("no dispatcher window");
-}
+WindowDispatcher::WindowDispatcher()
+    : window_([](UINT message, WPARAM, LPARAM lparam) { return RunCall(message, lparam); }) {}
 
 WindowDispatcher::~WindowDispatcher() {
   // Free the calls posted but never run.
   MSG msg;
-  while (PeekMessageW(&msg, window_, kPostMessage, kPostMessage, PM_REMOVE)) {
+  while (PeekMessageW(&msg, window_.Handle(), kPostMessage, kPostMessage, PM_REMOVE)) {
     delete reinterpret_cast<std::function<void()>*>(msg.lParam);
   }
-  DestroyWindow(window_);
 }
 
 void WindowDispatcher::Send(const std::function<void()>& call) {
   SentCall sent{&call, nullptr};
-  SendMessageW(window_, kSendMessage, 0, reinterpret_cast<LPARAM>(&sent));
+  SendMessageW(window_.Handle(), kSendMessage, 0, reinterpret_cast<LPARAM>(&sent));
   if (sent.error) std::rethrow_exception(sent.error);
 }
 
 void WindowDispatcher::Post(std::function<void()> call) {
   auto owned = std::make_unique<std::function<void()>>(std::move(call));
-  if (PostMessageW(window_, kPostMessage, 0, reinterpret_cast<LPARAM>(owned.get()))) owned.release();
+  if (PostMessageW(window_.Handle(), kPostMessage, 0, reinterpret_cast<LPARAM>(owned.get()))) owned.release();
 }
 
 void WindowDispatcher::ProcessMessages() {
@@ -79,7 +68,7 @@ void WindowDispatcher::ProcessMessages() {
   // the code that is waiting for the worker.
   MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_SENDMESSAGE | QS_POSTMESSAGE);
   MSG msg;
-  while (PeekMessageW(&msg, window_, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, window_.Handle(), 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

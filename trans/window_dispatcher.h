@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "trans/dispatcher.h"
+#include "winui/message_window.h"
 
 namespace gd {
 
@@ -20,8 +23,8 @@ class WindowDispatcher : public Dispatcher {
   void ProcessMessages() override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  HWND window_ = nullptr;
+  static std::optional<LRESULT> RunCall(UINT message, LPARAM lparam);
+  win::MessageWindow window_;
 };
 
 }  // namespace gd

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <type_traits>
 #include <string>
 #include <vector>
 
-#include "winui/bitmap_paint.h"
+#include "winui/control.h"
+#include "winui/dc.h"
 #include "winui/message_guard.h"
 #include "winui/window.h"
 
@@ -40,13 +39,52 @@ bool Dialog::CreateModeless(HWND parent, int templateId) {
   return hwnd_ != nullptr;
 }
 
-INT_PTR Dialog::DlgProc(UINT msg, WPARAM wp, LPARAM) {
+INT_PTR Dialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  // A handler may send messages to its own dialog: the outer message's state
+  // is back once the inner one is answered, even if a handler throws.
+  struct HandledScope {
+    bool& handled;
+    bool saved;
+    ~HandledScope() { handled = saved; }
+  } scope{handled_, handled_};
+  handled_ = true;
+  return DispatchToHandlers(msg, wp, lp);
+}
+
+INT_PTR Dialog::Answer(LRESULT result) {
+  if (!handled_) return FALSE;
+  SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+  return TRUE;
+}
+
+INT_PTR Dialog::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT routed = 0;
   switch (msg) {
     case WM_INITDIALOG:
       return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
+      if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
       OnCommand(LOWORD(wp), HIWORD(wp));
-      return TRUE;
+      return handled_ ? TRUE : FALSE;
+    case WM_NOTIFY: {
+      if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
+      auto& header = *reinterpret_cast<NMHDR*>(lp);
+      const LRESULT result = OnNotify(static_cast<int>(header.idFrom), header);
+      return Answer(result);
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
+      return FALSE;
+    case WM_TIMER:
+      OnTimer(static_cast<UINT_PTR>(wp));
+      return handled_ ? TRUE : FALSE;
+    case WM_CLOSE:
+      OnClose();
+      return handled_ ? TRUE : FALSE;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+      return handled_ ? TRUE : FALSE;
   }
   return FALSE;
 }
@@ -109,9 +147,8 @@ std::wstring WindowText(HWND hwnd) {
 int InkWidth(HFONT font, const std::wstring& text) {
   if (text.empty()) return 0;
   // Declared first, so the selections below are undone before the DC goes.
-  const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> ownedDc(CreateCompatibleDC(nullptr),
-                                                                                 &DeleteDC);
-  HDC dc = ownedDc.get();
+  const MemoryDc memory;
+  HDC dc = memory.Get();
   SelectObjectScope selectFont(dc, font);
   RECT bounds{0, 0, 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, kLinkTextFormat | DT_CALCRECT);
@@ -120,10 +157,8 @@ int InkWidth(HFONT font, const std::wstring& text) {
   // Room on the right in case the drawing reaches past the measurement.
   const int w = bounds.right + metrics.tmMaxCharWidth + 8;
   const int h = std::max<int>(bounds.bottom, metrics.tmHeight);
-  const BITMAPINFO info = TopDownBitmapInfo(w, h);
-  void* bits = nullptr;
-  GdiObject<HBITMAP> picture(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!picture || !bits) return bounds.right;
+  const DibSection picture(w, h);
+  if (!picture) return bounds.right;
   SelectObjectScope selectPicture(dc, picture.Get());
   RECT all{0, 0, w, h};
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -131,7 +166,7 @@ int InkWidth(HFONT font, const std::wstring& text) {
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, kLinkTextFormat);
   GdiFlush();
-  const auto* pixels = static_cast<const uint32_t*>(bits);
+  const uint32_t* pixels = picture.Pixels();
   int width = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = w - 1; x >= width; --x) {

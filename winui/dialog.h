@@ -1,5 +1,7 @@
-// A dialog from a resource-script template with message dispatch to a virtual
-// DlgProc, and small helpers for its controls. Modal dialogs run their own
+// A dialog from a resource-script template, and small helpers for its controls.
+// The base DlgProc turns the messages our dialogs handle into virtual handlers;
+// one that is not overridden leaves its message to the dialog manager. DlgProc
+// stays overridable for messages without a handler. Modal dialogs run their own
 // message loop; modeless ones need RouteDialogMessage in the program's loop.
 #pragma once
 
@@ -28,9 +30,25 @@ class Dialog {
   // Return TRUE for handled messages (with SetWindowLongPtr DWLP_MSGRESULT where
   // a result is needed), FALSE for the default dialog handling.
   virtual INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp);
+
+  // Leaves the message being handled to the dialog manager; the handlers below
+  // call it when not overridden.
+  void DefaultHandling() { handled_ = false; }
+
   // WM_INITDIALOG; the handle is valid. Returns whether the system sets the focus.
   virtual bool OnInitDialog() { return true; }
-  virtual void OnCommand(int /*id*/, int /*code*/) {}
+  // WM_COMMAND that no control wrapper (winui/control.h) took.
+  virtual void OnCommand(int /*id*/, int /*code*/) { DefaultHandling(); }
+  // WM_NOTIFY that no control wrapper took; returns the notification's answer.
+  virtual LRESULT OnNotify(int /*id*/, NMHDR& /*header*/) {
+    DefaultHandling();
+    return 0;
+  }
+  virtual void OnTimer(UINT_PTR /*id*/) { DefaultHandling(); }
+  // WM_CLOSE; the default lets the dialog manager turn it into IDCANCEL.
+  virtual void OnClose() { DefaultHandling(); }
+  // WM_DPICHANGED: the new DPI and the size the system suggests at it.
+  virtual void OnDpiChanged(UINT /*dpi*/, const RECT& /*suggested*/) { DefaultHandling(); }
 
   void SetText(int id, const std::wstring& text) { SetDlgItemTextW(hwnd_, id, text.c_str()); }
   bool Checked(int id) const { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; }
@@ -42,9 +60,13 @@ class Dialog {
   void MoveItem(int id, int x, int y);
 
  private:
+  INT_PTR DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp);
+  // Answers a handled message with `result` through DWLP_MSGRESULT.
+  INT_PTR Answer(LRESULT result);
   static INT_PTR CALLBACK StaticDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   HWND hwnd_ = nullptr;
   bool modeless_ = false;
+  bool handled_ = true;  // of the message being handled
 };
 
 // Lets the program's modeless dialogs handle Tab, Enter, Escape and accelerator

@@ -1,8 +1,19 @@
 #include "winui/window.h"
 
+#include <windowsx.h>
+
+#include "winui/control.h"
+#include "winui/dc.h"
 #include "winui/message_guard.h"
 
 namespace gd::win {
+
+namespace {
+
+// The point a mouse message carries, signed (left of or above the origin is negative).
+POINT PointFrom(LPARAM lp) { return POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
+
+}  // namespace
 
 Window::~Window() {
   if (hwnd_) {
@@ -35,7 +46,100 @@ bool Window::Create(const wchar_t* className, DWORD exStyle, DWORD style, const 
   return created != nullptr;
 }
 
-LRESULT Window::WndProc(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd_, msg, wp, lp); }
+LRESULT Window::DefaultHandling() { return DefWindowProcW(hwnd_, current_.msg, current_.wp, current_.lp); }
+
+LRESULT Window::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  // A handler may send messages to its own window: the outer message is the
+  // current one again once the inner one is answered, even if a handler throws.
+  struct CurrentScope {
+    Message& current;
+    Message saved;
+    ~CurrentScope() { current = saved; }
+  } scope{current_, current_};
+  current_ = Message{msg, wp, lp};
+  return DispatchToHandlers(msg, wp, lp);
+}
+
+LRESULT Window::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT routed = 0;
+  switch (msg) {
+    case WM_CREATE:
+      return OnCreate(*reinterpret_cast<const CREATESTRUCTW*>(lp)) ? 0 : -1;
+    case WM_PAINT: {
+      // EndPaint follows even when the handler throws, or the paint would come back for ever.
+      const PaintDc paint(hwnd_);
+      OnPaint(paint.Get(), paint.Paint());
+      return 0;
+    }
+    case WM_PRINTCLIENT: {
+      PAINTSTRUCT paint{};
+      paint.hdc = reinterpret_cast<HDC>(wp);
+      GetClientRect(hwnd_, &paint.rcPaint);
+      OnPaint(paint.hdc, paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return OnEraseBackground(reinterpret_cast<HDC>(wp)) ? 1 : 0;
+    case WM_SETCURSOR:
+      return OnSetCursor(reinterpret_cast<HWND>(wp), static_cast<short>(LOWORD(lp)), HIWORD(lp)) ? TRUE : FALSE;
+    case WM_SIZE:
+      OnSize(static_cast<UINT>(wp), LOWORD(lp), HIWORD(lp));
+      return 0;
+    case WM_COMMAND:
+      if (RouteToControl(msg, wp, lp, routed)) return routed;
+      OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+      return 0;
+    case WM_NOTIFY: {
+      if (RouteToControl(msg, wp, lp, routed)) return routed;
+      auto& header = *reinterpret_cast<NMHDR*>(lp);
+      return OnNotify(static_cast<int>(header.idFrom), header);
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (RouteToControl(msg, wp, lp, routed)) return routed;
+      break;
+    case WM_TIMER:
+      OnTimer(static_cast<UINT_PTR>(wp));
+      return 0;
+    case WM_CLOSE:
+      OnClose();
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_SYSCOMMAND:
+      OnSysCommand(static_cast<UINT>(wp & 0xFFF0));
+      return 0;
+    case WM_SETFOCUS:
+      OnSetFocus(reinterpret_cast<HWND>(wp));
+      return 0;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<UINT>(wp));
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(PointFrom(lp), static_cast<UINT>(wp));
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(PointFrom(lp), static_cast<UINT>(wp));
+      return 0;
+    case WM_LBUTTONUP:
+      OnLButtonUp(PointFrom(lp), static_cast<UINT>(wp));
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      OnLButtonDoubleClick(PointFrom(lp), static_cast<UINT>(wp));
+      return 0;
+    case WM_CONTEXTMENU:
+      OnContextMenu(reinterpret_cast<HWND>(wp), PointFrom(lp));
+      return 0;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wp));
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+      return 0;
+  }
+  return DefWindowProcW(hwnd_, msg, wp, lp);
+}
 
 LRESULT CALLBACK Window::StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));

@@ -5,29 +5,20 @@
 #include <windows.h>
 
 #include "draw/bitmap32.h"
+#include "winui/window.h"
 
 namespace gd::testing {
 
 constexpr Pixel32 kColourBits = 0x00FFFFFFu;
 
 // A topmost popup window showing nothing of its own.
-class TestWindow {
+class TestWindow : public win::Window {
  public:
   TestWindow(int w, int h) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"GdTransCanvasTest";
-    RegisterClassW(&wc);
-    window_ = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, w, h,
-                              nullptr, nullptr, wc.hInstance, nullptr);
-    UpdateWindow(window_);
+    Create(L"GdTransCanvasTest", WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, L"", 0, 0, w, h, nullptr);
+    UpdateWindow(Handle());
   }
-  ~TestWindow() { DestroyWindow(window_); }
-  HWND Get() const { return window_; }
-
- private:
-  HWND window_;
+  HWND Get() const { return Handle(); }
 };
 
 inline bool SameColours(const Bitmap32& a, const Bitmap32& b) {
