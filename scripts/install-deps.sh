@@ -18,6 +18,9 @@ PACKAGES=(
   procps python3 file
   # well-formedness check of written project files
   libxml2-utils
+  # the builder's help file (chmcmd) and pictures (Tango icons, SVG rendering, icon packing);
+  # libchm-bin reads a compiled help file back in its test
+  fp-utils tango-icon-theme librsvg2-bin icoutils libchm-bin
 )
 
 missing=()
