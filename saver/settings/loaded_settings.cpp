@@ -14,64 +14,64 @@ struct StoredValue {
 };
 
 const std::array<StoredValue, 16> kStoredValues = {{
-    {"Seconds", &LoadedSettings::Seconds},
-    {"DisplayOrder", &LoadedSettings::Order},
-    {"Stretch", &LoadedSettings::StretchMode},
-    {"DesktopStart", &LoadedSettings::DesktopStart},
-    {"Loop", &LoadedSettings::Loop},
-    {"Mute", &LoadedSettings::Mute},
-    {"ShuffleMelody", &LoadedSettings::Shuffle},
-    {"Effect", &LoadedSettings::Effect},
-    {"EffectSpeed", &LoadedSettings::EffectSpeed},
-    {"PlayOneRandom", &LoadedSettings::PlayOneRandom},
-    {"ExitMouseMove", &LoadedSettings::ExitMouseMove},
-    {"ExitMouseButton", &LoadedSettings::ExitMouseButton},
-    {"ExitKeyboard", &LoadedSettings::ExitKeyboard},
-    {"ExitESC", &LoadedSettings::ExitESC},
+    {"Seconds", &LoadedSettings::seconds},
+    {"DisplayOrder", &LoadedSettings::order},
+    {"Stretch", &LoadedSettings::stretchMode},
+    {"DesktopStart", &LoadedSettings::desktopStart},
+    {"Loop", &LoadedSettings::loop},
+    {"Mute", &LoadedSettings::mute},
+    {"ShuffleMelody", &LoadedSettings::shuffle},
+    {"Effect", &LoadedSettings::effectSelection},
+    {"EffectSpeed", &LoadedSettings::effectSpeed},
+    {"PlayOneRandom", &LoadedSettings::playOneRandom},
+    {"ExitMouseMove", &LoadedSettings::exitOnMouseMove},
+    {"ExitMouseButton", &LoadedSettings::exitOnMouseButton},
+    {"ExitKeyboard", &LoadedSettings::exitOnKeyboard},
+    {"ExitESC", &LoadedSettings::exitOnEscape},
     {"UseCustomPlaylist", &LoadedSettings::useOwnPlaylist},
-    {"DisableTwoMonitors", &LoadedSettings::DisableTwoMonitors},
+    {"DisableTwoMonitors", &LoadedSettings::disableTwoMonitors},
 }};
 
 }  // namespace
 
 LoadedSettings SettingsFromPackage(const PackageTrailer& i, const PackageTexts& texts) {
   LoadedSettings s;
-  s.Seconds = i.Seconds;
-  s.Order = i.Order;
-  s.StretchMode = i.StretchMode;
-  s.DesktopStart = i.DesktopStart;
-  s.SplashStart = i.SplashStart;
-  s.Loop = i.Loop;
-  s.Mute = i.Mute;
-  s.Shuffle = i.Shuffle;
-  s.PlayOneRandom = i.PlayOneRandom;
-  s.MuteVideo = i.MuteVideo;
-  s.AllowUserPlayList = i.AllowUserPlayList;
-  s.ExitMouseMove = i.ExitMouseMove;
-  s.ExitMouseButton = i.ExitMouseButton;
-  s.ExitKeyboard = i.ExitKeyboard;
-  s.ExitESC = i.ExitESC;
-  s.DisableTwoMonitors = i.DisableTwoMonitors;
-  s.AllowSetWallpaper = i.AllowSetWallpaper;
-  s.HideUIGeneral = i.HideUIGeneral;
-  s.HideUIPosition = i.HideUIPosition;
-  s.HideUIEffects = i.HideUIEffects;
-  s.HideUISound = i.HideUISound;
-  s.HideUIBehavior = i.HideUIBehavior;
-  s.Effect = texts.texts[PackageTexts::kEffectSelection];
-  s.EffectSpeed = i.EffectSpeed;
-  s.BgColor1 = i.BgColor1;
-  s.BgColor2 = i.BgColor2;
-  s.GradientNum = i.GradientNum;
-  s.RandomColor = i.RandomColor;
-  s.RandomGradient = i.RandomGradient;
-  s.RandomForEachImage = i.RandomForEachImage;
-  s.DesktopAsBackground = i.DesktopAsBackground;
+  s.seconds = i.seconds;
+  s.order = i.order;
+  s.stretchMode = i.stretchMode;
+  s.desktopStart = i.desktopStart;
+  s.splashStart = i.splashStart;
+  s.loop = i.loop;
+  s.mute = i.mute;
+  s.shuffle = i.shuffle;
+  s.playOneRandom = i.playOneRandom;
+  s.muteVideo = i.muteVideo;
+  s.allowUserPlaylist = i.allowUserPlaylist;
+  s.exitOnMouseMove = i.exitOnMouseMove;
+  s.exitOnMouseButton = i.exitOnMouseButton;
+  s.exitOnKeyboard = i.exitOnKeyboard;
+  s.exitOnEscape = i.exitOnEscape;
+  s.disableTwoMonitors = i.disableTwoMonitors;
+  s.allowSetWallpaper = i.allowSetWallpaper;
+  s.hideGeneralPage = i.hideGeneralPage;
+  s.hidePositionPage = i.hidePositionPage;
+  s.hideEffectsPage = i.hideEffectsPage;
+  s.hideSoundPage = i.hideSoundPage;
+  s.hideBehaviorPage = i.hideBehaviorPage;
+  s.effectSelection = texts.texts[PackageTexts::kEffectSelection];
+  s.effectSpeed = i.effectSpeed;
+  s.backgroundColor1 = i.backgroundColor1;
+  s.backgroundColor2 = i.backgroundColor2;
+  s.gradientNumber = i.gradientNumber;
+  s.randomColor = i.randomColor;
+  s.randomGradient = i.randomGradient;
+  s.randomForEachImage = i.randomForEachImage;
+  s.desktopAsBackground = i.desktopAsBackground;
   s.backgroundMode = i.backgroundMode;
-  s.LogoPosition = i.LogoPosition;
-  s.LogoSpacingX = i.LogoSpacingX;
-  s.LogoSpacingY = i.LogoSpacingY;
-  s.LogoTransparentColor = i.LogoTransparentColor;
+  s.logoPosition = i.logoPosition;
+  s.logoSpacingX = i.logoSpacingX;
+  s.logoSpacingY = i.logoSpacingY;
+  s.logoTransparentColor = i.logoTransparentColor;
   s.presentation = i.presentation;
   return s;
 }
@@ -110,10 +110,10 @@ bool WriteStoredSettings(SettingsStore& store, const LoadedSettings& settings) {
 }
 
 void ApplyPresentationExitRule(LoadedSettings& settings) {
-  settings.ExitMouseMove = false;
-  settings.ExitMouseButton = false;
-  settings.ExitKeyboard = false;
-  settings.ExitESC = true;
+  settings.exitOnMouseMove = false;
+  settings.exitOnMouseButton = false;
+  settings.exitOnKeyboard = false;
+  settings.exitOnEscape = true;
 }
 
 }  // namespace gd

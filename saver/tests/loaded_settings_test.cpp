@@ -11,14 +11,14 @@ using testing::FakeSettingsStore;
 
 LoadedSettings PackageSettings() {
   PackageTrailer info;
-  info.Seconds = 7;
-  info.Order = 2;
-  info.StretchMode = 4;
-  info.Loop = true;
-  info.ExitMouseMove = true;
-  info.ExitESC = true;
-  info.EffectSpeed = 6;
-  info.BgColor1 = 0x123456;
+  info.seconds = 7;
+  info.order = 2;
+  info.stretchMode = 4;
+  info.loop = true;
+  info.exitOnMouseMove = true;
+  info.exitOnEscape = true;
+  info.effectSpeed = 6;
+  info.backgroundColor1 = 0x123456;
   PackageTexts texts;
   texts.texts[PackageTexts::kEffectSelection] = std::string{'\x01', '\x05'};
   return SettingsFromPackage(info, texts);
@@ -27,13 +27,13 @@ LoadedSettings PackageSettings() {
 TEST(StoredSettings, AbsentValuesLeaveThePackageValues) {
   LoadedSettings s = PackageSettings();
   ASSERT_TRUE(ApplyStoredSettings(FakeSettingsStore{}, s));
-  EXPECT_EQ(s.Seconds, 7);
-  EXPECT_EQ(s.Order, 2);
-  EXPECT_EQ(s.StretchMode, 4);
-  EXPECT_TRUE(s.Loop);
-  EXPECT_EQ(s.Effect, "\x01\x05");
-  EXPECT_EQ(s.EffectSpeed, 6);
-  EXPECT_EQ(s.BgColor1, 0x123456);
+  EXPECT_EQ(s.seconds, 7);
+  EXPECT_EQ(s.order, 2);
+  EXPECT_EQ(s.stretchMode, 4);
+  EXPECT_TRUE(s.loop);
+  EXPECT_EQ(s.effectSelection, "\x01\x05");
+  EXPECT_EQ(s.effectSpeed, 6);
+  EXPECT_EQ(s.backgroundColor1, 0x123456);
 }
 
 TEST(StoredSettings, StoredValuesOverrideEvenOutsideTheDialogLimits) {
@@ -44,17 +44,17 @@ TEST(StoredSettings, StoredValuesOverrideEvenOutsideTheDialogLimits) {
                   {"ShuffleMelody", 1}};
   LoadedSettings s = PackageSettings();
   ASSERT_TRUE(ApplyStoredSettings(store, s));
-  EXPECT_EQ(s.Seconds, 600);
-  EXPECT_EQ(s.Order, 1);
-  EXPECT_EQ(s.StretchMode, 3);
-  EXPECT_FALSE(s.Loop);
-  EXPECT_FALSE(s.ExitMouseMove);
-  EXPECT_TRUE(s.ExitESC);        // not stored: the package's value
-  EXPECT_EQ(s.Effect, "");       // an empty selection switches transitions off
-  EXPECT_EQ(s.EffectSpeed, 10);
+  EXPECT_EQ(s.seconds, 600);
+  EXPECT_EQ(s.order, 1);
+  EXPECT_EQ(s.stretchMode, 3);
+  EXPECT_FALSE(s.loop);
+  EXPECT_FALSE(s.exitOnMouseMove);
+  EXPECT_TRUE(s.exitOnEscape);        // not stored: the package's value
+  EXPECT_EQ(s.effectSelection, "");       // an empty selection switches transitions off
+  EXPECT_EQ(s.effectSpeed, 10);
   EXPECT_TRUE(s.useOwnPlaylist);
-  EXPECT_TRUE(s.DisableTwoMonitors);  // any non-zero number is true
-  EXPECT_TRUE(s.Shuffle);
+  EXPECT_TRUE(s.disableTwoMonitors);  // any non-zero number is true
+  EXPECT_TRUE(s.shuffle);
 }
 
 TEST(StoredSettings, AValueOfTheWrongTypeFailsLoading) {
@@ -70,7 +70,7 @@ TEST(StoredSettings, AValueOfTheWrongTypeFailsLoading) {
 TEST(StoredSettings, WritingBackStoresEveryValueWithItsType) {
   FakeSettingsStore store;
   LoadedSettings s = PackageSettings();
-  s.Shuffle = true;
+  s.shuffle = true;
   ASSERT_TRUE(WriteStoredSettings(store, s));
   EXPECT_EQ(store.values.size(), 16u);
   EXPECT_EQ(std::get<int32_t>(store.values.at("Seconds")), 7);
@@ -79,20 +79,20 @@ TEST(StoredSettings, WritingBackStoresEveryValueWithItsType) {
   // What was written reads back the same.
   LoadedSettings back;
   ASSERT_TRUE(ApplyStoredSettings(store, back));
-  EXPECT_EQ(back.Seconds, 7);
-  EXPECT_EQ(back.Effect, s.Effect);
-  EXPECT_TRUE(back.Shuffle);
+  EXPECT_EQ(back.seconds, 7);
+  EXPECT_EQ(back.effectSelection, s.effectSelection);
+  EXPECT_TRUE(back.shuffle);
 }
 
 TEST(StoredSettings, PresentationEndsOnlyWithEscape) {
   LoadedSettings s = PackageSettings();
-  s.ExitESC = false;
-  s.ExitKeyboard = true;
+  s.exitOnEscape = false;
+  s.exitOnKeyboard = true;
   ApplyPresentationExitRule(s);
-  EXPECT_TRUE(s.ExitESC);
-  EXPECT_FALSE(s.ExitKeyboard);
-  EXPECT_FALSE(s.ExitMouseMove);
-  EXPECT_FALSE(s.ExitMouseButton);
+  EXPECT_TRUE(s.exitOnEscape);
+  EXPECT_FALSE(s.exitOnKeyboard);
+  EXPECT_FALSE(s.exitOnMouseMove);
+  EXPECT_FALSE(s.exitOnMouseButton);
 }
 
 }  // namespace
