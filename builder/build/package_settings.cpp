@@ -6,6 +6,7 @@
 #include "builder/project/ascii_case.h"
 #include "builder/project/effect_selection.h"
 #include "builder/project/project_pages.h"
+#include "package/settings_table.h"
 
 namespace gd {
 
@@ -27,37 +28,15 @@ std::vector<std::string> MusicFiles(const ProjectRecord& project) {
 
 PackageTrailer TrailerSettings(const ProjectRecord& p) {
   PackageTrailer t;
-  t.seconds = p.seconds;
-  t.order = p.order;
-  t.backgroundColor1 = p.backgroundColor1;
+  CopyLinked(CopiedFromProjectLinks<ProjectRecord, PackageTrailer>(), p, t);
+  // Without a gradient the page still holds a second colour and the random
+  // choices, but the background is one plain colour.
   t.backgroundColor2 = p.gradient ? p.backgroundColor2 : p.backgroundColor1;
-  t.gradientNumber = p.gradientNumber;
-  t.backgroundMode = p.backgroundTiled ? 0 : p.backgroundStretched ? 1 : 2;
-  t.desktopAsBackground = p.desktopAsBackground;
   t.randomColor = p.randomColor && p.gradient;
   t.randomGradient = p.randomGradient && p.gradient;
   t.randomForEachImage = p.randomForEachImage && p.gradient;
-  t.stretchMode = p.stretchMode;
-  t.loop = p.loop;
-  t.mute = p.mute;
-  t.shuffle = p.shuffle;
-  t.desktopStart = p.desktopStart;
-  t.splashStart = p.splashStart;
-  t.muteVideo = p.muteVideo;
-  t.allowUserPlaylist = p.allowUserPlaylist;
-  t.playOneRandom = p.playOneRandom;
-  t.exitOnMouseMove = p.exitOnMouseMove;
-  t.exitOnMouseButton = p.exitOnMouseButton;
-  t.exitOnKeyboard = p.exitOnKeyboard;
-  t.exitOnEscape = p.exitOnEscape;
-  t.disableTwoMonitors = p.disableTwoMonitors;
-  t.allowSetWallpaper = p.allowSetWallpaper;
-  t.hideGeneralPage = p.hideGeneralPage;
-  t.hidePositionPage = p.hidePositionPage;
-  t.hideEffectsPage = p.hideEffectsPage;
-  t.hideSoundPage = p.hideSoundPage;
-  t.hideBehaviorPage = p.hideBehaviorPage;
-  t.effectSpeed = p.effectSpeed;
+  // The three radio buttons become one mode; tile wins, then stretch.
+  t.backgroundMode = p.backgroundTiled ? 0 : p.backgroundStretched ? 1 : 2;
   // The builder offers no logo, exit banner, web banner or presentation mode:
   // their fields stay 0 and empty.
   return t;

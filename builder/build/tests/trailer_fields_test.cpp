@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
+#include "builder/build/package_settings.h"
 #include "builder/build/tests/build_fixture.h"
 #include "builder/project/effect_selection.h"
+#include "package/tests/setting_marks.h"
 
 namespace gd {
 namespace {
@@ -37,22 +40,18 @@ const auto& Text(const PackageTexts& t, size_t i) { return t.texts[i]; }
 INSTANTIATE_TEST_SUITE_P(
     Settings, TrailerFields,
     ::testing::Values(
-        TrailerCase{"PlainValues",
+        TrailerCase{"EveryCopiedSettingMarked",
                     [](auto& p) {
-                      p.seconds = 17;
-                      p.order = 2;
-                      p.stretchMode = 5;
-                      p.effectSpeed = 9;
-                      p.backgroundColor1 = 0x123456;
-                      p.gradientNumber = 7;
+                      const auto links = CopiedFromProjectLinks<ProjectRecord, PackageTrailer>();
+                      for (size_t row = 0; row < testing::RowCount(links); ++row) testing::MarkRow(links, row, p);
                     },
                     [](const auto& t, const auto&) {
-                      EXPECT_EQ(t.seconds, 17);
-                      EXPECT_EQ(t.order, 2);
-                      EXPECT_EQ(t.stretchMode, 5);
-                      EXPECT_EQ(t.effectSpeed, 9);
-                      EXPECT_EQ(t.backgroundColor1, 0x123456);
-                      EXPECT_EQ(t.gradientNumber, 7);
+                      size_t row = 0;
+                      ForEachLink(CopiedFromProjectLinks<ProjectRecord, PackageTrailer>(), [&](const auto& link) {
+                        using T = typename std::decay_t<decltype(link)>::Value;
+                        EXPECT_EQ(t.*link.to, testing::MarkOf<T>(row)) << "row " << row;
+                        ++row;
+                      });
                     }},
         TrailerCase{"WithoutGradientColour2AndRandomFlagsFollowColour1",
                     [](auto& p) {
@@ -90,34 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const auto& t, const auto&) { EXPECT_EQ(t.backgroundMode, 1); }},
         TrailerCase{"CentreWhenNeither", [](auto& p) { p.backgroundTiled = p.backgroundStretched = false; },
                     [](const auto& t, const auto&) { EXPECT_EQ(t.backgroundMode, 2); }},
-        TrailerCase{"EveryFlagSet",
+        TrailerCase{"EveryCopiedFlagCleared",
                     [](auto& p) {
-                      for (bool* b : {&p.desktopAsBackground, &p.loop, &p.mute, &p.shuffle, &p.desktopStart,
-                                      &p.splashStart, &p.muteVideo, &p.allowUserPlaylist, &p.playOneRandom,
-                                      &p.exitOnMouseMove, &p.exitOnMouseButton, &p.exitOnKeyboard, &p.exitOnEscape,
-                                      &p.disableTwoMonitors, &p.allowSetWallpaper, &p.hideGeneralPage,
-                                      &p.hidePositionPage, &p.hideEffectsPage, &p.hideSoundPage, &p.hideBehaviorPage})
-                        *b = true;
+                      ForEachLink(CopiedFromProjectLinks<ProjectRecord, PackageTrailer>(), [&](const auto& link) {
+                        if constexpr (std::is_same_v<typename std::decay_t<decltype(link)>::Value, bool>)
+                          p.*link.from = false;
+                      });
                     },
                     [](const auto& t, const auto&) {
-                      for (bool b : {t.desktopAsBackground, t.loop, t.mute, t.shuffle, t.desktopStart,
-                                     t.splashStart, t.muteVideo, t.allowUserPlaylist, t.playOneRandom,
-                                     t.exitOnMouseMove, t.exitOnMouseButton, t.exitOnKeyboard, t.exitOnEscape,
-                                     t.disableTwoMonitors, t.allowSetWallpaper, t.hideGeneralPage,
-                                     t.hidePositionPage, t.hideEffectsPage, t.hideSoundPage, t.hideBehaviorPage})
-                        EXPECT_TRUE(b);
-                    }},
-        TrailerCase{"EveryFlagClear",
-                    [](auto& p) {
-                      for (bool* b : {&p.desktopAsBackground, &p.loop, &p.mute, &p.shuffle, &p.exitOnMouseMove,
-                                      &p.exitOnMouseButton, &p.exitOnKeyboard, &p.allowSetWallpaper,
-                                      &p.allowUserPlaylist})
-                        *b = false;
-                    },
-                    [](const auto& t, const auto&) {
-                      for (bool b : {t.desktopAsBackground, t.loop, t.mute, t.shuffle, t.exitOnMouseMove,
-                                     t.exitOnMouseButton, t.exitOnKeyboard, t.allowSetWallpaper, t.allowUserPlaylist})
-                        EXPECT_FALSE(b);
+                      ForEachLink(CopiedFromProjectLinks<ProjectRecord, PackageTrailer>(), [&](const auto& link) {
+                        if constexpr (std::is_same_v<typename std::decay_t<decltype(link)>::Value, bool>) {
+                          EXPECT_FALSE(t.*link.to);
+                        }
+                      });
                     }},
         TrailerCase{"NoLogoBannerOrPresentation",
                     [](auto& p) {
@@ -171,6 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Text(x, PackageTexts::kEffectSelection), AllEffects());
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One copied setting at a time, through the trailer's bytes: each reaches its
+// own field and no other.
+TEST(TrailerSettings, EachCopiedSettingReachesOnlyItsOwnField) {
+  const auto links = CopiedFromProjectLinks<ProjectRecord, PackageTrailer>();
+  for (size_t marked = 0; marked < testing::RowCount(links); ++marked) {
+    ProjectRecord project;
+    testing::MarkRow(links, marked, project);
+    const PackageTrailer trailer = PackageTrailer::Decode(TrailerSettings(project).Encode());
+    testing::ExpectOnlyRowMarked(links, marked, trailer);
+  }
+}
 
 }  // namespace
 }  // namespace gd
