@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <tuple>
 
 // The builder copies these unchanged from the project's member of that name.
@@ -66,6 +67,39 @@
   GD_SETTINGS_DERIVED_FROM_PROJECT(X) \
   GD_SETTINGS_NOT_FROM_PROJECT(X)
 
+// A media item's settings. These the builder's item settings, the project's
+// item record and the package's item entry all hold with one type.
+#define GD_ITEM_SETTINGS_EVERYWHERE(X)    \
+  X(labelPosition, int32_t, nullptr)      \
+  X(labelFontColor, int32_t, nullptr)     \
+  X(labelSpacingX, int32_t, nullptr)      \
+  X(labelSpacingY, int32_t, nullptr)      \
+  X(labelBackgroundColor, int32_t, nullptr) \
+  X(labelFontName, std::string, nullptr)  \
+  X(labelFontStyle, int32_t, nullptr)     \
+  X(labelFontSize, int32_t, nullptr)      \
+  X(labelText, std::string, nullptr)      \
+  X(imageDuration, int32_t, nullptr)      \
+  X(imageEffect, int32_t, nullptr)
+
+// Numbers (1 set, 0 clear, -1 not set) in the item settings and the entry; the
+// project file keeps only set or clear, so ToFileForm and ToMemoryForm convert.
+#define GD_ITEM_LABEL_FLAGS(X)            \
+  X(labelTransparent, int32_t, nullptr)   \
+  X(labelAntialias, int32_t, nullptr)     \
+  X(labelShadow, int32_t, nullptr)
+
+// Only the builder's two forms hold these; the entry gets one size-and-position
+// code, mask and sound indexes and a transition speed only where the item's own
+// transitions are used (EntryFor).
+#define GD_ITEM_SETTINGS_OF_THE_BUILDER(X) \
+  X(position, int32_t, nullptr)            \
+  X(videoPosition, int32_t, nullptr)       \
+  X(flashPosition, int32_t, nullptr)       \
+  X(imageMask, std::string, nullptr)       \
+  X(imageSound, std::string, nullptr)      \
+  X(transitionSpeed, int32_t, nullptr)
+
 namespace gd {
 
 // One row between two records: the same setting in each.
@@ -90,6 +124,19 @@ constexpr auto PackageSettingLinks() {
 template <class From, class To>
 constexpr auto CopiedFromProjectLinks() {
   return std::tuple{GD_SETTINGS_COPIED_FROM_PROJECT(GD_SETTING_LINK)};
+}
+
+// The item settings the package's item entry takes unchanged.
+template <class From, class To>
+constexpr auto ItemEntryLinks() {
+  return std::tuple{GD_ITEM_SETTINGS_EVERYWHERE(GD_SETTING_LINK) GD_ITEM_LABEL_FLAGS(GD_SETTING_LINK)};
+}
+
+// The item settings the project's item record and the builder's item settings
+// hold with one type.
+template <class From, class To>
+constexpr auto ProjectItemLinks() {
+  return std::tuple{GD_ITEM_SETTINGS_EVERYWHERE(GD_SETTING_LINK) GD_ITEM_SETTINGS_OF_THE_BUILDER(GD_SETTING_LINK)};
 }
 
 #undef GD_SETTING_LINK

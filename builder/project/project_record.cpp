@@ -1,6 +1,7 @@
 #include "builder/project/project_record.h"
 
 #include "builder/project/effect_selection.h"
+#include "package/settings_table.h"
 
 namespace gd {
 
@@ -25,36 +26,10 @@ ProjectRecord ProjectRecord::NewProject() {
   return p;
 }
 
-namespace {
-
-// The settings both forms hold with the same type.
-template <class From, class To>
-void CopySharedFields(const From& f, To& t) {
-  t.labelPosition = f.labelPosition;
-  t.labelFontColor = f.labelFontColor;
-  t.labelSpacingX = f.labelSpacingX;
-  t.labelSpacingY = f.labelSpacingY;
-  t.labelBackgroundColor = f.labelBackgroundColor;
-  t.labelFontName = f.labelFontName;
-  t.labelFontStyle = f.labelFontStyle;
-  t.labelFontSize = f.labelFontSize;
-  t.labelText = f.labelText;
-  t.imageDuration = f.imageDuration;
-  t.position = f.position;
-  t.imageMask = f.imageMask;
-  t.imageSound = f.imageSound;
-  t.imageEffect = f.imageEffect;
-  t.videoPosition = f.videoPosition;
-  t.flashPosition = f.flashPosition;
-  t.transitionSpeed = f.transitionSpeed;
-}
-
-}  // namespace
-
 ProjectItem ToFileForm(const ItemSetting& s, const std::string& filePath) {
   ProjectItem item;
   item.filePath = filePath;
-  CopySharedFields(s, item);
+  CopyLinked(ProjectItemLinks<ItemSetting, ProjectItem>(), s, item);
   item.labelTransparent = s.labelTransparent != 0;
   item.labelAntialias = s.labelAntialias != 0;
   item.labelShadow = s.labelShadow != 0;
@@ -65,7 +40,7 @@ ProjectItem ToFileForm(const ItemSetting& s, const std::string& filePath) {
 
 ItemSetting ToMemoryForm(const ProjectItem& item) {
   ItemSetting s;
-  CopySharedFields(item, s);
+  CopyLinked(ProjectItemLinks<ProjectItem, ItemSetting>(), item, s);
   s.labelTransparent = item.labelTransparent ? 1 : 0;
   s.labelAntialias = item.labelAntialias ? 1 : 0;
   s.labelShadow = item.labelShadow ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <type_traits>
 
 #include "package/settings_table.h"
@@ -16,6 +17,7 @@ namespace gd::testing {
 template <class T>
 T MarkOf(size_t row) {
   if constexpr (std::is_same_v<T, bool>) return true;
+  else if constexpr (std::is_same_v<T, std::string>) return "mark " + std::to_string(row);
   else return static_cast<T>(1000 + row);
 }
 
@@ -39,6 +41,12 @@ void ExpectOnlyRowMarked(const Links& links, size_t marked, const To& to) {
     EXPECT_EQ(to.*link.to, expected) << "row " << row << " after marking row " << marked;
     ++row;
   });
+}
+
+// Puts every linked member of the source record at its zero value.
+template <class Links, class From>
+void ClearRows(const Links& links, From& from) {
+  ForEachLink(links, [&](const auto& link) { from.*link.from = {}; });
 }
 
 template <class Links>

@@ -170,3 +170,20 @@ TEST(TrailerSettings, EachCopiedSettingReachesOnlyItsOwnField) {
 
 }  // namespace
 }  // namespace gd
+
+namespace gd {
+namespace {
+
+// One item setting at a time: the entry takes it into its own field and no other.
+TEST(ItemEntrySettings, EachSettingReachesOnlyItsOwnEntryField) {
+  const auto links = ItemEntryLinks<ItemSetting, ItemEntry>();
+  for (size_t marked = 0; marked < testing::RowCount(links); ++marked) {
+    BuildItem item{"C:\\a.jpg", ItemSetting{}};
+    testing::ClearRows(links, item.settings);
+    testing::MarkRow(links, marked, item.settings);
+    testing::ExpectOnlyRowMarked(links, marked, ItemEntry::Decode(EntryFor(item, 0, 0).Encode()));
+  }
+}
+
+}  // namespace
+}  // namespace gd

@@ -6,6 +6,7 @@
 #include "builder/project/effect_selection.h"
 #include "builder/project/project_file.h"
 #include "package/records.h"
+#include "package/tests/setting_marks.h"
 
 namespace gd {
 namespace {
@@ -98,6 +99,23 @@ TEST(ItemForms, EverySettingSurvivesTheFileForm) {
   EXPECT_EQ(item.filePath, "f.jpg");
   EXPECT_EQ(item.transitionEffects, "7801");
   EXPECT_EQ(ToMemoryForm(item), s);
+}
+
+// One item setting at a time, in each direction: it reaches its own member
+// of the other form and no other.
+TEST(ItemForms, EachSharedSettingReachesOnlyItsOwnMember) {
+  const auto toFile = ProjectItemLinks<ItemSetting, ProjectItem>();
+  const auto toMemory = ProjectItemLinks<ProjectItem, ItemSetting>();
+  for (size_t marked = 0; marked < testing::RowCount(toFile); ++marked) {
+    ItemSetting setting;
+    testing::ClearRows(toFile, setting);
+    testing::MarkRow(toFile, marked, setting);
+    testing::ExpectOnlyRowMarked(toFile, marked, ToFileForm(setting, "f.jpg"));
+
+    ProjectItem item;
+    testing::MarkRow(toMemory, marked, item);
+    testing::ExpectOnlyRowMarked(toMemory, marked, ToMemoryForm(item));
+  }
 }
 
 TEST(Scatter, GatheredPagesComeBackThroughTheFile) {
