@@ -33,9 +33,9 @@ enum TrailerOffset : size_t {
   kBgColor2 = 92,
   kGradientNum = 96,
   kBackgroundMode = 100,
-  kFirstFlag = 104,  // DesktopAsBackground .. RandomForEachImage: 104..107
+  kFirstFlag = 104,  // desktopAsBackground .. randomForEachImage: 104..107
   kStretchMode = 108,
-  kSecondFlags = 112,  // Loop .. HideUIBehavior: 112..130
+  kSecondFlags = 112,  // loop .. hideBehaviorPage: 112..130
   kEffectSpeed = 132,
   kBackgroundExt = 136,
   kExitBannerExt = 141,
