@@ -38,9 +38,9 @@ TEST(TrailerRecord, FieldsLandAtTheirOffsets) {
   EXPECT_EQ(le::GetI32(b, 8), 7);
   EXPECT_EQ(le::GetI32(b, 88), 0x1FFFFFFF);
   EXPECT_EQ(le::GetI32(b, 108), 5);
-  EXPECT_EQ(b[107], 1);  // RandomForEachImage
-  EXPECT_EQ(b[112], 1);  // Loop
-  EXPECT_EQ(b[130], 1);  // HideUIBehavior
+  EXPECT_EQ(b[107], 1);  // randomForEachImage
+  EXPECT_EQ(b[112], 1);  // loop
+  EXPECT_EQ(b[130], 1);  // hideBehaviorPage
   EXPECT_EQ(b[131], 0);  // padding
   EXPECT_EQ(le::GetI32(b, 132), -3);
   EXPECT_EQ(b[216], 1);
