@@ -33,9 +33,9 @@ enum TrailerOffset : size_t {
   kBgColor2 = 92,
   kGradientNum = 96,
   kBackgroundMode = 100,
-  kFirstFlag = 104,  // DesktopAsBackground .. RandomForEachImage: 104..107
+  kFirstFlag = 104,  // desktopAsBackground .. randomForEachImage: 104..107
   kStretchMode = 108,
-  kSecondFlags = 112,  // Loop .. HideUIBehavior: 112..130
+  kSecondFlags = 112,  // loop .. hideBehaviorPage: 112..130
   kEffectSpeed = 132,
   kBackgroundExt = 136,
   kExitBannerExt = 141,
@@ -51,18 +51,18 @@ constexpr size_t kTrailerExtWidth = 5;
 // The flags at 112..130 in their stored order.
 template <typename Info>
 auto SecondFlags(Info& i) {
-  return std::array{&i.Loop,          &i.Mute,           &i.Shuffle,         &i.DesktopStart,
-                    &i.SplashStart,   &i.MuteVideo,      &i.AllowUserPlayList, &i.PlayOneRandom,
-                    &i.ExitMouseMove, &i.ExitMouseButton, &i.ExitKeyboard,    &i.ExitESC,
-                    &i.DisableTwoMonitors, &i.AllowSetWallpaper, &i.HideUIGeneral,
-                    &i.HideUIPosition, &i.HideUIEffects, &i.HideUISound,    &i.HideUIBehavior};
+  return std::array{&i.loop,          &i.mute,           &i.shuffle,         &i.desktopStart,
+                    &i.splashStart,   &i.muteVideo,      &i.allowUserPlaylist, &i.playOneRandom,
+                    &i.exitOnMouseMove, &i.exitOnMouseButton, &i.exitOnKeyboard,    &i.exitOnEscape,
+                    &i.disableTwoMonitors, &i.allowSetWallpaper, &i.hideGeneralPage,
+                    &i.hidePositionPage, &i.hideEffectsPage, &i.hideSoundPage,    &i.hideBehaviorPage};
 }
 static_assert(kSecondFlags + 19 == 131, "flags end before the padding byte at 131");
 
 template <typename Info>
 auto FirstFlags(Info& i) {
-  return std::array{&i.DesktopAsBackground, &i.RandomColor, &i.RandomGradient,
-                    &i.RandomForEachImage};
+  return std::array{&i.desktopAsBackground, &i.randomColor, &i.randomGradient,
+                    &i.randomForEachImage};
 }
 
 template <typename Info>
@@ -72,8 +72,8 @@ auto TrailerInts(Info& i) {
       std::pair{kItemCount, &i.itemCount},
       std::pair{kMusicCount, &i.musicCount},
       std::pair{kMaskCount, &i.maskCount},
-      std::pair{kSeconds, &i.Seconds},
-      std::pair{kOrder, &i.Order},
+      std::pair{kSeconds, &i.seconds},
+      std::pair{kOrder, &i.order},
       std::pair{kItemsBlockSize, &i.itemsBlockSize},
       std::pair{kBackgroundStored, &i.backgroundStoredSize},
       std::pair{kBackgroundUnpacked, &i.backgroundUnpackedSize},
@@ -89,16 +89,16 @@ auto TrailerInts(Info& i) {
       std::pair{kLogoStored, &i.logoStoredSize},
       std::pair{kSoundsBlockSize, &i.soundsBlockSize},
       std::pair{kSoundCount, &i.soundCount},
-      std::pair{kBgColor1, &i.BgColor1},
-      std::pair{kBgColor2, &i.BgColor2},
-      std::pair{kGradientNum, &i.GradientNum},
+      std::pair{kBgColor1, &i.backgroundColor1},
+      std::pair{kBgColor2, &i.backgroundColor2},
+      std::pair{kGradientNum, &i.gradientNumber},
       std::pair{kBackgroundMode, &i.backgroundMode},
-      std::pair{kStretchMode, &i.StretchMode},
-      std::pair{kEffectSpeed, &i.EffectSpeed},
-      std::pair{kLogoPosition, &i.LogoPosition},
-      std::pair{kLogoSpacingX, &i.LogoSpacingX},
-      std::pair{kLogoSpacingY, &i.LogoSpacingY},
-      std::pair{kLogoTransparentColor, &i.LogoTransparentColor},
+      std::pair{kStretchMode, &i.stretchMode},
+      std::pair{kEffectSpeed, &i.effectSpeed},
+      std::pair{kLogoPosition, &i.logoPosition},
+      std::pair{kLogoSpacingX, &i.logoSpacingX},
+      std::pair{kLogoSpacingY, &i.logoSpacingY},
+      std::pair{kLogoTransparentColor, &i.logoTransparentColor},
   };
 }
 
@@ -174,29 +174,29 @@ auto ItemInts(Entry& e) {
       std::pair{kItemDataOffset, &e.dataOffset},
       std::pair{kItemUnpacked, &e.unpackedSize},
       std::pair{kItemStored, &e.storedSize},
-      std::pair{kLabelPosition, &e.LabelPosition},
-      std::pair{kLabelFontColor, &e.LabelFontColor},
-      std::pair{kLabelSpacingX, &e.LabelSpacingX},
-      std::pair{kLabelSpacingY, &e.LabelSpacingY},
-      std::pair{kLabelBackgroundColor, &e.LabelBackgroundColor},
-      std::pair{kLabelFontStyle, &e.LabelFontStyle},
-      std::pair{kLabelFontSize, &e.LabelFontSize},
-      std::pair{kLabelTransparent, &e.LabelTransparent},
-      std::pair{kLabelAntialias, &e.LabelAntialias},
-      std::pair{kLabelShadow, &e.LabelShadow},
-      std::pair{kImageDuration, &e.ImageDuration},
+      std::pair{kLabelPosition, &e.labelPosition},
+      std::pair{kLabelFontColor, &e.labelFontColor},
+      std::pair{kLabelSpacingX, &e.labelSpacingX},
+      std::pair{kLabelSpacingY, &e.labelSpacingY},
+      std::pair{kLabelBackgroundColor, &e.labelBackgroundColor},
+      std::pair{kLabelFontStyle, &e.labelFontStyle},
+      std::pair{kLabelFontSize, &e.labelFontSize},
+      std::pair{kLabelTransparent, &e.labelTransparent},
+      std::pair{kLabelAntialias, &e.labelAntialias},
+      std::pair{kLabelShadow, &e.labelShadow},
+      std::pair{kImageDuration, &e.imageDuration},
       std::pair{kSizeAndPosition, &e.sizeAndPosition},
       std::pair{kMaskIndex, &e.maskIndex},
       std::pair{kSoundIndex, &e.soundIndex},
-      std::pair{kImageEffect, &e.ImageEffect},
+      std::pair{kImageEffect, &e.imageEffect},
       std::pair{kItemSpeed, &e.transitionSpeed},
   };
 }
 
 template <typename Entry>
 auto ItemShortStrings(Entry& e) {
-  return std::array{std::pair{kLabelFontName, &e.LabelFontName},
-                    std::pair{kLabelText, &e.LabelText},
+  return std::array{std::pair{kLabelFontName, &e.labelFontName},
+                    std::pair{kLabelText, &e.labelText},
                     std::pair{kItemEffects, &e.effectSelection}};
 }
 

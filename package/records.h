@@ -24,8 +24,8 @@ struct PackageTrailer {
   int32_t itemCount = 0;
   int32_t musicCount = 0;
   int32_t maskCount = 0;
-  int32_t Seconds = 0;
-  int32_t Order = 0;  // 0 sequential, 1 random, 2 shuffle
+  int32_t seconds = 0;
+  int32_t order = 0;  // 0 sequential, 1 random, 2 shuffle
   int32_t itemsBlockSize = 0;
   int32_t backgroundStoredSize = 0;
   int32_t backgroundUnpackedSize = 0;
@@ -41,42 +41,42 @@ struct PackageTrailer {
   int32_t logoStoredSize = 0;
   int32_t soundsBlockSize = 0;
   int32_t soundCount = 0;
-  int32_t BgColor1 = 0;
-  int32_t BgColor2 = 0;
-  int32_t GradientNum = 0;
+  int32_t backgroundColor1 = 0;
+  int32_t backgroundColor2 = 0;
+  int32_t gradientNumber = 0;
   int32_t backgroundMode = 0;  // 0 tile, 1 stretch, 2 centre
-  bool DesktopAsBackground = false;
-  bool RandomColor = false;
-  bool RandomGradient = false;
-  bool RandomForEachImage = false;
-  int32_t StretchMode = 0;
-  bool Loop = false;
-  bool Mute = false;
-  bool Shuffle = false;
-  bool DesktopStart = false;
-  bool SplashStart = false;
-  bool MuteVideo = false;
-  bool AllowUserPlayList = false;
-  bool PlayOneRandom = false;
-  bool ExitMouseMove = false;
-  bool ExitMouseButton = false;
-  bool ExitKeyboard = false;
-  bool ExitESC = false;
-  bool DisableTwoMonitors = false;
-  bool AllowSetWallpaper = false;
-  bool HideUIGeneral = false;
-  bool HideUIPosition = false;
-  bool HideUIEffects = false;
-  bool HideUISound = false;
-  bool HideUIBehavior = false;
-  int32_t EffectSpeed = 0;
+  bool desktopAsBackground = false;
+  bool randomColor = false;
+  bool randomGradient = false;
+  bool randomForEachImage = false;
+  int32_t stretchMode = 0;
+  bool loop = false;
+  bool mute = false;
+  bool shuffle = false;
+  bool desktopStart = false;
+  bool splashStart = false;
+  bool muteVideo = false;
+  bool allowUserPlaylist = false;
+  bool playOneRandom = false;
+  bool exitOnMouseMove = false;
+  bool exitOnMouseButton = false;
+  bool exitOnKeyboard = false;
+  bool exitOnEscape = false;
+  bool disableTwoMonitors = false;
+  bool allowSetWallpaper = false;
+  bool hideGeneralPage = false;
+  bool hidePositionPage = false;
+  bool hideEffectsPage = false;
+  bool hideSoundPage = false;
+  bool hideBehaviorPage = false;
+  int32_t effectSpeed = 0;
   std::string backgroundExtension;  // 5-byte extension fields
   std::string exitBannerExtension;
   std::string logoExtension;
-  int32_t LogoPosition = 0;
-  int32_t LogoSpacingX = 0;
-  int32_t LogoSpacingY = 0;
-  int32_t LogoTransparentColor = 0;
+  int32_t logoPosition = 0;
+  int32_t logoSpacingX = 0;
+  int32_t logoSpacingY = 0;
+  int32_t logoTransparentColor = 0;
   bool presentation = false;  // may run as a presentation program
 
   using Bytes = std::array<uint8_t, kSize>;
@@ -92,23 +92,23 @@ struct ItemEntry {
   int32_t unpackedSize = 0;
   int32_t storedSize = 0;  // 0: stored raw
   std::string extension;   // 8-byte field, lower case
-  int32_t LabelPosition = 0;
-  int32_t LabelFontColor = 0;
-  int32_t LabelSpacingX = 0;
-  int32_t LabelSpacingY = 0;
-  int32_t LabelBackgroundColor = 0;
-  std::string LabelFontName;  // short string
-  int32_t LabelFontStyle = 0;
-  int32_t LabelFontSize = 0;
-  std::string LabelText;  // short string
-  int32_t LabelTransparent = -1;
-  int32_t LabelAntialias = -1;
-  int32_t LabelShadow = -1;
-  int32_t ImageDuration = 0;
+  int32_t labelPosition = 0;
+  int32_t labelFontColor = 0;
+  int32_t labelSpacingX = 0;
+  int32_t labelSpacingY = 0;
+  int32_t labelBackgroundColor = 0;
+  std::string labelFontName;  // short string
+  int32_t labelFontStyle = 0;
+  int32_t labelFontSize = 0;
+  std::string labelText;  // short string
+  int32_t labelTransparent = -1;
+  int32_t labelAntialias = -1;
+  int32_t labelShadow = -1;
+  int32_t imageDuration = 0;
   int32_t sizeAndPosition = -1;
   int32_t maskIndex = -1;
   int32_t soundIndex = -1;
-  int32_t ImageEffect = 0;
+  int32_t imageEffect = 0;
   std::string effectSelection;  // short string
   int32_t transitionSpeed = -1;
 

@@ -44,9 +44,9 @@ SetupRecord::Bytes SetupRecord::Encode() const {
   PutTerminated(b, kScreensaverName, kNameArea, screensaverName);
   PutTerminated(b, kTitle, kTitleArea, title);
   PutTerminated(b, kWebsite, kWebsiteArea, website);
-  le::PutU8(b, kAddRemove, AddRemove);
-  le::PutU8(b, kStartMenu, StartMenu);
-  le::PutU8(b, kDesktopShortcuts, DesktopShortcuts);
+  le::PutU8(b, kAddRemove, addRemoveEntry);
+  le::PutU8(b, kStartMenu, startMenuShortcuts);
+  le::PutU8(b, kDesktopShortcuts, desktopShortcut);
   le::PutI32(b, kTextsSize, textsSize);
   le::PutI32(b, kReadmeLength, readmeLength);
   le::PutI32(b, kSecondTextLength, secondTextLength);
@@ -62,9 +62,9 @@ SetupRecord SetupRecord::Decode(std::span<const uint8_t, kSize> b) {
   r.screensaverName = le::GetChars(b, kScreensaverName, kNameArea);
   r.title = le::GetChars(b, kTitle, kTitleArea);
   r.website = le::GetChars(b, kWebsite, kWebsiteArea);
-  r.AddRemove = le::GetFlag(b, kAddRemove);
-  r.StartMenu = le::GetFlag(b, kStartMenu);
-  r.DesktopShortcuts = le::GetFlag(b, kDesktopShortcuts);
+  r.addRemoveEntry = le::GetFlag(b, kAddRemove);
+  r.startMenuShortcuts = le::GetFlag(b, kStartMenu);
+  r.desktopShortcut = le::GetFlag(b, kDesktopShortcuts);
   r.textsSize = le::GetI32(b, kTextsSize);
   r.readmeLength = le::GetI32(b, kReadmeLength);
   r.secondTextLength = le::GetI32(b, kSecondTextLength);

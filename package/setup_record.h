@@ -18,9 +18,9 @@ struct SetupRecord {
   std::string screensaverName;  // file name to install, at most 255 bytes
   std::string title;            // at most 31 bytes
   std::string website;          // at most 101 bytes
-  bool AddRemove = false;
-  bool StartMenu = false;
-  bool DesktopShortcuts = false;
+  bool addRemoveEntry = false;
+  bool startMenuShortcuts = false;
+  bool desktopShortcut = false;
   int32_t textsSize = 0;  // readme + second text + language data
   int32_t readmeLength = 0;
   int32_t secondTextLength = 0;

@@ -59,7 +59,7 @@ int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env
 
   const BuildKind kind = options.setup ? BuildKind::kSetup : BuildKind::kScreensaver;
   const std::filesystem::path target =
-      options.out ? *options.out : StoredPath(options.setup ? project.Outputx : project.Output);
+      options.out ? *options.out : StoredPath(options.setup ? project.setupOutput : project.screensaverOutput);
   if (target.empty()) {
     err << "The project names no output file; give one with --out.\n";
     return kHeadlessProjectUnreadable;

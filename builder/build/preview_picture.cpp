@@ -6,7 +6,7 @@
 namespace gd {
 
 std::string PreviewSource(const ProjectRecord& project, const std::vector<BuildItem>& items) {
-  if (!project.PreviewImage.empty()) return project.PreviewImage;
+  if (!project.previewImage.empty()) return project.previewImage;
   if (!items.empty() && !IsVideoOrFlash(items.front().path)) return items.front().path;
   return {};
 }

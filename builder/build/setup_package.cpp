@@ -25,7 +25,7 @@ std::string CodePageStem(const std::filesystem::path& target) {
 }  // namespace
 
 std::string SetupScreensaverName(const ProjectRecord& project, const std::filesystem::path& target) {
-  const std::string stem = project.SSTitle.empty() ? CodePageStem(target) : project.SSTitle;
+  const std::string stem = project.title.empty() ? CodePageStem(target) : project.title;
   return TitleWithAllowedCharacters(stem) + ".scr";
 }
 
@@ -36,15 +36,15 @@ SetupRecord MakeSetupRecord(const ProjectRecord& project, const std::filesystem:
   r.embeddedSize = CheckedLength(screensaverSize + r.textsSize + SetupRecord::kTailSize);
   r.screensaverName = SetupScreensaverName(project, target);
   r.title = PackageTitle(project);
-  r.website = project.SSWeb;
-  r.AddRemove = project.AddRemove;
-  r.StartMenu = project.StartMenu;
-  r.DesktopShortcuts = project.DesktopShortcuts;
+  r.website = project.website;
+  r.addRemoveEntry = project.addRemoveEntry;
+  r.startMenuShortcuts = project.startMenuShortcuts;
+  r.desktopShortcut = project.desktopShortcut;
   r.readmeLength = static_cast<int32_t>(texts.readme.size());
   r.secondTextLength = 0;
   r.languageDataLength = static_cast<int32_t>(texts.languageData.size());
-  r.systemFolder = project.InstallDir;
-  r.subfolder = project.InstallSubDir;
+  r.systemFolder = project.installDir;
+  r.subfolder = project.installSubDir;
   return r;
 }
 

@@ -44,8 +44,8 @@ bool FileExists(const std::string& path) {
 
 std::string LanguageData(const ProjectRecord& project, const BuildEnvironment& env,
                          LanguageGroups groups) {
-  if (EqualsNoCase(project.SelectedLanguage, kDefaultLanguage)) return {};
-  const auto file = LanguageFilePath(env.languagesFolder, project.SelectedLanguage);
+  if (EqualsNoCase(project.language, kDefaultLanguage)) return {};
+  const auto file = LanguageFilePath(env.languagesFolder, project.language);
   if (file.empty()) return {};
   return ExportLanguageText(env.builderFolder / kLanguageTemplateName, file, groups);
 }
@@ -90,7 +90,7 @@ class PackageBuild {
   void WriteStub(OutputFile& out, std::string_view name, int missingResult, bool patchTitle) {
     MemberData stub = ReadWhole(env_.builderFolder / name);
     if (!stub) throw StubMissing{missingResult};
-    if (patchTitle) PatchTitle(*stub, project_.SSTitle);
+    if (patchTitle) PatchTitle(*stub, project_.title);
     if (!out.Write(*stub)) throw PackageWriteError("cannot write the target file");
   }
 
@@ -104,11 +104,11 @@ class PackageBuild {
 
     std::vector<std::string> maskPaths, soundPaths;
     for (const auto& item : items) {
-      maskPaths.push_back(item.settings.ImageMask);
-      soundPaths.push_back(item.settings.ImageSound);
+      maskPaths.push_back(item.settings.imageMask);
+      soundPaths.push_back(item.settings.imageSound);
     }
-    const MemberList masks = BuildMemberList(project_.DefaultMask, maskPaths, FileExists);
-    const MemberList sounds = BuildMemberList(project_.DefaultEnterSound, soundPaths, FileExists);
+    const MemberList masks = BuildMemberList(project_.defaultMask, maskPaths, FileExists);
+    const MemberList sounds = BuildMemberList(project_.defaultEnterSound, soundPaths, FileExists);
 
     writer.BeginItems(static_cast<int32_t>(items.size()));
     for (size_t i = 0; i < items.size(); ++i) {
@@ -128,9 +128,9 @@ class PackageBuild {
       writer.AddSound(AsciiUpper(LowerExtension(path)), ReadMember(kErrorLoadingSound, path));
     writer.EndSounds();
 
-    if (!project_.BgFile.empty() && FileExists(project_.BgFile)) {
-      if (const MemberData bg = ReadMember(kErrorLoadingBackground, project_.BgFile))
-        writer.WriteBackground(LowerExtension(project_.BgFile), *bg);
+    if (!project_.backgroundFile.empty() && FileExists(project_.backgroundFile)) {
+      if (const MemberData bg = ReadMember(kErrorLoadingBackground, project_.backgroundFile))
+        writer.WriteBackground(LowerExtension(project_.backgroundFile), *bg);
     }
     Step();
 
@@ -177,7 +177,7 @@ std::filesystem::path ForcedTarget(const std::filesystem::path& target, BuildKin
 
 int ProgressMaximum(const ProjectRecord& project, BuildKind kind) {
   const auto count = [](const std::string& lines) { return static_cast<int>(SplitLines(lines).size()); };
-  return count(project.Files) + count(project.Mdfile) + 4 + (kind == BuildKind::kSetup ? 2 : 0);
+  return count(project.mediaFiles) + count(project.musicFiles) + 4 + (kind == BuildKind::kSetup ? 2 : 0);
 }
 
 int WritePackage(const ProjectRecord& project, BuildKind kind, const std::filesystem::path& target,

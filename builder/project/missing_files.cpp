@@ -32,7 +32,7 @@ MissingFiles FindMissingFiles(const ProjectPages& pages, const FileExists& exist
   MissingFiles missing;
   missing.media = MissingLastFirst(pages.media, exists);
   missing.music = MissingLastFirst(pages.music, exists);
-  missing.background = !pages.edited.BgFile.empty() && !exists(pages.edited.BgFile);
+  missing.background = !pages.edited.backgroundFile.empty() && !exists(pages.edited.backgroundFile);
   return missing;
 }
 
@@ -40,7 +40,7 @@ void RemoveMissingFiles(const MissingFiles& missing, ProjectPages& pages) {
   EraseLastFirst(pages.media, missing.media);
   EraseLastFirst(pages.items, missing.media);
   EraseLastFirst(pages.music, missing.music);
-  if (missing.background) pages.edited.BgFile.clear();
+  if (missing.background) pages.edited.backgroundFile.clear();
 }
 
 }  // namespace gd

@@ -66,40 +66,40 @@ ProjectRecord Gather(const ProjectPages& pages) {
   ProjectRecord p;
   CopyEditedSettings(pages.edited, p);
   for (size_t i = 0; i < pages.media.size(); ++i)
-    p.MediaItems.push_back(ToFileForm(i < pages.items.size() ? pages.items[i] : ItemSetting{}, pages.media[i]));
-  p.Files = JoinLines(pages.media);
-  p.Mdfile = JoinLines(pages.music);
-  p.StretchMode = ComposeSizeAndPosition(pages.size, pages.position);
+    p.mediaItems.push_back(ToFileForm(i < pages.items.size() ? pages.items[i] : ItemSetting{}, pages.media[i]));
+  p.mediaFiles = JoinLines(pages.media);
+  p.musicFiles = JoinLines(pages.music);
+  p.stretchMode = ComposeSizeAndPosition(pages.size, pages.position);
   // The spin edit holds 1..60; rounding takes halves to even, as the platform's does.
-  p.Seconds = ClampSeconds(static_cast<int32_t>(std::nearbyint(std::clamp(pages.seconds, -1e9, 1e9))));
-  p.EffectSpeed = pages.effectSpeed;
-  p.Order = pages.order ? static_cast<int32_t>(*pages.order) : -1;
-  p.Effect = SelectionToHex(pages.effects);
-  p.GradientNum = pages.gradientNum;
-  p.SelectedLanguage = pages.edited.SelectedLanguage;
+  p.seconds = ClampSeconds(static_cast<int32_t>(std::nearbyint(std::clamp(pages.seconds, -1e9, 1e9))));
+  p.effectSpeed = pages.effectSpeed;
+  p.order = pages.order ? static_cast<int32_t>(*pages.order) : -1;
+  p.effectSelection = SelectionToHex(pages.effects);
+  p.gradientNumber = pages.gradientNum;
+  p.language = pages.edited.language;
   return p;
 }
 
 bool Scatter(const ProjectRecord& project, const std::vector<std::string>& installedLanguages,
              ProjectPages& pages) {
-  pages.media = SplitLines(project.Files);
+  pages.media = SplitLines(project.mediaFiles);
   pages.items.assign(pages.media.size(), ItemSetting{});
   for (size_t i = 0; i < pages.media.size(); ++i) {
-    if (i >= project.MediaItems.size()) return false;
+    if (i >= project.mediaItems.size()) return false;
     // An entry written for another file keeps the new-item values.
-    if (project.MediaItems[i].FilePath == pages.media[i]) pages.items[i] = ToMemoryForm(project.MediaItems[i]);
+    if (project.mediaItems[i].filePath == pages.media[i]) pages.items[i] = ToMemoryForm(project.mediaItems[i]);
   }
-  pages.music = SplitLines(project.Mdfile);
+  pages.music = SplitLines(project.musicFiles);
   CopyEditedSettings(project, pages.edited);
-  pages.gradientNum = CheckedGradientNum(project.GradientNum);
-  const SizeAndPositionParts parts = DecomposeSizeAndPosition(project.StretchMode);
+  pages.gradientNum = CheckedGradientNum(project.gradientNumber);
+  const SizeAndPositionParts parts = DecomposeSizeAndPosition(project.stretchMode);
   if (parts.size) pages.size = *parts.size;
   if (parts.position) pages.position = *parts.position;
-  pages.seconds = ClampSeconds(project.Seconds);
-  pages.effectSpeed = ClampEffectSpeed(project.EffectSpeed);
-  pages.edited.SelectedLanguage = MatchLanguage(project.SelectedLanguage, installedLanguages);
-  if (project.Order >= 0 && project.Order <= 2) pages.order = static_cast<OrderChoice>(project.Order);
-  pages.effects = CheckableEffects(HexToSelection(project.Effect));
+  pages.seconds = ClampSeconds(project.seconds);
+  pages.effectSpeed = ClampEffectSpeed(project.effectSpeed);
+  pages.edited.language = MatchLanguage(project.language, installedLanguages);
+  if (project.order >= 0 && project.order <= 2) pages.order = static_cast<OrderChoice>(project.order);
+  pages.effects = CheckableEffects(HexToSelection(project.effectSelection));
   return true;
 }
 
@@ -122,7 +122,7 @@ std::string TitleWithAllowedCharacters(std::string_view title) {
 }
 
 void KeepOneExitCondition(ProjectRecord& s, bool ProjectRecord::*clicked) {
-  if (!s.ExitMouseMove && !s.ExitMouseButton && !s.ExitKeyboard && !s.ExitESC) s.*clicked = true;
+  if (!s.exitOnMouseMove && !s.exitOnMouseButton && !s.exitOnKeyboard && !s.exitOnEscape) s.*clicked = true;
 }
 
 std::string MatchLanguage(std::string_view name, const std::vector<std::string>& installedLanguages) {

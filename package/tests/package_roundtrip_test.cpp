@@ -34,8 +34,8 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
   p.music = {{".mp3", NoiseBytes(4000, 6)}, {".wav", NoiseBytes(100, 7)}};
   p.texts.texts[PackageTexts::kTitle] = "Sea";
   p.texts.texts[PackageTexts::kEffectSelection] = std::string("\x01\x02\x78", 3);
-  p.settings.Seconds = 7;
-  p.settings.Loop = true;
+  p.settings.seconds = 7;
+  p.settings.loop = true;
   const auto program = dir / "Sea.scr";
   const PackageTrailer written = WriteSamplePackage(p, program);
 
@@ -44,8 +44,8 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
   const auto fileSize = static_cast<int64_t>(std::filesystem::file_size(program));
   EXPECT_EQ(reader->PackageStart(), static_cast<int64_t>(p.stub.size()));
   EXPECT_EQ(written.totalSize, fileSize - static_cast<int64_t>(p.stub.size()));
-  EXPECT_EQ(reader->Info().Seconds, 7);
-  EXPECT_TRUE(reader->Info().Loop);
+  EXPECT_EQ(reader->Info().seconds, 7);
+  EXPECT_TRUE(reader->Info().loop);
   EXPECT_EQ(reader->Info().backgroundExtension, ".jpeg");
   EXPECT_EQ(reader->Texts().texts[0], "Sea");
   EXPECT_EQ(reader->Texts().texts[10], p.texts.texts[10]);

@@ -20,14 +20,14 @@ TEST(TrailerRecord, FieldsLandAtTheirOffsets) {
   info.logoUnpackedSize = 72;
   info.logoStoredSize = 76;
   info.soundsBlockSize = 80;
-  info.BgColor1 = kNoColor;
-  info.StretchMode = 5;
-  info.RandomForEachImage = true;
-  info.Loop = true;
-  info.HideUIBehavior = true;
-  info.EffectSpeed = -3;
+  info.backgroundColor1 = kNoColor;
+  info.stretchMode = 5;
+  info.randomForEachImage = true;
+  info.loop = true;
+  info.hideBehaviorPage = true;
+  info.effectSpeed = -3;
   info.backgroundExtension = ".jpeg";
-  info.LogoTransparentColor = 212;
+  info.logoTransparentColor = 212;
   info.presentation = true;
 
   const auto b = info.Encode();
@@ -38,9 +38,9 @@ TEST(TrailerRecord, FieldsLandAtTheirOffsets) {
   EXPECT_EQ(le::GetI32(b, 8), 7);
   EXPECT_EQ(le::GetI32(b, 88), 0x1FFFFFFF);
   EXPECT_EQ(le::GetI32(b, 108), 5);
-  EXPECT_EQ(b[107], 1);  // RandomForEachImage
-  EXPECT_EQ(b[112], 1);  // Loop
-  EXPECT_EQ(b[130], 1);  // HideUIBehavior
+  EXPECT_EQ(b[107], 1);  // randomForEachImage
+  EXPECT_EQ(b[112], 1);  // loop
+  EXPECT_EQ(b[130], 1);  // hideBehaviorPage
   EXPECT_EQ(b[131], 0);  // padding
   EXPECT_EQ(le::GetI32(b, 132), -3);
   EXPECT_EQ(b[216], 1);
@@ -57,9 +57,9 @@ TEST(ItemEntry, FieldsLandAtTheirOffsetsAndShortStringsAreCut) {
   ItemEntry e;
   e.dataOffset = 100;
   e.extension = ".jpeg";
-  e.LabelFontName = "Verdana";
-  e.LabelText = std::string(300, 'x');
-  e.LabelShadow = 1;
+  e.labelFontName = "Verdana";
+  e.labelText = std::string(300, 'x');
+  e.labelShadow = 1;
   e.sizeAndPosition = -1;
   e.effectSelection = std::string("\x01\x78", 2);
   e.transitionSpeed = 4;
@@ -78,8 +78,8 @@ TEST(ItemEntry, FieldsLandAtTheirOffsetsAndShortStringsAreCut) {
   EXPECT_EQ(le::GetI32(b, 836), 4);
 
   const ItemEntry back = ItemEntry::Decode(b);
-  EXPECT_EQ(back.LabelText, std::string(250, 'x'));
-  EXPECT_EQ(back.LabelFontName, "Verdana");
+  EXPECT_EQ(back.labelText, std::string(250, 'x'));
+  EXPECT_EQ(back.labelFontName, "Verdana");
   EXPECT_EQ(back.effectSelection, e.effectSelection);
   EXPECT_EQ(back.Encode(), b);
 }
@@ -87,7 +87,7 @@ TEST(ItemEntry, FieldsLandAtTheirOffsetsAndShortStringsAreCut) {
 TEST(ShortString, HostileLengthByteIsClampedToTheArea) {
   ItemEntry::Bytes b{};
   b[40] = 255;
-  EXPECT_EQ(ItemEntry::Decode(b).LabelFontName.size(), 250u);
+  EXPECT_EQ(ItemEntry::Decode(b).labelFontName.size(), 250u);
 }
 
 TEST(SmallEntries, LayoutsOfMaskSoundAndMusic) {

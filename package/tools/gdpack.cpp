@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         e.extension = LowerExtension(path);
         e.sizeAndPosition = o.itemSizes[i];
         e.soundIndex = o.itemSounds[i];
-        e.LabelFontName = "Verdana";
+        e.labelFontName = "Verdana";
         const auto data = ReadFile(path);
         if (!data) std::cerr << "Error loading image " << path << "\n";
         w.AddItem(e, data);
@@ -177,27 +177,27 @@ int main(int argc, char** argv) {
       w.EndMusic();
 
       gd::PackageTrailer settings;
-      settings.Seconds = o.seconds;
-      settings.BgColor1 = settings.BgColor2 = o.bgColor;
+      settings.seconds = o.seconds;
+      settings.backgroundColor1 = settings.backgroundColor2 = o.bgColor;
       settings.presentation = o.presentation;
-      settings.GradientNum = 1;
+      settings.gradientNumber = 1;
       settings.backgroundMode = 1;
-      settings.EffectSpeed = o.effectSpeed;
-      settings.Order = o.order;
+      settings.effectSpeed = o.effectSpeed;
+      settings.order = o.order;
       const auto has = [&](char c) { return o.exitConditions.find(c) != std::string::npos; };
-      settings.ExitMouseMove = has('m');
-      settings.ExitMouseButton = has('b');
-      settings.ExitKeyboard = has('k');
-      settings.ExitESC = has('e');
-      settings.AllowSetWallpaper = o.allowWallpaper;
-      settings.Loop = o.loop;
-      settings.Shuffle = o.shuffle;
-      settings.Mute = o.mute;
-      settings.MuteVideo = o.muteVideo;
-      settings.PlayOneRandom = o.playOneRandom;
-      settings.AllowUserPlayList = o.allowUserPlaylist;
-      settings.HideUIGeneral = settings.HideUIPosition = settings.HideUIEffects = settings.HideUISound =
-          settings.HideUIBehavior = o.hidePages;
+      settings.exitOnMouseMove = has('m');
+      settings.exitOnMouseButton = has('b');
+      settings.exitOnKeyboard = has('k');
+      settings.exitOnEscape = has('e');
+      settings.allowSetWallpaper = o.allowWallpaper;
+      settings.loop = o.loop;
+      settings.shuffle = o.shuffle;
+      settings.mute = o.mute;
+      settings.muteVideo = o.muteVideo;
+      settings.playOneRandom = o.playOneRandom;
+      settings.allowUserPlaylist = o.allowUserPlaylist;
+      settings.hideGeneralPage = settings.hidePositionPage = settings.hideEffectsPage = settings.hideSoundPage =
+          settings.hideBehaviorPage = o.hidePages;
       gd::PackageTexts texts;
       texts.texts[gd::PackageTexts::kTitle] = o.title.empty() ? "My Screen Saver" : o.title;
       texts.texts[gd::PackageTexts::kWebsite] = o.website;

@@ -214,40 +214,40 @@ void ConfigDialog::RenameFormControls() {
 
 void ConfigDialog::FillControls() {
   const LoadedSettings& s = package_.settings;
-  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETPOS32, 0, std::clamp(s.Seconds, 1, 60));
+  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETPOS32, 0, std::clamp(s.seconds, 1, 60));
 
-  const DisplayOrder order = KnownDisplayOrder(s.Order);
+  const DisplayOrder order = KnownDisplayOrder(s.order);
   SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
   rbSequentialClick();
-  SetChecked(IDC_DESKTOP, s.DesktopStart);
+  SetChecked(IDC_DESKTOP, s.desktopStart);
 
   const int sizeRadio[] = {IDC_SIZE_RESIZE, IDC_SIZE_STRETCH, IDC_SIZE_NONE, IDC_SIZE_NONE,
                            IDC_SIZE_RESIZE_BIG, IDC_SIZE_RESIZE_BIG};
-  if (s.StretchMode >= 0 && s.StretchMode <= 5) SetChecked(sizeRadio[s.StretchMode], true);
-  if (s.StretchMode == 2 || s.StretchMode == 4) SetChecked(IDC_POS_CENTER, true);
-  if (s.StretchMode == 3 || s.StretchMode == 5) SetChecked(IDC_POS_RANDOM, true);
+  if (s.stretchMode >= 0 && s.stretchMode <= 5) SetChecked(sizeRadio[s.stretchMode], true);
+  if (s.stretchMode == 2 || s.stretchMode == 4) SetChecked(IDC_POS_CENTER, true);
+  if (s.stretchMode == 3 || s.stretchMode == 5) SetChecked(IDC_POS_RANDOM, true);
   rbSizeResizeClick();
   rbPosCenterClick();
 
-  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.EffectSpeed, 1, 10));
-  SetSelectedEffects(s.Effect, *this);
+  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.effectSpeed, 1, 10));
+  SetSelectedEffects(s.effectSelection, *this);
 
-  SetChecked(IDC_MUTE, s.Mute);
-  SetChecked(IDC_LOOP, s.Loop);
-  SetChecked(IDC_SHUFFLE, s.Shuffle);
-  SetChecked(IDC_PLAY_ONE_RANDOM, s.PlayOneRandom);
+  SetChecked(IDC_MUTE, s.mute);
+  SetChecked(IDC_LOOP, s.loop);
+  SetChecked(IDC_SHUFFLE, s.shuffle);
+  SetChecked(IDC_PLAY_ONE_RANDOM, s.playOneRandom);
   SetChecked(s.useOwnPlaylist ? IDC_PLAY_MY_OWN : IDC_PLAY_BUILT_IN, true);
-  SetChecked(IDC_EXIT_MOUSE_MOVE, s.ExitMouseMove);
-  SetChecked(IDC_EXIT_MOUSE_BUTTON, s.ExitMouseButton);
-  SetChecked(IDC_EXIT_KEYBOARD, s.ExitKeyboard);
-  SetChecked(IDC_EXIT_ESCAPE, s.ExitESC);
-  SetChecked(IDC_DISABLE_DUAL, s.DisableTwoMonitors);
+  SetChecked(IDC_EXIT_MOUSE_MOVE, s.exitOnMouseMove);
+  SetChecked(IDC_EXIT_MOUSE_BUTTON, s.exitOnMouseButton);
+  SetChecked(IDC_EXIT_KEYBOARD, s.exitOnKeyboard);
+  SetChecked(IDC_EXIT_ESCAPE, s.exitOnEscape);
+  SetChecked(IDC_DISABLE_DUAL, s.disableTwoMonitors);
   if (GetSystemMetrics(SM_CMONITORS) <= 1) hiddenByRule_.insert({IDC_DUAL_GROUP, IDC_DISABLE_DUAL});
 
   if (package_.texts.texts[PackageTexts::kWebsite].empty()) Show(IDC_WEBSITE, false);
 
   // The playlist group.
-  if (!s.AllowUserPlayList) {
+  if (!s.allowUserPlaylist) {
     SetPlaylistGroupHeight(95);
     hiddenByRule_.insert({IDC_PLAY_MY_OWN, IDC_PLAY_BUILT_IN, IDC_PLAYLIST_EDITOR});
   }
@@ -256,13 +256,13 @@ void ConfigDialog::FillControls() {
     SetChecked(IDC_PLAY_MY_OWN, true);
     Enable(IDC_PLAY_BUILT_IN, false);
   }
-  if (package_.info.musicCount == 1 && !s.AllowUserPlayList) {
+  if (package_.info.musicCount == 1 && !s.allowUserPlaylist) {
     hiddenByRule_.insert({IDC_SHUFFLE, IDC_PLAY_ONE_RANDOM});
     SetPlaylistGroupHeight(111);
   }
 
-  const bool hidden[kPageCount] = {s.HideUIGeneral, s.HideUIPosition, s.HideUIEffects, s.HideUISound,
-                                   s.HideUIBehavior};
+  const bool hidden[kPageCount] = {s.hideGeneralPage, s.hidePositionPage, s.hideEffectsPage, s.hideSoundPage,
+                                   s.hideBehaviorPage};
   HWND pages = Item(IDC_PAGES);
   for (int p = 0; p < kPageCount; ++p) {
     if (hidden[p]) continue;
@@ -323,22 +323,22 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
   LoadedSettings s = package_.settings;
   BOOL ok = FALSE;
   const UINT seconds = GetDlgItemInt(Handle(), IDC_SECONDS, &ok, FALSE);
-  s.Seconds = ok ? std::clamp(static_cast<int>(seconds), 1, 60) : 1;
-  s.StretchMode = sizeTag_ + (positionEnabled_ ? positionTag_ : 0);
-  s.Order = orderTag_;
-  s.DesktopStart = Checked(IDC_DESKTOP);
-  s.Loop = Checked(IDC_LOOP);
-  s.Mute = Checked(IDC_MUTE);
-  s.Shuffle = Checked(IDC_SHUFFLE);
-  s.Effect = GetSelectedEffects(*this);
-  s.EffectSpeed = static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_GETPOS, 0, 0));
-  s.PlayOneRandom = Checked(IDC_PLAY_ONE_RANDOM);
-  s.ExitMouseMove = Checked(IDC_EXIT_MOUSE_MOVE);
-  s.ExitMouseButton = Checked(IDC_EXIT_MOUSE_BUTTON);
-  s.ExitKeyboard = Checked(IDC_EXIT_KEYBOARD);
-  s.ExitESC = Checked(IDC_EXIT_ESCAPE);
+  s.seconds = ok ? std::clamp(static_cast<int>(seconds), 1, 60) : 1;
+  s.stretchMode = sizeTag_ + (positionEnabled_ ? positionTag_ : 0);
+  s.order = orderTag_;
+  s.desktopStart = Checked(IDC_DESKTOP);
+  s.loop = Checked(IDC_LOOP);
+  s.mute = Checked(IDC_MUTE);
+  s.shuffle = Checked(IDC_SHUFFLE);
+  s.effectSelection = GetSelectedEffects(*this);
+  s.effectSpeed = static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_GETPOS, 0, 0));
+  s.playOneRandom = Checked(IDC_PLAY_ONE_RANDOM);
+  s.exitOnMouseMove = Checked(IDC_EXIT_MOUSE_MOVE);
+  s.exitOnMouseButton = Checked(IDC_EXIT_MOUSE_BUTTON);
+  s.exitOnKeyboard = Checked(IDC_EXIT_KEYBOARD);
+  s.exitOnEscape = Checked(IDC_EXIT_ESCAPE);
   s.useOwnPlaylist = Checked(IDC_PLAY_MY_OWN);
-  s.DisableTwoMonitors = Checked(IDC_DISABLE_DUAL);
+  s.disableTwoMonitors = Checked(IDC_DISABLE_DUAL);
   return s;
 }
 

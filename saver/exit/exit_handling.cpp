@@ -74,7 +74,7 @@ bool ScreensaverWindow::DeactivateScrSaver(const MSG& m) {
       cursorShown_ = true;
       SetCursor(LoadCursor(nullptr, IDC_ARROW));
     }
-    if (!settings_.ExitMouseMove) {
+    if (!settings_.exitOnMouseMove) {
       if (moved) {
         cursorShown_ = true;
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
@@ -88,12 +88,12 @@ bool ScreensaverWindow::DeactivateScrSaver(const MSG& m) {
       GetCursorPos(&p);
       if (!PresPanel->Visible() || !PresPanel->Contains(p)) ActNextExecute();
     }
-    exit = (IsKeyMessage(m.message) && settings_.ExitKeyboard) ||
-           (IsButtonMessage(m.message) && settings_.ExitMouseButton) ||
-           (settings_.ExitESC && m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE);
+    exit = (IsKeyMessage(m.message) && settings_.exitOnKeyboard) ||
+           (IsButtonMessage(m.message) && settings_.exitOnMouseButton) ||
+           (settings_.exitOnEscape && m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE);
   }
   if (exit && m.message == WM_KEYDOWN && m.wParam == VK_F1) exitAddress_ = InformationPageAddress();
-  if (exit && m.message == WM_KEYDOWN && m.wParam == VK_F2 && settings_.AllowSetWallpaper) {
+  if (exit && m.message == WM_KEYDOWN && m.wParam == VK_F2 && settings_.allowSetWallpaper) {
     exit = false;
     SetCurrentImageAsWallpaper();
   }
@@ -217,7 +217,7 @@ void ScreensaverWindow::SetCurrentImageAsWallpaper() {
                       nullptr) == ERROR_SUCCESS) {
     SetDesktopString(desktop, L"Wallpaper", target.native());
     SetDesktopString(desktop, L"TileWallpaper", L"0");
-    SetDesktopString(desktop, L"WallpaperStyle", settings_.StretchMode == 1 ? L"2" : L"0");
+    SetDesktopString(desktop, L"WallpaperStyle", settings_.stretchMode == 1 ? L"2" : L"0");
     SetDesktopString(desktop, L"WallpaperOriginX", L"0");
     SetDesktopString(desktop, L"WallpaperOriginY", L"0");
     RegCloseKey(desktop);

@@ -59,15 +59,15 @@ void ScreensaverWindow::StartMusic() {
     LoadCustomPlayListNoWindow();
     MelodyCount = static_cast<int>(OwnPlaylist.size());
   }
-  if (settings_.PlayOneRandom) {
+  if (settings_.playOneRandom) {
     MelodyCount = settings_.useOwnPlaylist ? KeepOneRandom(OwnPlaylist, MelodyCount, random)
                                            : KeepOneRandom(musicEntries_, MelodyCount, random);
   }
-  melodies_ = std::make_unique<MusicPlaylist>(MelodyCount, settings_.Loop, settings_.Shuffle);
+  melodies_ = std::make_unique<MusicPlaylist>(MelodyCount, settings_.loop, settings_.shuffle);
   SndPlay = std::make_unique<MediaPlayer>();
   SndPlay->SetCompletionHandler([this](MediaPlayer&, bool success) { SndPlayNotify(success); });
   EnterSndPlay = std::make_unique<MediaPlayer>();
-  if (settings_.Mute) return;
+  if (settings_.mute) return;
   const int first = melodies_->Start(random);
   if (first >= 0) LoadMelody(first);
 }
@@ -103,7 +103,7 @@ void ScreensaverWindow::SndPlayNotify(bool success) {
 
 void ScreensaverWindow::PlayEnteringSound(int index, bool desktopStart) {
   const auto& items = package_->Items();
-  if (settings_.Mute || PreviewMode || index < 0 || index >= static_cast<int>(items.size())) return;
+  if (settings_.mute || PreviewMode || index < 0 || index >= static_cast<int>(items.size())) return;
   if (items[static_cast<size_t>(index)].soundIndex < 0) return;
   // The desktop-start step plays the sound of the item shown before (item 0 at the start).
   const int shown = desktopStart ? (CurrentItem >= 0 ? CurrentItem : 0) : CurrentItem;

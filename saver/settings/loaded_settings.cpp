@@ -1,11 +1,16 @@
 #include "saver/settings/loaded_settings.h"
 
-#include <array>
 #include <variant>
+#include <vector>
+
+#include "package/settings_table.h"
 
 namespace gd {
 
 namespace {
+
+// The package's settings as the runtime holds them.
+constexpr auto kFromPackage = PackageSettingLinks<PackageTrailer, LoadedSettings>();
 
 // One stored value: its name and the setting it holds.
 struct StoredValue {
@@ -13,71 +18,31 @@ struct StoredValue {
   std::variant<int32_t LoadedSettings::*, bool LoadedSettings::*, std::string LoadedSettings::*> field;
 };
 
-const std::array<StoredValue, 16> kStoredValues = {{
-    {"Seconds", &LoadedSettings::Seconds},
-    {"DisplayOrder", &LoadedSettings::Order},
-    {"Stretch", &LoadedSettings::StretchMode},
-    {"DesktopStart", &LoadedSettings::DesktopStart},
-    {"Loop", &LoadedSettings::Loop},
-    {"Mute", &LoadedSettings::Mute},
-    {"ShuffleMelody", &LoadedSettings::Shuffle},
-    {"Effect", &LoadedSettings::Effect},
-    {"EffectSpeed", &LoadedSettings::EffectSpeed},
-    {"PlayOneRandom", &LoadedSettings::PlayOneRandom},
-    {"ExitMouseMove", &LoadedSettings::ExitMouseMove},
-    {"ExitMouseButton", &LoadedSettings::ExitMouseButton},
-    {"ExitKeyboard", &LoadedSettings::ExitKeyboard},
-    {"ExitESC", &LoadedSettings::ExitESC},
-    {"UseCustomPlaylist", &LoadedSettings::useOwnPlaylist},
-    {"DisableTwoMonitors", &LoadedSettings::DisableTwoMonitors},
-}};
+const std::vector<StoredValue>& StoredValues() {
+  static const std::vector<StoredValue> kValues = [] {
+    std::vector<StoredValue> values;
+    ForEachLink(kFromPackage, [&](const auto& link) {
+      if (link.storedName) values.push_back({link.storedName, link.to});
+    });
+    // The two that are no trailer fields.
+    values.push_back({"Effect", &LoadedSettings::effectSelection});
+    values.push_back({"UseCustomPlaylist", &LoadedSettings::useOwnPlaylist});
+    return values;
+  }();
+  return kValues;
+}
 
 }  // namespace
 
-LoadedSettings SettingsFromPackage(const PackageTrailer& i, const PackageTexts& texts) {
+LoadedSettings SettingsFromPackage(const PackageTrailer& trailer, const PackageTexts& texts) {
   LoadedSettings s;
-  s.Seconds = i.Seconds;
-  s.Order = i.Order;
-  s.StretchMode = i.StretchMode;
-  s.DesktopStart = i.DesktopStart;
-  s.SplashStart = i.SplashStart;
-  s.Loop = i.Loop;
-  s.Mute = i.Mute;
-  s.Shuffle = i.Shuffle;
-  s.PlayOneRandom = i.PlayOneRandom;
-  s.MuteVideo = i.MuteVideo;
-  s.AllowUserPlayList = i.AllowUserPlayList;
-  s.ExitMouseMove = i.ExitMouseMove;
-  s.ExitMouseButton = i.ExitMouseButton;
-  s.ExitKeyboard = i.ExitKeyboard;
-  s.ExitESC = i.ExitESC;
-  s.DisableTwoMonitors = i.DisableTwoMonitors;
-  s.AllowSetWallpaper = i.AllowSetWallpaper;
-  s.HideUIGeneral = i.HideUIGeneral;
-  s.HideUIPosition = i.HideUIPosition;
-  s.HideUIEffects = i.HideUIEffects;
-  s.HideUISound = i.HideUISound;
-  s.HideUIBehavior = i.HideUIBehavior;
-  s.Effect = texts.texts[PackageTexts::kEffectSelection];
-  s.EffectSpeed = i.EffectSpeed;
-  s.BgColor1 = i.BgColor1;
-  s.BgColor2 = i.BgColor2;
-  s.GradientNum = i.GradientNum;
-  s.RandomColor = i.RandomColor;
-  s.RandomGradient = i.RandomGradient;
-  s.RandomForEachImage = i.RandomForEachImage;
-  s.DesktopAsBackground = i.DesktopAsBackground;
-  s.backgroundMode = i.backgroundMode;
-  s.LogoPosition = i.LogoPosition;
-  s.LogoSpacingX = i.LogoSpacingX;
-  s.LogoSpacingY = i.LogoSpacingY;
-  s.LogoTransparentColor = i.LogoTransparentColor;
-  s.presentation = i.presentation;
+  CopyLinked(kFromPackage, trailer, s);
+  s.effectSelection = texts.texts[PackageTexts::kEffectSelection];
   return s;
 }
 
 bool ApplyStoredSettings(const SettingsStore& store, LoadedSettings& settings) {
-  for (const StoredValue& v : kStoredValues) {
+  for (const StoredValue& v : StoredValues()) {
     SettingsStore::Read result = SettingsStore::Read::kAbsent;
     if (auto* text = std::get_if<std::string LoadedSettings::*>(&v.field)) {
       std::string value;
@@ -98,7 +63,7 @@ bool ApplyStoredSettings(const SettingsStore& store, LoadedSettings& settings) {
 
 bool WriteStoredSettings(SettingsStore& store, const LoadedSettings& settings) {
   bool ok = true;
-  for (const StoredValue& v : kStoredValues) {
+  for (const StoredValue& v : StoredValues()) {
     if (auto* text = std::get_if<std::string LoadedSettings::*>(&v.field))
       ok &= store.WriteString(v.name, settings.**text);
     else if (auto* number = std::get_if<int32_t LoadedSettings::*>(&v.field))
@@ -110,10 +75,10 @@ bool WriteStoredSettings(SettingsStore& store, const LoadedSettings& settings) {
 }
 
 void ApplyPresentationExitRule(LoadedSettings& settings) {
-  settings.ExitMouseMove = false;
-  settings.ExitMouseButton = false;
-  settings.ExitKeyboard = false;
-  settings.ExitESC = true;
+  settings.exitOnMouseMove = false;
+  settings.exitOnMouseButton = false;
+  settings.exitOnKeyboard = false;
+  settings.exitOnEscape = true;
 }
 
 }  // namespace gd

@@ -11,43 +11,43 @@
 namespace gd {
 
 struct LoadedSettings {
-  int32_t Seconds = 5;
-  int32_t Order = 0;
-  int32_t StretchMode = 0;
-  bool DesktopStart = false;
-  bool SplashStart = false;
-  bool Loop = false;
-  bool Mute = false;
-  bool Shuffle = false;
-  bool PlayOneRandom = false;
-  bool MuteVideo = false;
-  bool AllowUserPlayList = false;
+  int32_t seconds = 5;
+  int32_t order = 0;
+  int32_t stretchMode = 0;
+  bool desktopStart = false;
+  bool splashStart = false;
+  bool loop = false;
+  bool mute = false;
+  bool shuffle = false;
+  bool playOneRandom = false;
+  bool muteVideo = false;
+  bool allowUserPlaylist = false;
   bool useOwnPlaylist = false;
-  bool ExitMouseMove = true;
-  bool ExitMouseButton = true;
-  bool ExitKeyboard = true;
-  bool ExitESC = true;
-  bool DisableTwoMonitors = false;
-  bool AllowSetWallpaper = false;
-  bool HideUIGeneral = false;
-  bool HideUIPosition = false;
-  bool HideUIEffects = false;
-  bool HideUISound = false;
-  bool HideUIBehavior = false;
-  std::string Effect;  // one byte per selected effect number
-  int32_t EffectSpeed = 5;
-  int32_t BgColor1 = 0;
-  int32_t BgColor2 = 0;
-  int32_t GradientNum = 1;
-  bool RandomColor = false;
-  bool RandomGradient = false;
-  bool RandomForEachImage = false;
-  bool DesktopAsBackground = false;
+  bool exitOnMouseMove = true;
+  bool exitOnMouseButton = true;
+  bool exitOnKeyboard = true;
+  bool exitOnEscape = true;
+  bool disableTwoMonitors = false;
+  bool allowSetWallpaper = false;
+  bool hideGeneralPage = false;
+  bool hidePositionPage = false;
+  bool hideEffectsPage = false;
+  bool hideSoundPage = false;
+  bool hideBehaviorPage = false;
+  std::string effectSelection;  // one byte per selected effect number
+  int32_t effectSpeed = 5;
+  int32_t backgroundColor1 = 0;
+  int32_t backgroundColor2 = 0;
+  int32_t gradientNumber = 1;
+  bool randomColor = false;
+  bool randomGradient = false;
+  bool randomForEachImage = false;
+  bool desktopAsBackground = false;
   int32_t backgroundMode = 2;  // 0 tile, 1 stretch, 2 centre
-  int32_t LogoPosition = 0;
-  int32_t LogoSpacingX = 0;
-  int32_t LogoSpacingY = 0;
-  int32_t LogoTransparentColor = 0;
+  int32_t logoPosition = 0;
+  int32_t logoSpacingX = 0;
+  int32_t logoSpacingY = 0;
+  int32_t logoTransparentColor = 0;
   bool presentation = false;
 };
 

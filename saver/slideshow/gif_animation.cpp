@@ -35,7 +35,7 @@ void ScreensaverWindow::GifTimerTimer() {
 
   Bitmap32 frame = GifAnimator->Render(GifFrame);
   if (GifImage->Transparent()) {
-    const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.BgColor1), 0);
+    const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.backgroundColor1), 0);
     for (Pixel32& p : frame.Pixels())
       if (PixelAlpha(p) == 0) p = clear;
   }

@@ -85,7 +85,7 @@ bool ScreensaverWindow::LoadBackgroundAndLogo() {
     BackgroundPicture = std::move(picture);
   }
   Background.SetSize(Image32.Width(), Image32.Height());
-  if (settings_.DesktopAsBackground) CaptureScreen(Background, Background.Width(), Background.Height());
+  if (settings_.desktopAsBackground) CaptureScreen(Background, Background.Width(), Background.Height());
   else PaintBackgroundNow(false);
 
   if (info.logoStoredSize > 0) {
@@ -93,7 +93,7 @@ bool ScreensaverWindow::LoadBackgroundAndLogo() {
     ExtractBlock(programPath_, PathFromUtf8(file), true, info.logoUnpackedSize, info.logoStoredSize,
                  package_->BlockStart(PackageBlock::kLogo));
     Bitmap32 decoded;
-    if (DecodePicture(file, decoded)) Logo = PrepareLogo(decoded, settings_.LogoTransparentColor);
+    if (DecodePicture(file, decoded)) Logo = PrepareLogo(decoded, settings_.logoTransparentColor);
   }
   return true;
 }
@@ -101,14 +101,14 @@ bool ScreensaverWindow::LoadBackgroundAndLogo() {
 void ScreensaverWindow::PaintBackgroundNow(bool atStep) {
   if (atStep) {
     const auto random = [this](int n) { return RandomBelow(n); };
-    if (settings_.RandomColor) {
-      settings_.BgColor1 = static_cast<int32_t>(RandomColor(random));
-      settings_.BgColor2 = static_cast<int32_t>(RandomColor(random));
+    if (settings_.randomColor) {
+      settings_.backgroundColor1 = static_cast<int32_t>(RandomColor(random));
+      settings_.backgroundColor2 = static_cast<int32_t>(RandomColor(random));
     }
-    if (settings_.RandomGradient) settings_.GradientNum = RandomGradientNum(random);
+    if (settings_.randomGradient) settings_.gradientNumber = RandomGradientNum(random);
   }
-  const BackgroundStyle style{static_cast<Color>(settings_.BgColor1), static_cast<Color>(settings_.BgColor2),
-                              settings_.GradientNum, settings_.backgroundMode};
+  const BackgroundStyle style{static_cast<Color>(settings_.backgroundColor1), static_cast<Color>(settings_.backgroundColor2),
+                              settings_.gradientNumber, settings_.backgroundMode};
   PaintBackground(Background, style, BackgroundPicture ? &*BackgroundPicture : nullptr);
 }
 
@@ -119,14 +119,14 @@ void ScreensaverWindow::StartSlideshow() {
   if (secondMonitor_) secondCanvas_ = std::make_unique<GdiCanvas>(secondMonitor_->Handle());
 
   std::vector<SequenceItem> items;
-  for (const ItemEntry& e : package_->Items()) items.push_back({e.ImageDuration, ItemExtension(e)});
-  sequence_ = std::make_unique<SlideshowSequence>(std::move(items), settings_.Order, settings_.SplashStart, random_);
-  sequence_->Start(settings_.Effect);
+  for (const ItemEntry& e : package_->Items()) items.push_back({e.imageDuration, ItemExtension(e)});
+  sequence_ = std::make_unique<SlideshowSequence>(std::move(items), settings_.order, settings_.splashStart, random_);
+  sequence_->Start(settings_.effectSelection);
 
-  const bool desktopStart = settings_.DesktopStart;
+  const bool desktopStart = settings_.desktopStart;
   if (desktopStart) FirstFrameDirect = true;
   LoadImage(sequence_->NextItem(), desktopStart);
-  if (!desktopStart) sequence_->ChooseNextCounter(settings_.Effect);
+  if (!desktopStart) sequence_->ChooseNextCounter(settings_.effectSelection);
 
   const int n = sequence_->ItemCount();
   if (n == 0 || VideoPlaying) {
@@ -137,9 +137,9 @@ void ScreensaverWindow::StartSlideshow() {
     bool on = true;
     if (n == 1 && !sequence_->SingleFlashItem()) on = false;
     if (PresentationMode && !PresentationPlaying) on = false;
-    ArmTimer(on, sequence_->IntervalMs(settings_.Seconds, LastLoadedItem));
+    ArmTimer(on, sequence_->IntervalMs(settings_.seconds, LastLoadedItem));
   }
-  settings_.DesktopStart = false;  // the desktop picture is used only once
+  settings_.desktopStart = false;  // the desktop picture is used only once
 }
 
 void ScreensaverWindow::ArmTimer(bool on, int32_t intervalMs) {
@@ -159,35 +159,35 @@ void ScreensaverWindow::TimerTimer() {
   ArmTimer(false, timerInterval_);
   if (PreviewMode) LoadPreviewImage();
   else LoadImage(sequence_->NextItem(), false);
-  sequence_->ChooseNextCounter(settings_.Effect);
+  sequence_->ChooseNextCounter(settings_.effectSelection);
 
   const int n = sequence_->ItemCount();
   bool on = !(n < 2 || PreviewMode || VideoPlaying || TransitionBusy || (PresentationMode && !PresentationPlaying));
   if (sequence_->SingleFlashItem()) on = true;
-  ArmTimer(on, sequence_->IntervalMs(settings_.Seconds, LastLoadedItem));
+  ArmTimer(on, sequence_->IntervalMs(settings_.seconds, LastLoadedItem));
 }
 
 void ScreensaverWindow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) {
-  if (Logo) DrawPlaced(picture, *Logo, settings_.LogoPosition, settings_.LogoSpacingX, settings_.LogoSpacingY);
-  if (item.LabelText.empty()) return;
+  if (Logo) DrawPlaced(picture, *Logo, settings_.logoPosition, settings_.logoSpacingX, settings_.logoSpacingY);
+  if (item.labelText.empty()) return;
   LabelStyle label;
-  label.text = item.LabelText;
-  label.text_color = static_cast<Color>(item.LabelFontColor);
-  label.back_color = static_cast<Color>(item.LabelBackgroundColor);
-  label.font_name = item.LabelFontName;
-  label.font_size = item.LabelFontSize;
-  label.font_style = item.LabelFontStyle;
-  label.position = item.LabelPosition;
-  label.spacing_x = item.LabelSpacingX;
-  label.spacing_y = item.LabelSpacingY;
-  label.transparent = item.LabelTransparent == 1;
-  label.antialias = item.LabelAntialias == 1;
-  label.shadow = item.LabelShadow == 1;
+  label.text = item.labelText;
+  label.text_color = static_cast<Color>(item.labelFontColor);
+  label.back_color = static_cast<Color>(item.labelBackgroundColor);
+  label.font_name = item.labelFontName;
+  label.font_size = item.labelFontSize;
+  label.font_style = item.labelFontStyle;
+  label.position = item.labelPosition;
+  label.spacing_x = item.labelSpacingX;
+  label.spacing_y = item.labelSpacingY;
+  label.transparent = item.labelTransparent == 1;
+  label.antialias = item.labelAntialias == 1;
+  label.shadow = item.labelShadow == 1;
   DrawLabel(picture, label, false);
 }
 
 void ScreensaverWindow::LoadImage(int index, bool desktopStart) {
-  if (settings_.RandomForEachImage && !settings_.DesktopAsBackground) PaintBackgroundNow(true);
+  if (settings_.randomForEachImage && !settings_.desktopAsBackground) PaintBackgroundNow(true);
   const auto& items = package_->Items();
   if (index >= static_cast<int>(items.size())) return;
   const bool isGif = index >= 0 && Upper(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
@@ -205,7 +205,7 @@ void ScreensaverWindow::LoadImage(int index, bool desktopStart) {
     GifBackground = Background;  // media: the animation's background
     DrawLogoAndLabel(GifBackground, item);
   }
-  const int code = item.sizeAndPosition == -1 ? settings_.StretchMode : item.sizeAndPosition;
+  const int code = item.sizeAndPosition == -1 ? settings_.stretchMode : item.sizeAndPosition;
   const std::string file = tempFolder_ + "SSIMG" + ItemExtension(item);
   struct RemoveFile {
     const std::string& path;
@@ -242,11 +242,11 @@ void ScreensaverWindow::LoadImage(int index, bool desktopStart) {
           !scaledDown)
         ItemPicture = GifAnimator->Render(0);
       // Transparent pixels take the background colour with alpha 0.
-      const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.BgColor1), 0);
+      const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.backgroundColor1), 0);
       for (Pixel32& p : ItemPicture.Pixels())
         if (PixelAlpha(p) == 0) p = clear;
     }
-    AdjustImage(ItemPicture, item.ImageEffect);
+    AdjustImage(ItemPicture, item.imageEffect);
     ItemMask = Bitmap32();
     const auto& masks = package_->Masks();
     if (item.maskIndex >= 0 && item.maskIndex < static_cast<int>(masks.size())) {
@@ -284,7 +284,7 @@ void ScreensaverWindow::LoadImage(int index, bool desktopStart) {
 void ScreensaverWindow::StartItemTransition(const Bitmap32& composed, bool primary) {
   const ItemEntry& item = package_->Items()[static_cast<size_t>(LastLoadedItem)];
   const TransitionChoice choice =
-      ChooseTransition(settings_.Effect, settings_.EffectSpeed, item.effectSelection, item.transitionSpeed);
+      ChooseTransition(settings_.effectSelection, settings_.effectSpeed, item.effectSelection, item.transitionSpeed);
   const int effect = RandomEffect(choice.selection, random_);
   const int steps = TransitionStepsFor(Image32.Width(), choice.speed);
 
@@ -331,7 +331,7 @@ void ScreensaverWindow::ActBackExecute() {
     const DWORD until = GetTickCount() + 50;
     while (TransitionBusy && static_cast<LONG>(until - GetTickCount()) > 0) dispatcher_->ProcessMessages();
   }
-  sequence_->Back(settings_.Effect);
+  sequence_->Back(settings_.effectSelection);
   ArmTimer(true, 1);
 }
 

@@ -34,7 +34,7 @@ HWND CreatePanel(HWND parent) {
 
 bool ScreensaverWindow::StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file) {
   // The background (with the logo) shows around the video.
-  if (Logo) DrawPlaced(composed, *Logo, settings_.LogoPosition, settings_.LogoSpacingX, settings_.LogoSpacingY);
+  if (Logo) DrawPlaced(composed, *Logo, settings_.logoPosition, settings_.logoSpacingX, settings_.logoSpacingY);
   if (secondMonitor_) {
     secondMonitor_->Surface() = composed;
     InvalidateRect(secondMonitor_->Handle(), nullptr, FALSE);
@@ -59,7 +59,7 @@ bool ScreensaverWindow::StartVideoItem(int index, Bitmap32& composed, int code, 
     MoveWindow(PanelDisplay, panel.left, panel.top, panel.Width(), panel.Height(), FALSE);
     MPlay->SetDisplay(PanelDisplay);
     MPlay->SetDisplayRect(RECT{0, 0, panel.Width(), panel.Height()});
-    if (settings_.MuteVideo) {
+    if (settings_.muteVideo) {
       try {
         MPlay->MuteAudio();
       } catch (const MediaError&) {
@@ -80,7 +80,7 @@ bool ScreensaverWindow::StartVideoItem(int index, Bitmap32& composed, int code, 
   VideoPlaying = true;
   CurrentItem = -1;  // no still picture for the wallpaper command
   LastLoadedItem = index;
-  settings_.DesktopStart = false;
+  settings_.desktopStart = false;
   FirstFrameDirect = false;
   videoFile_ = file;
   return true;

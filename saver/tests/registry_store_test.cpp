@@ -22,9 +22,9 @@ TEST_F(RegistryStoreTest, MissingKeyIsNotCreatedByOpening) {
 
 TEST_F(RegistryStoreTest, WrittenSettingsReadBackAndTypesAreChecked) {
   LoadedSettings written;
-  written.Seconds = 75;
-  written.Effect = std::string("\x01\x10\x78", 3);
-  written.Loop = true;
+  written.seconds = 75;
+  written.effectSelection = std::string("\x01\x10\x78", 3);
+  written.loop = true;
   {
     auto store = RegistryStore::Create(key);
     ASSERT_TRUE(store);
@@ -34,9 +34,9 @@ TEST_F(RegistryStoreTest, WrittenSettingsReadBackAndTypesAreChecked) {
   ASSERT_TRUE(store);
   LoadedSettings read;
   ASSERT_TRUE(ApplyStoredSettings(*store, read));
-  EXPECT_EQ(read.Seconds, 75);
-  EXPECT_EQ(read.Effect, written.Effect);
-  EXPECT_TRUE(read.Loop);
+  EXPECT_EQ(read.seconds, 75);
+  EXPECT_EQ(read.effectSelection, written.effectSelection);
+  EXPECT_TRUE(read.loop);
 
   // "Loop" as a string: the wrong type. (The opened store is read-only.)
   EXPECT_FALSE(store->WriteString("Loop", "1"));

@@ -154,11 +154,11 @@ bool ScreensaverWindow::ReadData(bool settingsOnly) {
   // Random background colours and gradient are drawn once here, and again at
   // each step with RandomForEachImage.
   const auto random = [this](int n) { return RandomBelow(n); };
-  if (settings_.RandomColor) {
-    settings_.BgColor1 = static_cast<int32_t>(RandomColor(random));
-    settings_.BgColor2 = static_cast<int32_t>(RandomColor(random));
+  if (settings_.randomColor) {
+    settings_.backgroundColor1 = static_cast<int32_t>(RandomColor(random));
+    settings_.backgroundColor2 = static_cast<int32_t>(RandomColor(random));
   }
-  if (settings_.RandomGradient) settings_.GradientNum = RandomGradientNum(random);
+  if (settings_.randomGradient) settings_.gradientNumber = RandomGradientNum(random);
   if (!LoadBackgroundAndLogo()) return fail();
   Image32 = Background;
   if (PresentationMode) ApplyPresentationExitRule(settings_);
@@ -178,7 +178,7 @@ void ScreensaverWindow::LoadPreviewImage() {
 
 void ScreensaverWindow::SetUpSecondMonitor() {
   const std::vector<RECT> monitors = MonitorRects();
-  SecondMonitor = monitors.size() > 1 && !settings_.DisableTwoMonitors;
+  SecondMonitor = monitors.size() > 1 && !settings_.disableTwoMonitors;
   if (!SecondMonitor) return;
   secondMonitor_ = std::make_unique<MonitorWindow>();
   if (!secondMonitor_->Open(monitors[1], appWindow_)) {

@@ -39,15 +39,15 @@ struct Headless : BuildFixture {
 TEST(RunHeadlessBuild, BuildsToTheProjectsOutputOrToOut) {
   Headless h;
   ProjectRecord p = BuildFixture::Project({h.Media("a.jpg", {1, 2, 3})}, {h.Media("s.mp3", {4})});
-  p.Output = (h.out / "Own").string();
-  p.Outputx = (h.out / "OwnSetup").string();
-  p.GradientNum = 0;  // opening turns this into 1
+  p.screensaverOutput = (h.out / "Own").string();
+  p.setupOutput = (h.out / "OwnSetup").string();
+  p.gradientNumber = 0;  // opening turns this into 1
   const auto project = h.SaveProject(p);
 
   EXPECT_EQ(h.Run({project, std::nullopt, false}), kBuildOk) << h.err.str();
   const auto own = PackageReader::Open(h.out / "Own.scr");
   ASSERT_TRUE(own);
-  EXPECT_EQ(own->Info().GradientNum, 1);
+  EXPECT_EQ(own->Info().gradientNumber, 1);
   EXPECT_EQ(own->Items().size(), 1u);
   EXPECT_NE(h.printed.str().find("[6/6]"), std::string::npos) << h.printed.str();
 
@@ -63,7 +63,7 @@ TEST(RunHeadlessBuild, ReportsUnreadableProjectsAndBuildFailures) {
   EXPECT_EQ(h.err.str(), "Glimmerdeck 4 could not open the project.\n");
 
   ProjectRecord p = BuildFixture::Project({h.Media("a.jpg", {1})});
-  p.MediaItems.clear();  // fewer items than files
+  p.mediaItems.clear();  // fewer items than files
   h.err.str("");
   EXPECT_EQ(h.Run({h.SaveProject(p), h.out / "x", false}), kHeadlessProjectUnreadable);
   EXPECT_EQ(h.err.str(), "Project file is corrupted or invalid.\n");
@@ -85,10 +85,10 @@ TEST(RunHeadlessBuild, UnknownLanguageFallsBackToTheDefault) {
   testing::WriteAll(h.builder / "languages.ini", {'[', 'A', ']', '\n', 'k', '=', '\n'});
   testing::WriteAll(h.languages / "Deutsch.ini", {'[', 'A', ']', '\n', 'k', '=', 'v', '\n'});
   ProjectRecord p = BuildFixture::Project({});
-  p.SelectedLanguage = "deutsch";  // takes the installed name's letter case
+  p.language = "deutsch";  // takes the installed name's letter case
   EXPECT_EQ(h.Run({h.SaveProject(p), h.out / "L", false}), kBuildOk);
   EXPECT_EQ(PackageReader::Open(h.out / "L.scr")->Texts().texts[PackageTexts::kLanguageData], "A\r\nk=v\r\n");
-  p.SelectedLanguage = "Klingon";
+  p.language = "Klingon";
   EXPECT_EQ(h.Run({h.SaveProject(p), h.out / "L", false}), kBuildOk);
   EXPECT_EQ(PackageReader::Open(h.out / "L.scr")->Texts().texts[PackageTexts::kLanguageData], "");
 }
@@ -106,8 +106,8 @@ TEST(ShippedDemo, IsAProjectOfThreePicturesWithItsOwnOutput) {
   ProjectPages pages;
   ASSERT_TRUE(Scatter(*read.project, {"Default (English)"}, pages));
   EXPECT_EQ(pages.media, (std::vector<std::string>{"media\\dusk.jpg", "media\\meadow.png", "media\\frost.bmp"}));
-  EXPECT_EQ(pages.edited.SSTitle, "Glimmerdeck Demo");
-  EXPECT_EQ(pages.edited.Output, "Glimmerdeck Demo.scr");
+  EXPECT_EQ(pages.edited.title, "Glimmerdeck Demo");
+  EXPECT_EQ(pages.edited.screensaverOutput, "Glimmerdeck Demo.scr");
   EXPECT_EQ(pages.items[0], ItemSetting{}) << "new-item settings";
 }
 

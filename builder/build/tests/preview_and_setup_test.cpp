@@ -43,7 +43,7 @@ TEST(PreviewPicture, ComesFromThePreviewImageElseTheFirstPictureItem) {
     BuildFixture f;
     ProjectRecord p =
         BuildFixture::Project({f.Media(c.firstItem, {1, 2, 3}), f.Media("b.jpg", {4, 5, 6})});
-    if (c.previewImage) p.PreviewImage = f.Media("monitor.png", {9, 8, 7});
+    if (c.previewImage) p.previewImage = f.Media("monitor.png", {9, 8, 7});
     ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "P.scr"), kBuildOk);
     const auto bmp = PreviewOf(f.out / "P.scr");
     ASSERT_GE(bmp.size(), 54u) << c.name;
@@ -87,18 +87,18 @@ TEST_P(SetupPackage, StubScreensaverTextsRecordAndMagicInOrder) {
                     {'[', 'S', 'e', 't', 'u', 'p', ']', '\n', 'N', 'e', 'x', 't', '=', 'W', '\n',
                      '[', 'S', 'c', 'r', 'e', 'e', 'n', ' ', 'S', 'a', 'v', 'e', 'r', ']', '\n', 'C', 'l', 'o', 's', 'e', '=', 'Z', '\n'});
   ProjectRecord p = BuildFixture::Project({f.Media("a.jpg", {1, 2, 3, 4})});
-  p.SSTitle = "A thirty character title, yes";  // 29
-  p.SSTitle += "!";
-  ASSERT_EQ(p.SSTitle.size(), 30u);
-  p.SSWeb = "http://sea.invalid";
-  p.Readme = "Read me first";
-  p.UseReadme = GetParam().readme;
-  p.SelectedLanguage = GetParam().language ? "Deutsch" : "Default (English)";
-  p.AddRemove = true;
-  p.StartMenu = false;
-  p.DesktopShortcuts = true;
-  p.InstallDir = "<Program Files>\\";
-  p.InstallSubDir = "Sea Savers";
+  p.title = "A thirty character title, yes";  // 29
+  p.title += "!";
+  ASSERT_EQ(p.title.size(), 30u);
+  p.website = "http://sea.invalid";
+  p.readme = "Read me first";
+  p.useReadme = GetParam().readme;
+  p.language = GetParam().language ? "Deutsch" : "Default (English)";
+  p.addRemoveEntry = true;
+  p.startMenuShortcuts = false;
+  p.desktopShortcut = true;
+  p.installDir = "<Program Files>\\";
+  p.installSubDir = "Sea Savers";
   ASSERT_EQ(f.Build(p, BuildKind::kSetup, f.out / "Setup"), kBuildOk);
 
   const auto file = ReadAll(f.out / "Setup.exe");
@@ -117,8 +117,8 @@ TEST_P(SetupPackage, StubScreensaverTextsRecordAndMagicInOrder) {
   EXPECT_EQ(le::GetI32(record, 404), static_cast<int32_t>(readme.size()));
   EXPECT_EQ(le::GetI32(record, 408), 0);
   EXPECT_EQ(le::GetI32(record, 412), static_cast<int32_t>(language.size()));
-  EXPECT_EQ(le::GetChars(record, 4, 256), p.SSTitle + ".scr");
-  EXPECT_EQ(le::GetChars(record, 260, 32), p.SSTitle);
+  EXPECT_EQ(le::GetChars(record, 4, 256), p.title + ".scr");
+  EXPECT_EQ(le::GetChars(record, 260, 32), p.title);
   EXPECT_EQ(record[260 + 30], 0) << "terminated inside its 32 bytes";
   EXPECT_EQ(le::GetChars(record, 292, 102), "http://sea.invalid");
   EXPECT_EQ(record[394], 1);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SetupPackage,
 TEST(SetupRecord, UntitledSetupNamesTheTargetAndCutsLongTexts) {
   BuildFixture f;
   ProjectRecord p = BuildFixture::Project({});
-  p.SSWeb = std::string(150, 'w');
+  p.website = std::string(150, 'w');
   ASSERT_EQ(f.Build(p, BuildKind::kSetup, f.out / "Sea.exe"), kBuildOk);
   const auto file = ReadAll(f.out / "Sea.exe");
   const auto record = SetupRecord::Decode(std::span<const uint8_t, 920>(file.data() + file.size() - 930, 920));
@@ -165,7 +165,7 @@ TEST(SetupRecord, UntitledSetupNamesTheTargetAndCutsLongTexts) {
 TEST(SetupRecord, TitleCannotLeadOutOfTheInstallFolder) {
   BuildFixture f;
   ProjectRecord p = BuildFixture::Project({});
-  p.SSTitle = "..\\..\\Windows\\evil";
+  p.title = "..\\..\\Windows\\evil";
   EXPECT_EQ(SetupScreensaverName(p, "x.exe"), ".._.._Windows_evil.scr");
 }
 

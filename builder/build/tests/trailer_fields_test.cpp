@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
+#include "builder/build/package_settings.h"
 #include "builder/build/tests/build_fixture.h"
 #include "builder/project/effect_selection.h"
+#include "package/tests/setting_marks.h"
 
 namespace gd {
 namespace {
@@ -37,115 +40,96 @@ const auto& Text(const PackageTexts& t, size_t i) { return t.texts[i]; }
 INSTANTIATE_TEST_SUITE_P(
     Settings, TrailerFields,
     ::testing::Values(
-        TrailerCase{"PlainValues",
+        TrailerCase{"EveryCopiedSettingMarked",
                     [](auto& p) {
-                      p.Seconds = 17;
-                      p.Order = 2;
-                      p.StretchMode = 5;
-                      p.EffectSpeed = 9;
-                      p.BgColor1 = 0x123456;
-                      p.GradientNum = 7;
+                      const auto links = CopiedFromProjectLinks<ProjectRecord, PackageTrailer>();
+                      for (size_t row = 0; row < testing::RowCount(links); ++row) testing::MarkRow(links, row, p);
                     },
                     [](const auto& t, const auto&) {
-                      EXPECT_EQ(t.Seconds, 17);
-                      EXPECT_EQ(t.Order, 2);
-                      EXPECT_EQ(t.StretchMode, 5);
-                      EXPECT_EQ(t.EffectSpeed, 9);
-                      EXPECT_EQ(t.BgColor1, 0x123456);
-                      EXPECT_EQ(t.GradientNum, 7);
+                      size_t row = 0;
+                      ForEachLink(CopiedFromProjectLinks<ProjectRecord, PackageTrailer>(), [&](const auto& link) {
+                        using T = typename std::decay_t<decltype(link)>::Value;
+                        EXPECT_EQ(t.*link.to, testing::MarkOf<T>(row)) << "row " << row;
+                        ++row;
+                      });
                     }},
         TrailerCase{"WithoutGradientColour2AndRandomFlagsFollowColour1",
                     [](auto& p) {
-                      p.Gradient = false;
-                      p.BgColor1 = 0x0000FF;
-                      p.BgColor2 = 0x00FF00;
-                      p.RandomColor = p.RandomGradient = p.RandomForEachImage = true;
+                      p.gradient = false;
+                      p.backgroundColor1 = 0x0000FF;
+                      p.backgroundColor2 = 0x00FF00;
+                      p.randomColor = p.randomGradient = p.randomForEachImage = true;
                     },
                     [](const auto& t, const auto&) {
-                      EXPECT_EQ(t.BgColor2, 0x0000FF);
-                      EXPECT_FALSE(t.RandomColor);
-                      EXPECT_FALSE(t.RandomGradient);
-                      EXPECT_FALSE(t.RandomForEachImage);
+                      EXPECT_EQ(t.backgroundColor2, 0x0000FF);
+                      EXPECT_FALSE(t.randomColor);
+                      EXPECT_FALSE(t.randomGradient);
+                      EXPECT_FALSE(t.randomForEachImage);
                     }},
         TrailerCase{"WithGradient",
                     [](auto& p) {
-                      p.Gradient = true;
-                      p.BgColor2 = 0x00FF00;
-                      p.RandomColor = true;
-                      p.RandomForEachImage = true;
+                      p.gradient = true;
+                      p.backgroundColor2 = 0x00FF00;
+                      p.randomColor = true;
+                      p.randomForEachImage = true;
                     },
                     [](const auto& t, const auto&) {
-                      EXPECT_EQ(t.BgColor2, 0x00FF00);
-                      EXPECT_TRUE(t.RandomColor);
-                      EXPECT_FALSE(t.RandomGradient);
-                      EXPECT_TRUE(t.RandomForEachImage);
+                      EXPECT_EQ(t.backgroundColor2, 0x00FF00);
+                      EXPECT_TRUE(t.randomColor);
+                      EXPECT_FALSE(t.randomGradient);
+                      EXPECT_TRUE(t.randomForEachImage);
                     }},
-        TrailerCase{"TileWins", [](auto& p) { p.BgImageTile = p.BgImageStretch = true; },
+        TrailerCase{"TileWins", [](auto& p) { p.backgroundTiled = p.backgroundStretched = true; },
                     [](const auto& t, const auto&) { EXPECT_EQ(t.backgroundMode, 0); }},
         TrailerCase{"Stretch",
                     [](auto& p) {
-                      p.BgImageTile = false;
-                      p.BgImageStretch = true;
+                      p.backgroundTiled = false;
+                      p.backgroundStretched = true;
                     },
                     [](const auto& t, const auto&) { EXPECT_EQ(t.backgroundMode, 1); }},
-        TrailerCase{"CentreWhenNeither", [](auto& p) { p.BgImageTile = p.BgImageStretch = false; },
+        TrailerCase{"CentreWhenNeither", [](auto& p) { p.backgroundTiled = p.backgroundStretched = false; },
                     [](const auto& t, const auto&) { EXPECT_EQ(t.backgroundMode, 2); }},
-        TrailerCase{"EveryFlagSet",
+        TrailerCase{"EveryCopiedFlagCleared",
                     [](auto& p) {
-                      for (bool* b : {&p.DesktopAsBackground, &p.Loop, &p.Mute, &p.Shuffle, &p.DesktopStart,
-                                      &p.SplashStart, &p.MuteVideo, &p.AllowUserPlayList, &p.PlayOneRandom,
-                                      &p.ExitMouseMove, &p.ExitMouseButton, &p.ExitKeyboard, &p.ExitESC,
-                                      &p.DisableTwoMonitors, &p.AllowSetWallpaper, &p.HideUIGeneral,
-                                      &p.HideUIPosition, &p.HideUIEffects, &p.HideUISound, &p.HideUIBehavior})
-                        *b = true;
+                      ForEachLink(CopiedFromProjectLinks<ProjectRecord, PackageTrailer>(), [&](const auto& link) {
+                        if constexpr (std::is_same_v<typename std::decay_t<decltype(link)>::Value, bool>)
+                          p.*link.from = false;
+                      });
                     },
                     [](const auto& t, const auto&) {
-                      for (bool b : {t.DesktopAsBackground, t.Loop, t.Mute, t.Shuffle, t.DesktopStart,
-                                     t.SplashStart, t.MuteVideo, t.AllowUserPlayList, t.PlayOneRandom,
-                                     t.ExitMouseMove, t.ExitMouseButton, t.ExitKeyboard, t.ExitESC,
-                                     t.DisableTwoMonitors, t.AllowSetWallpaper, t.HideUIGeneral,
-                                     t.HideUIPosition, t.HideUIEffects, t.HideUISound, t.HideUIBehavior})
-                        EXPECT_TRUE(b);
-                    }},
-        TrailerCase{"EveryFlagClear",
-                    [](auto& p) {
-                      for (bool* b : {&p.DesktopAsBackground, &p.Loop, &p.Mute, &p.Shuffle, &p.ExitMouseMove,
-                                      &p.ExitMouseButton, &p.ExitKeyboard, &p.AllowSetWallpaper,
-                                      &p.AllowUserPlayList})
-                        *b = false;
-                    },
-                    [](const auto& t, const auto&) {
-                      for (bool b : {t.DesktopAsBackground, t.Loop, t.Mute, t.Shuffle, t.ExitMouseMove,
-                                     t.ExitMouseButton, t.ExitKeyboard, t.AllowSetWallpaper, t.AllowUserPlayList})
-                        EXPECT_FALSE(b);
+                      ForEachLink(CopiedFromProjectLinks<ProjectRecord, PackageTrailer>(), [&](const auto& link) {
+                        if constexpr (std::is_same_v<typename std::decay_t<decltype(link)>::Value, bool>) {
+                          EXPECT_FALSE(t.*link.to);
+                        }
+                      });
                     }},
         TrailerCase{"NoLogoBannerOrPresentation",
                     [](auto& p) {
                       // Not offered by the builder: these never reach the package.
-                      p.UseLogo = p.UseExitBanner = p.UseWebBanner = true;
-                      p.LogoPosition = 3;
-                      p.LogoTransparentColor = 0xFF;
-                      p.ExitURL = "http://example.invalid";
+                      p.useLogo = p.useExitBanner = p.useWebBanner = true;
+                      p.logoPosition = 3;
+                      p.logoTransparentColor = 0xFF;
+                      p.exitUrl = "http://example.invalid";
                     },
                     [](const auto& t, const auto& x) {
                       EXPECT_EQ(t.flashBlockSize, 0);
                       EXPECT_EQ(t.webBannerSize, 0);
                       EXPECT_EQ(t.exitBannerStoredSize, 0);
                       EXPECT_EQ(t.logoStoredSize, 0);
-                      EXPECT_EQ(t.LogoPosition, 0);
-                      EXPECT_EQ(t.LogoTransparentColor, 0);
+                      EXPECT_EQ(t.logoPosition, 0);
+                      EXPECT_EQ(t.logoTransparentColor, 0);
                       EXPECT_FALSE(t.presentation);
                       EXPECT_EQ(t.exitBannerExtension, "");
                       EXPECT_EQ(Text(x, PackageTexts::kExitLink), "");
                     }},
         TrailerCase{"Texts",
                     [](auto& p) {
-                      p.SSTitle = "Sea";
-                      p.SSText = "by me\r\n(c) 2024";
-                      p.SSWeb = "http://sea.invalid";
-                      p.Readme = "read me";
-                      p.UseReadme = true;
-                      p.Effect = "01020A";
+                      p.title = "Sea";
+                      p.authorText = "by me\r\n(c) 2024";
+                      p.website = "http://sea.invalid";
+                      p.readme = "read me";
+                      p.useReadme = true;
+                      p.effectSelection = "01020A";
                     },
                     [](const auto&, const auto& x) {
                       EXPECT_EQ(Text(x, PackageTexts::kTitle), "Sea");
@@ -158,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         TrailerCase{"ReadmeOnlyWhenUsed",
                     [](auto& p) {
-                      p.Readme = "read me";
-                      p.UseReadme = false;
+                      p.readme = "read me";
+                      p.useReadme = false;
                     },
                     [](const auto&, const auto& x) { EXPECT_EQ(Text(x, PackageTexts::kReadme), ""); }},
-        TrailerCase{"EmptyTitle", [](auto& p) { p.SSTitle.clear(); },
+        TrailerCase{"EmptyTitle", [](auto& p) { p.title.clear(); },
                     [](const auto&, const auto& x) {
                       EXPECT_EQ(Text(x, PackageTexts::kTitle), "My Screen Saver");
                     }},
@@ -171,6 +155,35 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Text(x, PackageTexts::kEffectSelection), AllEffects());
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One copied setting at a time, through the trailer's bytes: each reaches its
+// own field and no other.
+TEST(TrailerSettings, EachCopiedSettingReachesOnlyItsOwnField) {
+  const auto links = CopiedFromProjectLinks<ProjectRecord, PackageTrailer>();
+  for (size_t marked = 0; marked < testing::RowCount(links); ++marked) {
+    ProjectRecord project;
+    testing::MarkRow(links, marked, project);
+    const PackageTrailer trailer = PackageTrailer::Decode(TrailerSettings(project).Encode());
+    testing::ExpectOnlyRowMarked(links, marked, trailer);
+  }
+}
+
+}  // namespace
+}  // namespace gd
+
+namespace gd {
+namespace {
+
+// One item setting at a time: the entry takes it into its own field and no other.
+TEST(ItemEntrySettings, EachSettingReachesOnlyItsOwnEntryField) {
+  const auto links = ItemEntryLinks<ItemSetting, ItemEntry>();
+  for (size_t marked = 0; marked < testing::RowCount(links); ++marked) {
+    BuildItem item{"C:\\a.jpg", ItemSetting{}};
+    testing::ClearRows(links, item.settings);
+    testing::MarkRow(links, marked, item.settings);
+    testing::ExpectOnlyRowMarked(links, marked, ItemEntry::Decode(EntryFor(item, 0, 0).Encode()));
+  }
+}
 
 }  // namespace
 }  // namespace gd

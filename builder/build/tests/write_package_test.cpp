@@ -32,9 +32,9 @@ TEST(WritePackage, EveryMemberReadsBackEqualAndInItsStoredForm) {
   ProjectRecord p = BuildFixture::Project(
       {f.Media("a.JPG", small), f.Media("b.png", atLimit), f.Media("c.avi", aboveLimit)},
       {f.Media("s1.mp3", song1), f.Media("s2.WAV", song2)});
-  p.DefaultMask = f.Media("m.png", mask);
-  p.DefaultEnterSound = f.Media("e.wav", sound);
-  p.BgFile = f.Media("bg.JPEG", background);
+  p.defaultMask = f.Media("m.png", mask);
+  p.defaultEnterSound = f.Media("e.wav", sound);
+  p.backgroundFile = f.Media("bg.JPEG", background);
   ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "Sea.scr"), kBuildOk);
   EXPECT_TRUE(f.messages.empty());
 
@@ -85,44 +85,44 @@ TEST(WritePackage, ItemEntriesCarryTheItemSettings) {
   pages.media = {f.Media("a.jpg", {1}), f.Media("b.jpg", {2}), f.Media("c.jpg", {3})};
   pages.items.resize(3);
   ItemSetting& a = pages.items[0];
-  a.LabelPosition = 4;
-  a.LabelFontColor = 0x00FF00;
-  a.LabelSpacingX = -20;
-  a.LabelSpacingY = 30;
-  a.LabelBackgroundColor = 0x0000FF;
-  a.LabelFontName = "Verdana";
-  a.LabelFontStyle = 6;
-  a.LabelFontSize = 24;
-  a.LabelText = "Hello\r\nSea";
-  a.LabelTransparent = 0;
-  a.ImageDuration = 12;
-  a.Position = 3;
-  a.ImageEffect = 5;
-  a.UseTransitions = 1;
-  a.TransitionEffects = "\x05\x07";
-  a.TransitionSpeed = 8;
-  pages.items[1].VideoPosition = 2;  // as an older file may hold: Position -1
-  pages.items[1].TransitionEffects = "\x05";
-  pages.items[1].TransitionSpeed = 8;  // ignored without UseTransitions
-  pages.items[2].FlashPosition = 1;
+  a.labelPosition = 4;
+  a.labelFontColor = 0x00FF00;
+  a.labelSpacingX = -20;
+  a.labelSpacingY = 30;
+  a.labelBackgroundColor = 0x0000FF;
+  a.labelFontName = "Verdana";
+  a.labelFontStyle = 6;
+  a.labelFontSize = 24;
+  a.labelText = "Hello\r\nSea";
+  a.labelTransparent = 0;
+  a.imageDuration = 12;
+  a.position = 3;
+  a.imageEffect = 5;
+  a.useTransitions = 1;
+  a.transitionEffects = "\x05\x07";
+  a.transitionSpeed = 8;
+  pages.items[1].videoPosition = 2;  // as an older file may hold: Position -1
+  pages.items[1].transitionEffects = "\x05";
+  pages.items[1].transitionSpeed = 8;  // ignored without UseTransitions
+  pages.items[2].flashPosition = 1;
   ASSERT_EQ(f.Build(Gather(pages), BuildKind::kScreensaver, f.out / "I.scr"), kBuildOk);
   const auto r = PackageReader::Open(f.out / "I.scr");
   ASSERT_TRUE(r);
   const auto& e = r->Items();
-  EXPECT_EQ(e[0].LabelPosition, 4);
-  EXPECT_EQ(e[0].LabelFontColor, 0x00FF00);
-  EXPECT_EQ(e[0].LabelSpacingX, -20);
-  EXPECT_EQ(e[0].LabelSpacingY, 30);
-  EXPECT_EQ(e[0].LabelBackgroundColor, 0x0000FF);
-  EXPECT_EQ(e[0].LabelFontName, "Verdana");
-  EXPECT_EQ(e[0].LabelFontStyle, 6);
-  EXPECT_EQ(e[0].LabelFontSize, 24);
-  EXPECT_EQ(e[0].LabelText, "Hello\r\nSea");
-  EXPECT_EQ(e[0].LabelTransparent, 0);
-  EXPECT_EQ(e[0].LabelAntialias, 1);
-  EXPECT_EQ(e[0].ImageDuration, 12);
+  EXPECT_EQ(e[0].labelPosition, 4);
+  EXPECT_EQ(e[0].labelFontColor, 0x00FF00);
+  EXPECT_EQ(e[0].labelSpacingX, -20);
+  EXPECT_EQ(e[0].labelSpacingY, 30);
+  EXPECT_EQ(e[0].labelBackgroundColor, 0x0000FF);
+  EXPECT_EQ(e[0].labelFontName, "Verdana");
+  EXPECT_EQ(e[0].labelFontStyle, 6);
+  EXPECT_EQ(e[0].labelFontSize, 24);
+  EXPECT_EQ(e[0].labelText, "Hello\r\nSea");
+  EXPECT_EQ(e[0].labelTransparent, 0);
+  EXPECT_EQ(e[0].labelAntialias, 1);
+  EXPECT_EQ(e[0].imageDuration, 12);
   EXPECT_EQ(e[0].sizeAndPosition, 3);
-  EXPECT_EQ(e[0].ImageEffect, 5);
+  EXPECT_EQ(e[0].imageEffect, 5);
   EXPECT_EQ(e[0].effectSelection, "\x05\x07");
   EXPECT_EQ(e[0].transitionSpeed, 8);
   EXPECT_EQ(e[0].maskIndex, -1);
@@ -131,7 +131,7 @@ TEST(WritePackage, ItemEntriesCarryTheItemSettings) {
   EXPECT_EQ(e[1].effectSelection, "");
   EXPECT_EQ(e[1].transitionSpeed, -1);
   EXPECT_EQ(e[2].sizeAndPosition, 1);
-  EXPECT_EQ(e[2].ImageDuration, -1);
+  EXPECT_EQ(e[2].imageDuration, -1);
 }
 
 TEST(WritePackage, SharedMasksAndSoundsAreStoredOnceAndUnreadableOnesKeepTheirEntry) {
@@ -142,10 +142,10 @@ TEST(WritePackage, SharedMasksAndSoundsAreStoredOnceAndUnreadableOnesKeepTheirEn
   const std::string mask = f.Media("mask.gif", NoiseBytes(100, 9));
   std::string otherCase = mask;
   otherCase.replace(otherCase.size() - 8, 8, "MASK.GIF");  // the same file on Windows
-  pages.items[0].ImageMask = mask;
-  pages.items[1].ImageMask = otherCase;
-  pages.items[2].ImageSound = (f.dir / "gone.wav").string();
-  pages.edited.DefaultMask = (f.dir / "missing-default.png").string();
+  pages.items[0].imageMask = mask;
+  pages.items[1].imageMask = otherCase;
+  pages.items[2].imageSound = (f.dir / "gone.wav").string();
+  pages.edited.defaultMask = (f.dir / "missing-default.png").string();
   ASSERT_EQ(f.Build(Gather(pages), BuildKind::kScreensaver, f.out / "M.scr"), kBuildOk);
   const auto r = PackageReader::Open(f.out / "M.scr");
   ASSERT_TRUE(r);
@@ -170,7 +170,7 @@ TEST(WritePackage, UnreadableMembersGiveTheirMessageAndAnEmptyEntryAndTheBuildGo
   const std::string goneSong = (f.dir / "gone.mp3").string();
   const auto kept = NoiseBytes(64, 10);
   ProjectRecord p = BuildFixture::Project({gone, f.Media("b.jpg", kept)}, {goneSong});
-  p.BgFile = (f.dir / "no-background.jpg").string();  // missing: left out silently
+  p.backgroundFile = (f.dir / "no-background.jpg").string();  // missing: left out silently
   ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "U.scr"), kBuildOk);
   EXPECT_EQ(f.messages, (std::vector<std::string>{"Error loading image " + gone, "Error loading music file " + goneSong}));
   const auto r = PackageReader::Open(f.out / "U.scr");
@@ -269,15 +269,15 @@ TEST(WritePackage, WorkFilesAreNamedAfterTheTargetInTheTemporaryFolder) {
 TEST(WritePackage, StubIsCopiedWithTheTitlePatched) {
   BuildFixture f;
   ProjectRecord p = BuildFixture::Project({});
-  p.SSTitle = "A title that is longer than thirty characters";
+  p.title = "A title that is longer than thirty characters";
   ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "S.scr"), kBuildOk);
   std::vector<uint8_t> expected = f.saverStub;
-  ASSERT_TRUE(PatchTitle(expected, p.SSTitle));
+  ASSERT_TRUE(PatchTitle(expected, p.title));
   const auto written = ReadAll(f.out / "S.scr");
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), written.begin()));
-  EXPECT_EQ(PackageReader::Open(f.out / "S.scr")->Texts().texts[0], p.SSTitle) << "text 1 keeps the whole title";
+  EXPECT_EQ(PackageReader::Open(f.out / "S.scr")->Texts().texts[0], p.title) << "text 1 keeps the whole title";
 
-  p.SSTitle.clear();
+  p.title.clear();
   ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "S.scr"), kBuildOk);
   const auto untitled = ReadAll(f.out / "S.scr");
   EXPECT_TRUE(std::equal(f.saverStub.begin(), f.saverStub.end(), untitled.begin()));

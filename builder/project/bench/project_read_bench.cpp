@@ -12,21 +12,21 @@ namespace {
 
 ProjectItem SampleItem(size_t i) {
   ProjectItem item;
-  item.FilePath = "C:\\Users\\Someone\\Pictures\\Holiday 2009\\Beach and dunes\\IMG_" + std::to_string(i) + ".jpg";
-  item.LabelText = "Sunset over the dunes, day " + std::to_string(i) + "\r\nWith friends & family.";
-  item.LabelFontName = "Verdana";
-  item.TransitionEffects = "01020A0B0C";
-  item.ImageDuration = static_cast<int32_t>(i % 600);
+  item.filePath = "C:\\Users\\Someone\\Pictures\\Holiday 2009\\Beach and dunes\\IMG_" + std::to_string(i) + ".jpg";
+  item.labelText = "Sunset over the dunes, day " + std::to_string(i) + "\r\nWith friends & family.";
+  item.labelFontName = "Verdana";
+  item.transitionEffects = "01020A0B0C";
+  item.imageDuration = static_cast<int32_t>(i % 600);
   return item;
 }
 
 std::filesystem::path MakeProjectFile(const std::filesystem::path& path, size_t targetBytes) {
   auto p = ProjectRecord::NewProject();
   const size_t empty = WriteProjectText(p).size();
-  p.MediaItems.push_back(SampleItem(0));
-  const size_t perItem = WriteProjectText(p).size() - empty + p.MediaItems[0].FilePath.size() * 2;
-  for (size_t i = 1; empty + i * perItem < targetBytes; ++i) p.MediaItems.push_back(SampleItem(i));
-  for (const auto& item : p.MediaItems) p.Files += item.FilePath + "\r\n";
+  p.mediaItems.push_back(SampleItem(0));
+  const size_t perItem = WriteProjectText(p).size() - empty + p.mediaItems[0].filePath.size() * 2;
+  for (size_t i = 1; empty + i * perItem < targetBytes; ++i) p.mediaItems.push_back(SampleItem(i));
+  for (const auto& item : p.mediaItems) p.mediaFiles += item.filePath + "\r\n";
   WriteProjectFile(path, p);
   return path;
 }
@@ -38,7 +38,7 @@ void ReadProject(benchmark::State& state) {
   for (auto _ : state) {
     const auto result = ReadProjectFile(path);
     if (!result.project) state.SkipWithError("project did not read");
-    else items = result.project->MediaItems.size();
+    else items = result.project->mediaItems.size();
   }
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
   state.counters["items"] = static_cast<double>(items);

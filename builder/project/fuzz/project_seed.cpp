@@ -15,17 +15,17 @@ int main(int argc, char** argv) {
   auto p = gd::ProjectRecord::NewProject();
   bool ok = gd::WriteProjectFile(folder / "new.gdk", p);
 
-  p.Files = "C:\\Pics\\a b.jpg\r\nD:\\x.gif\r\n";
-  p.SSText = "Line one\r\nLine \xE9 &amp; <two>";
-  p.LogoTransparentColor = 0xFFFFFFFF;
-  p.StretchMode = 3;
+  p.mediaFiles = "C:\\Pics\\a b.jpg\r\nD:\\x.gif\r\n";
+  p.authorText = "Line one\r\nLine \xE9 &amp; <two>";
+  p.logoTransparentColor = 0xFFFFFFFF;
+  p.stretchMode = 3;
   gd::ProjectItem a;
-  a.FilePath = "C:\\Pics\\a b.jpg";
-  a.LabelText = "Hello";
-  a.TransitionEffects = gd::SelectionToHex("\x01\x02\x0A");
-  a.ImageDuration = -1;
-  p.MediaItems = {a, a};
-  p.MediaItems[1].FilePath = "D:\\x.gif";
+  a.filePath = "C:\\Pics\\a b.jpg";
+  a.labelText = "Hello";
+  a.transitionEffects = gd::SelectionToHex("\x01\x02\x0A");
+  a.imageDuration = -1;
+  p.mediaItems = {a, a};
+  p.mediaItems[1].filePath = "D:\\x.gif";
   ok = gd::WriteProjectFile(folder / "items.gdk", p) && ok;
   return ok ? 0 : 1;
 }

@@ -13,9 +13,9 @@ TEST(MissingFiles, RemovesGoneEntriesWithTheirSettings) {
   ProjectPages pages = ProjectPages::NewProject();
   pages.media = {"a", "gone1", "b", "gone2"};
   pages.items.resize(4);
-  for (int i = 0; i < 4; ++i) pages.items[i].LabelPosition = i;
+  for (int i = 0; i < 4; ++i) pages.items[i].labelPosition = i;
   pages.music = {"gone3", "m"};
-  pages.edited.BgFile = "gone4";
+  pages.edited.backgroundFile = "gone4";
   const std::set<std::string> present = {"a", "b", "m"};
   const auto exists = [&](const std::string& p) { return present.count(p) > 0; };
 
@@ -28,10 +28,10 @@ TEST(MissingFiles, RemovesGoneEntriesWithTheirSettings) {
   RemoveMissingFiles(missing, pages);
   EXPECT_EQ(pages.media, (std::vector<std::string>{"a", "b"}));
   ASSERT_EQ(pages.items.size(), 2u);
-  EXPECT_EQ(pages.items[0].LabelPosition, 0);
-  EXPECT_EQ(pages.items[1].LabelPosition, 2);
+  EXPECT_EQ(pages.items[0].labelPosition, 0);
+  EXPECT_EQ(pages.items[1].labelPosition, 2);
   EXPECT_EQ(pages.music, (std::vector<std::string>{"m"}));
-  EXPECT_EQ(pages.edited.BgFile, "");
+  EXPECT_EQ(pages.edited.backgroundFile, "");
 }
 
 TEST(MissingFiles, AnEmptyBackgroundPathIsNotMissing) {

@@ -43,7 +43,7 @@ TEST(ProjectFile, NewProjectIsWellFormedXml) {
 
 TEST(ProjectFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
   auto p = ProjectRecord::NewProject();
-  p.MediaItems.resize(2);
+  p.mediaItems.resize(2);
   const std::string text = WriteProjectText(p);
   ASSERT_GE(text.size(), 2u);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
@@ -59,9 +59,9 @@ TEST(ProjectFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
 
 TEST(ProjectFile, MediaItemsNestOneItemPerBlockWithEmptyLinesBetween) {
   auto p = ProjectRecord::NewProject();
-  p.MediaItems.resize(2);
-  p.MediaItems[0].FilePath = "A";
-  p.MediaItems[1].FilePath = "B";
+  p.mediaItems.resize(2);
+  p.mediaItems[0].filePath = "A";
+  p.mediaItems[1].filePath = "B";
   const std::string text = WriteProjectText(p);
   const std::string expectedStart =
       "  <MediaItems>\r\n\r\n  <Item>\r\n  <FilePath>A</FilePath>\r\n  <FlashPosition>0</FlashPosition>\r\n";
@@ -88,22 +88,22 @@ TEST(ProjectFile, ValuesAreEscapedAndStayOnOneLine) {
   };
   for (const auto& c : cases) {
     ProjectRecord p;
-    p.SSText = c.value;
+    p.authorText = c.value;
     const std::string text = WriteProjectText(p);
     EXPECT_NE(text.find("  <SSText>" + c.written + "</SSText>\r\n"), std::string::npos) << c.written;
     const auto back = ReadProjectText(text);
     ASSERT_TRUE(back.project);
-    EXPECT_EQ(back.project->SSText, c.value);
+    EXPECT_EQ(back.project->authorText, c.value);
   }
 }
 
 TEST(ProjectFile, NumbersAndFlagsAreWrittenPlain) {
   ProjectRecord p;
-  p.Seconds = -1;
-  p.BgColor1 = 0x1FFFFFFF;
-  p.LogoTransparentColor = 0xFFFFFFFE;  // written as the signed number of the same bits
-  p.Loop = true;
-  p.Effect = SelectionToHex(std::string("\x01\x02\x0A\x78", 4));
+  p.seconds = -1;
+  p.backgroundColor1 = 0x1FFFFFFF;
+  p.logoTransparentColor = 0xFFFFFFFE;  // written as the signed number of the same bits
+  p.loop = true;
+  p.effectSelection = SelectionToHex(std::string("\x01\x02\x0A\x78", 4));
   const std::string text = WriteProjectText(p);
   for (const char* line : {"  <Seconds>-1</Seconds>\r\n", "  <BgColor1>536870911</BgColor1>\r\n",
                            "  <LogoTransparentColor>-2</LogoTransparentColor>\r\n", "  <Loop>True</Loop>\r\n",
@@ -140,7 +140,7 @@ TEST(ProjectFile, EveryPropertySurvivesWritingAndReading) {
   for (int i = 0; i < 3; ++i) {
     ProjectItem item;
     SetEveryProperty(item, ItemProperties(), 100 * (i + 1));
-    p.MediaItems.push_back(item);
+    p.mediaItems.push_back(item);
   }
   TempDir dir;
   ASSERT_TRUE(WriteProjectFile(dir / "all.gdk", p));
@@ -158,7 +158,7 @@ TEST(ProjectFile, AProjectWithoutItemsReadsBackWithAnEmptyList) {
   auto p = ProjectRecord::NewProject();
   const auto back = ReadProjectText(WriteProjectText(p));
   ASSERT_TRUE(back.project);
-  EXPECT_TRUE(back.project->MediaItems.empty());
+  EXPECT_TRUE(back.project->mediaItems.empty());
   EXPECT_EQ(*back.project, p);
 }
 

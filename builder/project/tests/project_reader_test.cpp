@@ -19,9 +19,9 @@ ProjectRecord Read(const std::string& text) {
 TEST(ProjectReader, NamesInAnyOrderAndLetterCaseReadTheSame) {
   const auto a = Read("<Project><Seconds>7</Seconds><Loop>True</Loop><BgFile>C&#x3A;x</BgFile></Project>");
   const auto b = Read("<project><BGFILE>C&#x3a;x</bgfile><lOOP>true</LOOP><seconds>7</Seconds></PROJECT>");
-  EXPECT_EQ(a.Seconds, 7);
-  EXPECT_TRUE(a.Loop);
-  EXPECT_EQ(a.BgFile, "C:x");
+  EXPECT_EQ(a.seconds, 7);
+  EXPECT_TRUE(a.loop);
+  EXPECT_EQ(a.backgroundFile, "C:x");
   EXPECT_EQ(a, b);
 }
 
@@ -34,10 +34,10 @@ TEST(ProjectReader, MissingElementsKeepTheirZeroValues) {
     text.erase(at, element.size());
   }
   const auto p = Read(text);
-  EXPECT_FALSE(p.Loop);
-  EXPECT_EQ(p.GradientNum, 0);
-  EXPECT_EQ(p.Seconds, 5);  // the rest is read
-  EXPECT_TRUE(p.AllowUserPlayList);
+  EXPECT_FALSE(p.loop);
+  EXPECT_EQ(p.gradientNumber, 0);
+  EXPECT_EQ(p.seconds, 5);  // the rest is read
+  EXPECT_TRUE(p.allowUserPlaylist);
 }
 
 TEST(ProjectReader, ScanningRules) {
@@ -74,8 +74,8 @@ TEST(ProjectReader, ScanningRules) {
       continue;
     }
     ASSERT_TRUE(result.project.has_value()) << c.why;
-    EXPECT_EQ(result.project->Seconds, c.seconds) << c.why;
-    EXPECT_EQ(result.project->SSTitle, c.title) << c.why;
+    EXPECT_EQ(result.project->seconds, c.seconds) << c.why;
+    EXPECT_EQ(result.project->title, c.title) << c.why;
   }
 }
 
@@ -94,7 +94,7 @@ TEST(ProjectReader, ValueDecoding) {
       {"&amp;&lt;", "&amp;&lt;"},   // named entities stay as they are
       {"\xE9t\xE9 &#xe9;", "\xE9t\xE9 \xE9"},  // bytes above 127 pass through
   };
-  for (const auto& c : cases) EXPECT_EQ(Read("<Project><Readme>" + c.raw + "</Readme></Project>").Readme, c.value);
+  for (const auto& c : cases) EXPECT_EQ(Read("<Project><Readme>" + c.raw + "</Readme></Project>").readme, c.value);
 }
 
 TEST(ProjectReader, NumbersAndFlags) {
@@ -118,19 +118,19 @@ TEST(ProjectReader, NumbersAndFlags) {
       continue;
     }
     ASSERT_TRUE(result.project) << c.raw;
-    EXPECT_EQ(result.project->Seconds, c.value) << c.raw;
+    EXPECT_EQ(result.project->seconds, c.value) << c.raw;
   }
   // Cardinals read the signed form they are written in, and the unsigned one.
-  EXPECT_EQ(Read("<Project><LogoTransparentColor>-1</LogoTransparentColor></Project>").LogoTransparentColor,
+  EXPECT_EQ(Read("<Project><LogoTransparentColor>-1</LogoTransparentColor></Project>").logoTransparentColor,
             0xFFFFFFFFu);
-  EXPECT_EQ(Read("<Project><LogoTransparentColor>4294967295</LogoTransparentColor></Project>").LogoTransparentColor,
+  EXPECT_EQ(Read("<Project><LogoTransparentColor>4294967295</LogoTransparentColor></Project>").logoTransparentColor,
             0xFFFFFFFFu);
   // A bad number inside an item fails the whole read.
   EXPECT_EQ(ReadProjectText("<Project><MediaItems><Item><Position>x</Position></Item></MediaItems></Project>").status,
             ProjectReadStatus::kBadNumber);
   for (const auto& [raw, value] : std::vector<std::pair<std::string, bool>>{
            {"True", true}, {"TRUE", true}, {"False", false}, {"1", false}, {"yes", false}, {"Truex", false}})
-    EXPECT_EQ(Read("<Project><Loop>" + raw + "</Loop></Project>").Loop, value) << raw;
+    EXPECT_EQ(Read("<Project><Loop>" + raw + "</Loop></Project>").loop, value) << raw;
 }
 
 TEST(ProjectReader, ItemsAreReadFromTheLastMediaItems) {
@@ -139,19 +139,19 @@ TEST(ProjectReader, ItemsAreReadFromTheLastMediaItems) {
       "<MediaItems>\r\n\r\n  <Item><FilePath>a</FilePath><StretchMode>4</StretchMode><Position>2</Position></Item>"
       "\r\n<item><filepath>b</filepath><LabelShadow>True</LabelShadow></ITEM>\r\n  </MediaItems>"
       "<StretchMode>3</StretchMode></Project>");
-  ASSERT_EQ(p.MediaItems.size(), 2u);
-  EXPECT_EQ(p.MediaItems[0].FilePath, "a");
-  EXPECT_EQ(p.MediaItems[0].StretchMode, 4);
-  EXPECT_EQ(p.MediaItems[0].Position, 2);
-  EXPECT_EQ(p.MediaItems[1].FilePath, "b");
-  EXPECT_TRUE(p.MediaItems[1].LabelShadow);
-  EXPECT_EQ(p.StretchMode, 3);  // the project's own element follows the items
+  ASSERT_EQ(p.mediaItems.size(), 2u);
+  EXPECT_EQ(p.mediaItems[0].filePath, "a");
+  EXPECT_EQ(p.mediaItems[0].stretchMode, 4);
+  EXPECT_EQ(p.mediaItems[0].position, 2);
+  EXPECT_EQ(p.mediaItems[1].filePath, "b");
+  EXPECT_TRUE(p.mediaItems[1].labelShadow);
+  EXPECT_EQ(p.stretchMode, 3);  // the project's own element follows the items
 }
 
 TEST(ProjectReader, AnItemStretchModeAfterTheProjectsIsSeenByTheProject) {
   const auto p = Read("<Project><StretchMode>3</StretchMode><MediaItems><Item><StretchMode>5</StretchMode></Item>"
                       "</MediaItems></Project>");
-  EXPECT_EQ(p.StretchMode, 5);
+  EXPECT_EQ(p.stretchMode, 5);
 }
 
 TEST(ItemCutter, CutsStretchesAndSearchesAgainAcrossTheJoin) {
