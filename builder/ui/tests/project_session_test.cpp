@@ -95,7 +95,7 @@ TEST_F(ProjectSessionTest, SaveWritesWhatTheProjectWriterGivesAndShowsTheName) {
   session_.Pages().seconds = 30;
   EXPECT_TRUE(session_.SaveProject());
   EXPECT_TRUE(host_.saveChoices.empty());
-  EXPECT_EQ(ReadProjectFile(dir_ / "Sea.gdk").project->Seconds, 30);
+  EXPECT_EQ(ReadProjectFile(dir_ / "Sea.gdk").project->seconds, 30);
 }
 
 TEST_F(ProjectSessionTest, NewAsksOnlyForAModifiedProjectAndCancelKeepsEverything) {
@@ -128,7 +128,7 @@ TEST_F(ProjectSessionTest, YesSavesBeforeClosingAndACancelledSaveAsKeepsTheProje
   host_.saveAnswers = {SaveChangesAnswer::kYes};
   host_.saveChoices = {Path("Kept.gdk")};
   EXPECT_TRUE(session_.MayCloseProject());
-  EXPECT_EQ(ReadProjectFile(dir_ / "Kept.gdk").project->Seconds, 12);
+  EXPECT_EQ(ReadProjectFile(dir_ / "Kept.gdk").project->seconds, 12);
 }
 
 TEST_F(ProjectSessionTest, ACancelledSaveAsMarksEvenAnUnchangedProject) {
