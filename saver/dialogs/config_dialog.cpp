@@ -342,7 +342,7 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
   return s;
 }
 
-void ConfigDialog::FormClose() {
+void ConfigDialog::OnOwnerClose() {
   if (closed_) return;
   closed_ = true;
   KillTimer(Handle(), kPreviewTimer);

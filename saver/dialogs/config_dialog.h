@@ -46,7 +46,7 @@ class ConfigDialog : public win::Dialog, private EffectList {
   // The main window's client height: shorter by the strip without a web banner.
   int ClientHeight() const;
   // Stops the preview, hides the main window and writes every stored value.
-  void FormClose();
+  void OnOwnerClose();
 
  protected:
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
