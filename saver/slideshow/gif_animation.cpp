@@ -55,10 +55,8 @@ void GifAnimation::OnFrameTimer() {
   Bitmap32 shown = background_;
   if (!shown.Empty() && !frame.Empty()) {
     DrawItem(shown, frame, nullptr, pictureRect_, true);
-    // The screen may have gone meanwhile (the second monitor's window closes first).
-    const int screen = screen_ < screens_.Count() ? screen_ : 0;
     const RECT changed{pictureRect_.left, pictureRect_.top, pictureRect_.right, pictureRect_.bottom};
-    screens_[screen].ShowPart(std::move(shown), changed);
+    screens_.AtOrMain(screen_).ShowPart(std::move(shown), changed);
   }
 
   const int delay = image_->frames[static_cast<size_t>(frame_)].delayMs;

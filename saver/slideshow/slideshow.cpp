@@ -345,7 +345,7 @@ void Slideshow::StartItemTransition(const Bitmap32& composed) {
   transitionPicture_ = composed;
   // The surface's bitmap takes the new picture; its window is repainted only by
   // the transition.
-  ScreenSurface& target = screens_[targetScreen_];
+  ScreenSurface& target = screens_.AtOrMain(targetScreen_);
   target.picture = composed;
   StartTransition(*target.canvas, transitionPicture_, effect, false, steps, kSlideshowFrameDelayMs, *dispatcher_,
                   [this] { OnTransitionEnded(); });

@@ -46,6 +46,8 @@ class Screens {
   ScreenSurface& Main() { return surfaces_[0]; }
   ScreenSurface& operator[](int index) { return surfaces_[static_cast<size_t>(index)]; }
   std::span<ScreenSurface> All() { return {surfaces_.data(), static_cast<size_t>(count_)}; }
+  // Screen `index`, or the main one once that screen has closed.
+  ScreenSurface& AtOrMain(int index) { return index < count_ ? (*this)[index] : Main(); }
 
   // The next screen after `index`, round the set: items alternate between screens.
   int After(int index) const { return (index + 1) % count_; }
