@@ -7,7 +7,7 @@
 
 #include "package/utf8_text.h"
 #include "saver/app/run_mode.h"
-#include "saver/window/ss_window.h"
+#include "saver/window/screensaver_window.h"
 #include "saver/app/startup_clock.h"
 #include "winui/dialog.h"
 
@@ -44,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   gd::ScreensaverWindow window(request, program, clock);
   bool running = false;
   try {
-    running = window.FormCreate();
+    running = window.Start();
   } catch (...) {
     // A failure while creating the window does not stop the program by itself.
     running = window.Handle() != nullptr;

@@ -28,7 +28,7 @@ constexpr int kControlsHeight = kCfgBoxHeight - kBannerStripHeight;
 constexpr int kTabWidth = 76;
 constexpr int kTabHeight = 20;
 constexpr int kPageCount = 5;
-// The product page that LinkClick opens.
+// The product page that OnLinkClick opens.
 constexpr char kProductAddress[] = "https://glimmerdeck.example/";
 
 // Each page's controls lie in one id range: page p holds 1100 + 100 p ...
@@ -111,8 +111,8 @@ void ConfigDialog::PreviewCanvas::Draw(const Rect& to, const Bitmap32& src, cons
 
 ConfigDialog::ConfigDialog(Package package)
     : package_(std::move(package)),
-      ImgPT1(PreviewSample1(EffectPreview::kWidth, EffectPreview::kHeight)),
-      ImgPT2(PreviewSample2(EffectPreview::kWidth, EffectPreview::kHeight)) {}
+      samplePicture1_(PreviewSample1(EffectPreview::kWidth, EffectPreview::kHeight)),
+      samplePicture2_(PreviewSample2(EffectPreview::kWidth, EffectPreview::kHeight)) {}
 
 ConfigDialog::~ConfigDialog() {
   if (!closed_) EndTransitionWorker(dispatcher_);
@@ -148,7 +148,7 @@ void ConfigDialog::BuildBannerStrip() {
 LRESULT CALLBACK ConfigDialog::BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
   auto* dialog = reinterpret_cast<ConfigDialog*>(self);
   const bool linked = !dialog->package_.texts.texts[PackageTexts::kWebBannerLink].empty();
-  if (msg == WM_LBUTTONUP) win::CallGuarded(msg, [dialog] { dialog->imgBannerClick(); });
+  if (msg == WM_LBUTTONUP) win::CallGuarded(msg, [dialog] { dialog->OnBannerClick(); });
   if (msg == WM_SETCURSOR && linked) {
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
     return TRUE;
@@ -192,19 +192,19 @@ bool ConfigDialog::OnInitDialog() {
   SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
 
-  RenameFormControls();
+  TranslateControls();
   link_.Attach(Item(IDC_LINK));  // fitted to its translated text
   FillControls();
 
   // The preview starts from the second sample; the first preview plays towards the first.
-  previewPixels_ = ImgPT2;
-  preview_.emplace(canvas_, dispatcher_, ImgPT1, ImgPT2, 0);
+  previewPixels_ = samplePicture2_;
+  preview_.emplace(canvas_, dispatcher_, samplePicture1_, samplePicture2_, 0);
   SetTimer(Handle(), kPreviewTimer, EffectPreview::kTimerIntervalMs, nullptr);
   ShowWindow(Handle(), SW_SHOW);
   return true;
 }
 
-void ConfigDialog::RenameFormControls() {
+void ConfigDialog::TranslateControls() {
   for (const ControlText& text : kControlTexts) {
     const std::wstring caption = Widen(Translate(text.key) + text.suffix);
     if (text.id < 0) pageCaptions_[text.id - kTab] = caption;
@@ -218,7 +218,7 @@ void ConfigDialog::FillControls() {
 
   const DisplayOrder order = KnownDisplayOrder(s.order);
   SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
-  rbSequentialClick();
+  OnOrderChanged();
   SetChecked(IDC_DESKTOP, s.desktopStart);
 
   const int sizeRadio[] = {IDC_SIZE_RESIZE, IDC_SIZE_STRETCH, IDC_SIZE_NONE, IDC_SIZE_NONE,
@@ -226,8 +226,8 @@ void ConfigDialog::FillControls() {
   if (s.stretchMode >= 0 && s.stretchMode <= 5) SetChecked(sizeRadio[s.stretchMode], true);
   if (s.stretchMode == 2 || s.stretchMode == 4) SetChecked(IDC_POS_CENTER, true);
   if (s.stretchMode == 3 || s.stretchMode == 5) SetChecked(IDC_POS_RANDOM, true);
-  rbSizeResizeClick();
-  rbPosCenterClick();
+  OnSizeModeChanged();
+  OnPositionChanged();
 
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.effectSpeed, 1, 10));
   SetSelectedEffects(s.effectSelection, *this);
@@ -342,7 +342,7 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
   return s;
 }
 
-void ConfigDialog::FormClose() {
+void ConfigDialog::OnOwnerClose() {
   if (closed_) return;
   closed_ = true;
   KillTimer(Handle(), kPreviewTimer);
@@ -352,7 +352,7 @@ void ConfigDialog::FormClose() {
   if (auto store = RegistryStore::Create(SettingsKeyPath(name))) WriteStoredSettings(*store, SettingsFromControls());
 }
 
-void ConfigDialog::rbSizeResizeClick() {
+void ConfigDialog::OnSizeModeChanged() {
   positionEnabled_ = Checked(IDC_SIZE_NONE) || Checked(IDC_SIZE_RESIZE_BIG);
   for (int id : {IDC_POSITION_GROUP, IDC_POS_CENTER, IDC_POS_RANDOM}) Enable(id, positionEnabled_);
   sizeTag_ = Checked(IDC_SIZE_STRETCH)      ? 1
@@ -361,55 +361,55 @@ void ConfigDialog::rbSizeResizeClick() {
                                                     : 0;
 }
 
-void ConfigDialog::rbPosCenterClick() { positionTag_ = Checked(IDC_POS_RANDOM) ? 1 : 0; }
+void ConfigDialog::OnPositionChanged() { positionTag_ = Checked(IDC_POS_RANDOM) ? 1 : 0; }
 
-void ConfigDialog::rbSequentialClick() {
+void ConfigDialog::OnOrderChanged() {
   orderTag_ = Checked(IDC_RANDOM) ? kRandomOrder : Checked(IDC_MIXED) ? kShuffleOrder : kSequentialOrder;
 }
 
-void ConfigDialog::cbExitKeyboardClick(int clicked) {
+void ConfigDialog::OnExitChoiceChanged(int clicked) {
   if (std::none_of(std::begin(kExitBoxes), std::end(kExitBoxes), [this](int id) { return Checked(id); }))
     SetChecked(clicked, true);
 }
 
-void ConfigDialog::lbEffectsClick() { preview_->OnListClick(); }
+void ConfigDialog::OnEffectListChanged() { preview_->OnListClick(); }
 
-void ConfigDialog::tmrPreviewTransTimer() {
+void ConfigDialog::OnPreviewTimer() {
   preview_->OnTimer(ListView_GetNextItem(Item(IDC_EFFECTS), -1, LVNI_SELECTED));
 }
 
-void ConfigDialog::btnSelectAllClick() {
+void ConfigDialog::OnSelectAllEffects() {
   for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, true);
 }
 
-void ConfigDialog::btnSelectNoneClick() {
+void ConfigDialog::OnSelectNoEffects() {
   for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, false);
 }
 
-void ConfigDialog::btnPlaylistEditorClick() {
+void ConfigDialog::OnEditPlaylist() {
   PlaylistWindow window(package_.texts.texts[PackageTexts::kTitle]);
-  window.LoadCustomPlayList();
+  window.LoadPlaylist();
   window.RunModal(main_, IDD_PLAYLIST);
-  window.SaveCustomPlayList();
+  window.SavePlaylist();
 }
 
-void ConfigDialog::btnAboutClick() {
+void ConfigDialog::OnAbout() {
   AboutWindow window(package_.texts.texts[PackageTexts::kTitle], package_.texts.texts[PackageTexts::kAuthorText],
                      package_.texts.texts[PackageTexts::kWebsite], package_.programPath);
   window.RunModal(main_, IDD_ABOUT);
 }
 
-void ConfigDialog::btnWebsiteClick() {
+void ConfigDialog::OnOpenWebsite() {
   OpenWebAddress(WebsiteAddress(package_.texts.texts[PackageTexts::kWebsite]));
 }
 
-void ConfigDialog::imgBannerClick() {
+void ConfigDialog::OnBannerClick() {
   OpenWebAddress(WebAddress(package_.texts.texts[PackageTexts::kWebBannerLink]));
 }
 
-void ConfigDialog::LinkClick() { OpenWebAddress(WebAddress(kProductAddress)); }
+void ConfigDialog::OnLinkClick() { OpenWebAddress(WebAddress(kProductAddress)); }
 
-void ConfigDialog::btnCloseClick() { PostMessageW(main_, WM_CLOSE, 0, 0); }
+void ConfigDialog::OnCloseButton() { PostMessageW(main_, WM_CLOSE, 0, 0); }
 
 int ConfigDialog::EffectCount() const { return ListView_GetItemCount(Item(IDC_EFFECTS)); }
 
@@ -424,46 +424,46 @@ void ConfigDialog::OnCommand(int id, int code) {
   switch (id) {
     case IDOK:
     case IDCANCEL:
-      btnCloseClick();
+      OnCloseButton();
       break;
     case IDC_SIZE_RESIZE:
     case IDC_SIZE_RESIZE_BIG:
     case IDC_SIZE_STRETCH:
     case IDC_SIZE_NONE:
-      rbSizeResizeClick();
+      OnSizeModeChanged();
       break;
     case IDC_POS_CENTER:
     case IDC_POS_RANDOM:
-      rbPosCenterClick();
+      OnPositionChanged();
       break;
     case IDC_SEQUENTIAL:
     case IDC_RANDOM:
     case IDC_MIXED:
-      rbSequentialClick();
+      OnOrderChanged();
       break;
     case IDC_EXIT_MOUSE_MOVE:
     case IDC_EXIT_MOUSE_BUTTON:
     case IDC_EXIT_KEYBOARD:
     case IDC_EXIT_ESCAPE:
-      cbExitKeyboardClick(id);
+      OnExitChoiceChanged(id);
       break;
     case IDC_SELECT_ALL:
-      btnSelectAllClick();
+      OnSelectAllEffects();
       break;
     case IDC_SELECT_NONE:
-      btnSelectNoneClick();
+      OnSelectNoEffects();
       break;
     case IDC_PLAYLIST_EDITOR:
-      btnPlaylistEditorClick();
+      OnEditPlaylist();
       break;
     case IDC_ABOUT:
-      btnAboutClick();
+      OnAbout();
       break;
     case IDC_WEBSITE:
-      btnWebsiteClick();
+      OnOpenWebsite();
       break;
     case IDC_LINK:
-      LinkClick();
+      OnLinkClick();
       break;
   }
 }
@@ -472,7 +472,7 @@ INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (INT_PTR result = 0; link_.OnMessage(Handle(), msg, wp, lp, result)) return result;
   switch (msg) {
     case WM_TIMER:
-      if (wp == kPreviewTimer) tmrPreviewTransTimer();
+      if (wp == kPreviewTimer) OnPreviewTimer();
       return TRUE;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lp);
@@ -484,7 +484,7 @@ INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
         LVHITTESTINFO hit{};
         hit.pt = reinterpret_cast<const NMITEMACTIVATE*>(lp)->ptAction;
         if (ListView_SubItemHitTest(header->hwndFrom, &hit) >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
-          lbEffectsClick();
+          OnEffectListChanged();
       }
       return TRUE;
     }

@@ -46,7 +46,7 @@ class ConfigDialog : public win::Dialog, private EffectList {
   // The main window's client height: shorter by the strip without a web banner.
   int ClientHeight() const;
   // Stops the preview, hides the main window and writes every stored value.
-  void FormClose();
+  void OnOwnerClose();
 
  protected:
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -67,7 +67,7 @@ class ConfigDialog : public win::Dialog, private EffectList {
   };
 
   static LRESULT CALLBACK BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self);
-  void RenameFormControls();
+  void TranslateControls();
   void FillControls();
   void BuildBannerStrip();
   void ShowPage(int page);
@@ -77,20 +77,20 @@ class ConfigDialog : public win::Dialog, private EffectList {
   HBRUSH PageBrush();
   LoadedSettings SettingsFromControls() const;
 
-  void rbSizeResizeClick();
-  void rbPosCenterClick();
-  void rbSequentialClick();
-  void cbExitKeyboardClick(int clicked);
-  void lbEffectsClick();
-  void tmrPreviewTransTimer();
-  void btnSelectAllClick();
-  void btnSelectNoneClick();
-  void btnPlaylistEditorClick();
-  void btnAboutClick();
-  void btnWebsiteClick();
-  void imgBannerClick();
-  void LinkClick();
-  void btnCloseClick();
+  void OnSizeModeChanged();
+  void OnPositionChanged();
+  void OnOrderChanged();
+  void OnExitChoiceChanged(int clicked);
+  void OnEffectListChanged();
+  void OnPreviewTimer();
+  void OnSelectAllEffects();
+  void OnSelectNoEffects();
+  void OnEditPlaylist();
+  void OnAbout();
+  void OnOpenWebsite();
+  void OnBannerClick();
+  void OnLinkClick();
+  void OnCloseButton();
 
   // EffectList over the check list.
   int EffectCount() const override;
@@ -111,8 +111,8 @@ class ConfigDialog : public win::Dialog, private EffectList {
   win::LinkStyle link_;
   win::GdiObject<HBRUSH> pageBrush_;
 
-  Bitmap32 ImgPT1;
-  Bitmap32 ImgPT2;
+  Bitmap32 samplePicture1_;
+  Bitmap32 samplePicture2_;
   Bitmap32 previewPixels_;  // what ImgPreviewTrans shows
   HWND previewControl_ = nullptr;
   WindowDispatcher dispatcher_;

@@ -22,11 +22,11 @@ void ExitWindow::ShowModal(const Bitmap32& banner, const std::optional<std::stri
       // The program is asked to end: the quit belongs to the program's own loop,
       // which would otherwise never see it, and the banner goes with it.
       PostQuitMessage(static_cast<int>(msg.wParam));
-      CloseClick();
+      OnCloseBox();
       return;
     }
     if (got < 0) {
-      CloseClick();
+      OnCloseBox();
       return;
     }
     TranslateMessage(&msg);
@@ -39,12 +39,12 @@ RECT ExitWindow::CloseBox() const {
   return RECT{right - kCloseSize, kCloseTop, right, kCloseTop + kCloseSize};
 }
 
-void ExitWindow::imgBannerClick() {
+void ExitWindow::OnBannerClick() {
   if (link_) OpenWebAddress(link_);
-  CloseClick();
+  OnCloseBox();
 }
 
-void ExitWindow::CloseClick() {
+void ExitWindow::OnCloseBox() {
   closed_ = true;
   DestroyWindow(Handle());
 }
@@ -83,12 +83,12 @@ LRESULT ExitWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP: {
       const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
       const RECT box = CloseBox();
-      if (PtInRect(&box, p)) CloseClick();
-      else imgBannerClick();
+      if (PtInRect(&box, p)) OnCloseBox();
+      else OnBannerClick();
       return 0;
     }
     case WM_CLOSE:
-      CloseClick();
+      OnCloseBox();
       return 0;
   }
   return Window::WndProc(msg, wp, lp);

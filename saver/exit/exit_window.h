@@ -25,8 +25,8 @@ class ExitWindow : public win::Window {
 
  private:
   RECT CloseBox() const;
-  void imgBannerClick();
-  void CloseClick();
+  void OnBannerClick();
+  void OnCloseBox();
 
   Bitmap32 banner_;
   std::optional<std::string> link_;

@@ -52,7 +52,7 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item) {
 
 PlaylistWindow::PlaylistWindow(std::string screensaverName) : name_(std::move(screensaverName)) {}
 
-void PlaylistWindow::LoadCustomPlayList() {
+void PlaylistWindow::LoadPlaylist() {
   melodies_.clear();
   selected_ = -1;
   if (const auto store = RegistryStore::Create(SettingsKeyPath(name_) + kPlayListSubkey)) {
@@ -63,7 +63,7 @@ void PlaylistWindow::LoadCustomPlayList() {
   if (Handle()) FillList();
 }
 
-void PlaylistWindow::SaveCustomPlayList() {
+void PlaylistWindow::SavePlaylist() {
   if (auto store = RegistryStore::Create(SettingsKeyPath(name_) + kPlayListSubkey)) WriteOwnPlaylist(*store, melodies_);
 }
 
@@ -114,7 +114,7 @@ void PlaylistWindow::UpdateButtons() {
     Enable(id, any);
 }
 
-void PlaylistWindow::btnMelodyAddClick() {
+void PlaylistWindow::OnAddMelody() {
   std::wstring filter = kMelodyFilter;
   for (wchar_t& c : filter) {
     if (c == L'|') c = L'\0';
@@ -145,7 +145,7 @@ void PlaylistWindow::btnMelodyAddClick() {
   FillList();
 }
 
-void PlaylistWindow::btnMelodyDeleteClick() {
+void PlaylistWindow::OnDeleteMelody() {
   const int at = Selected();
   if (at < 0) return;
   melodies_.erase(melodies_.begin() + at);
@@ -153,13 +153,13 @@ void PlaylistWindow::btnMelodyDeleteClick() {
   FillList();
 }
 
-void PlaylistWindow::btnMelodyDelAllClick() {
+void PlaylistWindow::OnDeleteAllMelodies() {
   melodies_.clear();
   selected_ = -1;
   FillList();
 }
 
-void PlaylistWindow::btnMelodyUpClick() {
+void PlaylistWindow::OnMoveMelodyUp() {
   const int at = Selected();
   if (at <= 0) return;
   std::swap(melodies_[at], melodies_[at - 1]);
@@ -167,7 +167,7 @@ void PlaylistWindow::btnMelodyUpClick() {
   FillList();
 }
 
-void PlaylistWindow::btnMelodyDownClick() {
+void PlaylistWindow::OnMoveMelodyDown() {
   const int at = Selected();
   if (at < 0 || at >= static_cast<int>(melodies_.size()) - 1) return;
   std::swap(melodies_[at], melodies_[at + 1]);
@@ -175,7 +175,7 @@ void PlaylistWindow::btnMelodyDownClick() {
   FillList();
 }
 
-void PlaylistWindow::btnPlayClick() {
+void PlaylistWindow::OnPlayMelody() {
   const int at = Selected();
   if (at < 0) return;
   const std::wstring file = WideFromUtf8(melodies_[at]);
@@ -183,17 +183,17 @@ void PlaylistWindow::btnPlayClick() {
     MessageBoxW(Handle(), L"Specified file does not exist.", Widen(name_).c_str(), MB_OK | MB_ICONERROR);
     return;
   }
-  MPlay.Close();
-  MPlay.SetFileName(file);
+  player_.Close();
+  player_.SetFileName(file);
   try {
-    MPlay.Open();
-    MPlay.Play();
+    player_.Open();
+    player_.Play();
   } catch (const MediaError&) {
     // A file the system cannot play is simply not heard.
   }
 }
 
-void PlaylistWindow::btnStopClick() { MPlay.Close(); }
+void PlaylistWindow::OnStopMelody() { player_.Close(); }
 
 void PlaylistWindow::OnCommand(int id, int code) {
   if (id == IDC_MELODIES) {
@@ -202,16 +202,16 @@ void PlaylistWindow::OnCommand(int id, int code) {
   }
   if (code != BN_CLICKED) return;
   switch (id) {
-    case IDC_MELODY_ADD: btnMelodyAddClick(); break;
-    case IDC_MELODY_DELETE: btnMelodyDeleteClick(); break;
-    case IDC_MELODY_DEL_ALL: btnMelodyDelAllClick(); break;
-    case IDC_MELODY_UP: btnMelodyUpClick(); break;
-    case IDC_MELODY_DOWN: btnMelodyDownClick(); break;
-    case IDC_PLAY: btnPlayClick(); break;
-    case IDC_STOP: btnStopClick(); break;
+    case IDC_MELODY_ADD: OnAddMelody(); break;
+    case IDC_MELODY_DELETE: OnDeleteMelody(); break;
+    case IDC_MELODY_DEL_ALL: OnDeleteAllMelodies(); break;
+    case IDC_MELODY_UP: OnMoveMelodyUp(); break;
+    case IDC_MELODY_DOWN: OnMoveMelodyDown(); break;
+    case IDC_PLAY: OnPlayMelody(); break;
+    case IDC_STOP: OnStopMelody(); break;
     case IDOK:
     case IDCANCEL:
-      MPlay.Close();
+      player_.Close();
       EndDialog(Handle(), IDOK);
       break;
   }

@@ -16,9 +16,9 @@ class PlaylistWindow : public win::Dialog {
   explicit PlaylistWindow(std::string screensaverName);
 
   // Fills the list from the store (empty values are left out).
-  void LoadCustomPlayList();
+  void LoadPlaylist();
   // Writes the list to the store; nothing when the store cannot be opened.
-  void SaveCustomPlayList();
+  void SavePlaylist();
 
  protected:
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -30,19 +30,19 @@ class PlaylistWindow : public win::Dialog {
   void UpdateButtons();
   int Selected() const;
   void Select(int index);
-  void btnMelodyAddClick();
-  void btnMelodyDeleteClick();
-  void btnMelodyDelAllClick();
-  void btnMelodyUpClick();
-  void btnMelodyDownClick();
-  void btnPlayClick();
-  void btnStopClick();
+  void OnAddMelody();
+  void OnDeleteMelody();
+  void OnDeleteAllMelodies();
+  void OnMoveMelodyUp();
+  void OnMoveMelodyDown();
+  void OnPlayMelody();
+  void OnStopMelody();
 
   std::string name_;
   std::vector<std::string> melodies_;  // lbMelodies' entries
   int selected_ = -1;                  // kept while the window is closed
   std::wstring openFolder_;            // OpenMelodyDlg's starting folder
-  MediaPlayer MPlay;
+  MediaPlayer player_;
 };
 
 }  // namespace gd

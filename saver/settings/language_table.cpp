@@ -37,8 +37,8 @@ LanguageTable LanguageTable::Parse(std::string_view text, std::string_view secti
     if (equals == std::string_view::npos) {
       current = line;
     } else if (section.empty() || section == current) {
-      table.LanguageKeys.emplace_back(line.substr(0, equals));
-      table.LanguageValues.emplace_back(line.substr(equals + 1));
+      table.keys_.emplace_back(line.substr(0, equals));
+      table.values_.emplace_back(line.substr(equals + 1));
     }
   }
   return table;
@@ -46,8 +46,8 @@ LanguageTable LanguageTable::Parse(std::string_view text, std::string_view secti
 
 std::string LanguageTable::Translate(std::string_view english) const {
   const std::string key = ReplaceAll(english, "\r\n", "#13");
-  for (size_t i = 0; i < LanguageKeys.size(); ++i) {
-    if (LanguageKeys[i] == key) return ReplaceAll(LanguageValues[i], "#13", "\r\n");
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    if (keys_[i] == key) return ReplaceAll(values_[i], "#13", "\r\n");
   }
   return std::string(english);
 }

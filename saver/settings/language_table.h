@@ -21,11 +21,11 @@ class LanguageTable {
   // "#13"), with "#13" turned back into line breaks; `english` when none does.
   std::string Translate(std::string_view english) const;
 
-  const std::vector<std::string>& Keys() const { return LanguageKeys; }
+  const std::vector<std::string>& Keys() const { return keys_; }
 
  private:
-  std::vector<std::string> LanguageKeys;
-  std::vector<std::string> LanguageValues;
+  std::vector<std::string> keys_;
+  std::vector<std::string> values_;
 };
 
 // The process-wide table of the running screensaver. Until LoadLanguage has run

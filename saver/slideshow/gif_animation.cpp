@@ -1,58 +1,69 @@
-// Animated GIF items: after the first frame is on screen, a timer of the main
-// window draws each composed frame over the item's background, frame by frame
-// with each frame's own delay.
-#include <windows.h>
+#include "saver/slideshow/gif_animation.h"
 
 #include "media/gif_frames.h"
+#include "package/utf8_text.h"
 #include "saver/slideshow/composition.h"
-#include "saver/window/monitor_window.h"
-#include "saver/window/ss_window.h"
+#include "saver/window/timer_ids.h"
 
 namespace gd {
 
-void ScreensaverWindow::LoadGif() {
-  StopGif();
-  GifImage = ReadGifFrames(WideFromUtf8(GifFile));
-  if (GifImage) GifAnimator = std::make_unique<GifFrameComposer>(*GifImage);
+void ClearTransparentPixels(Bitmap32& picture, int32_t backgroundColor) {
+  const Pixel32 clear = ColorToPixel(static_cast<Color>(backgroundColor), 0);
+  for (Pixel32& p : picture.Pixels())
+    if (PixelAlpha(p) == 0) p = clear;
 }
 
-void ScreensaverWindow::AnimateGif() {
-  if (!GifImage || GifImage->frames.size() < 2) return;
-  SetTimer(Handle(), kGifTimerId, 1, nullptr);
+GifAnimation::GifAnimation(HWND timerWindow, Screens& screens, const LoadedSettings& settings)
+    : timerWindow_(timerWindow), screens_(screens), settings_(settings) {}
+
+void GifAnimation::Load(const std::string& file) {
+  Stop();
+  frame_ = 0;
+  image_ = ReadGifFrames(WideFromUtf8(file));
+  if (image_) composer_ = std::make_unique<GifFrameComposer>(*image_);
 }
 
-void ScreensaverWindow::StopGif() {
-  KillTimer(Handle(), kGifTimerId);
-  GifAnimator.reset();
-  GifImage.reset();
+std::optional<Bitmap32> GifAnimation::FirstFrame(int width, int height) {
+  if (!composer_ || image_->width != width || image_->height != height) return std::nullopt;
+  return composer_->Render(0);
 }
 
-void ScreensaverWindow::GifTimerTimer() {
-  KillTimer(Handle(), kGifTimerId);
-  if (!GifAnimator || !GifImage || GifImage->frames.empty()) return;
-  const int count = static_cast<int>(GifImage->frames.size());
-  if (GifFrame < 0 || GifFrame >= count) return;
+void GifAnimation::PlaceOn(int screen, const Rect& pictureRect) {
+  screen_ = screen;
+  pictureRect_ = pictureRect;
+}
 
-  Bitmap32 frame = GifAnimator->Render(GifFrame);
-  if (GifImage->Transparent()) {
-    const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.backgroundColor1), 0);
-    for (Pixel32& p : frame.Pixels())
-      if (PixelAlpha(p) == 0) p = clear;
-  }
-  Bitmap32 shown = GifBackground;
+void GifAnimation::Animate() {
+  if (!image_ || image_->frames.size() < 2) return;
+  SetTimer(timerWindow_, kGifFrameTimer, 1, nullptr);
+}
+
+void GifAnimation::Stop() {
+  KillTimer(timerWindow_, kGifFrameTimer);
+  composer_.reset();
+  image_.reset();
+}
+
+void GifAnimation::OnFrameTimer() {
+  KillTimer(timerWindow_, kGifFrameTimer);
+  if (!composer_ || !image_ || image_->frames.empty()) return;
+  const int count = static_cast<int>(image_->frames.size());
+  if (frame_ < 0 || frame_ >= count) return;
+
+  Bitmap32 frame = composer_->Render(frame_);
+  if (image_->Transparent()) ClearTransparentPixels(frame, settings_.backgroundColor1);
+  Bitmap32 shown = background_;
   if (!shown.Empty() && !frame.Empty()) {
-    DrawItem(shown, frame, nullptr, PictureRect, true);
-    const bool onSecond = gifOnSecond_ && secondMonitor_;
-    (onSecond ? secondMonitor_->Surface() : Image32) = std::move(shown);
-    const RECT changed{PictureRect.left, PictureRect.top, PictureRect.right, PictureRect.bottom};
-    InvalidateRect(onSecond ? secondMonitor_->Handle() : Handle(), &changed, FALSE);
+    DrawItem(shown, frame, nullptr, pictureRect_, true);
+    const RECT changed{pictureRect_.left, pictureRect_.top, pictureRect_.right, pictureRect_.bottom};
+    screens_.AtOrMain(screen_).ShowPart(std::move(shown), changed);
   }
 
-  const int delay = GifImage->frames[static_cast<size_t>(GifFrame)].delayMs;
-  ++GifFrame;
-  if (GifFrame == count && GifImage->loops) GifFrame = 0;
+  const int delay = image_->frames[static_cast<size_t>(frame_)].delayMs;
+  ++frame_;
+  if (frame_ == count && image_->loops) frame_ = 0;
   // A delay of 0 never fires: the animation stays on that frame.
-  if (GifFrame < count && delay > 0) SetTimer(Handle(), kGifTimerId, static_cast<UINT>(delay), nullptr);
+  if (frame_ < count && delay > 0) SetTimer(timerWindow_, kGifFrameTimer, static_cast<UINT>(delay), nullptr);
 }
 
 }  // namespace gd

@@ -1,23 +1,20 @@
-// The slideshow of the main window: background and logo preparation, the step
-// timer, composing each item and bringing it on screen directly or through a
-// transition, and the presentation commands.
-#include <windows.h>
+#include "saver/slideshow/slideshow.h"
 
+#include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "draw/adjust.h"
 #include "draw/gradient.h"
 #include "draw/placement.h"
 #include "draw/win/gdi_text.h"
 #include "media/picture_decoder.h"
+#include "package/utf8_text.h"
+#include "saver/music/music_playback.h"
 #include "saver/slideshow/composition.h"
 #include "saver/slideshow/item_layout.h"
 #include "saver/window/presentation_panel.h"
-#include "saver/window/ss_window.h"
-#include "saver/app/temp_folder.h"
+#include "saver/window/timer_ids.h"
 #include "trans/effect_selection.h"
-#include "trans/gdi_canvas.h"
 #include "trans/speed_scale.h"
 #include "trans/start_transition.h"
 #include "trans/transition_state.h"
@@ -32,9 +29,6 @@ std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
-
-// Readers use at most the first five characters of an extension field.
-std::string ItemExtension(const ItemEntry& item) { return item.extension.substr(0, 5); }
 
 bool IsVideoExtension(const std::string& extension) {
   const std::string ext = Upper(extension);
@@ -62,113 +56,161 @@ void CaptureScreen(Bitmap32& out, int width, int height) {
   out.SetAlpha(255);
 }
 
+// Deletes an unpacked item's file when the step is over, unless a playing video keeps it.
+struct UnpackedItemFile {
+  const std::string& path;
+  bool keep = false;
+  ~UnpackedItemFile() {
+    if (!keep) DeleteFileW(WideFromUtf8(path).c_str());
+  }
+};
+
 }  // namespace
 
-int ScreensaverWindow::RandomBelow(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
+std::string ItemExtension(const ItemEntry& item) { return item.extension.substr(0, 5); }
 
-bool ScreensaverWindow::DecodePicture(const std::string& file, Bitmap32& out, int coverWidth, int coverHeight) {
-  const auto picture = PictureFile::Open(WideFromUtf8(file));
-  return picture && picture->Decode(out, coverWidth, coverHeight);
+Slideshow::Slideshow(HWND window, ShowContext& show, Screens& screens, MusicPlayback& music,
+                     std::function<void()> retryFinish)
+    : window_(window),
+      show_(show),
+      screens_(screens),
+      music_(music),
+      retryFinish_(std::move(retryFinish)),
+      gif_(window, screens, show.settings),
+      video_(window, show, [this] { ArmStepTimer(true, 1); }) {}
+
+Slideshow::~Slideshow() { Stop(); }
+
+void Slideshow::ChooseRandomColors() {
+  LoadedSettings& settings = show_.settings;
+  const auto random = show_.RandomSource();
+  if (settings.randomColor) {
+    settings.backgroundColor1 = static_cast<int32_t>(RandomColor(random));
+    settings.backgroundColor2 = static_cast<int32_t>(RandomColor(random));
+  }
+  if (settings.randomGradient) settings.gradientNumber = RandomGradientNum(random);
 }
 
-bool ScreensaverWindow::LoadBackgroundAndLogo() {
-  com_ = std::make_unique<ComScope>();
-  tempFolder_ = TempFolder();
-  const PackageTrailer& info = package_->Info();
+bool Slideshow::PrepareBackground() {
+  // Random background colours and gradient are drawn once here, and again at
+  // each step with RandomForEachImage.
+  ChooseRandomColors();
+  if (!LoadBackgroundAndLogo()) return false;
+  screens_.Main().picture = background_;
+  return true;
+}
+
+bool Slideshow::LoadBackgroundAndLogo() {
+  const PackageReader& package = *show_.package;
+  const PackageTrailer& info = package.Info();
   if (info.backgroundStoredSize > 0) {
     // Left in the temporary folder for the next start to overwrite.
-    const std::string file = tempFolder_ + "SSBG" + info.backgroundExtension;
-    ExtractBlock(programPath_, PathFromUtf8(file), true, info.backgroundUnpackedSize, info.backgroundStoredSize,
-                 package_->BlockStart(PackageBlock::kBackground));
+    const std::string file = show_.tempFolder + "SSBG" + info.backgroundExtension;
+    show_.Unpack(file, true, info.backgroundUnpackedSize, info.backgroundStoredSize,
+                 package.BlockStart(PackageBlock::kBackground));
     Bitmap32 picture;
-    if (!DecodePicture(file, picture)) return false;  // a damaged package
-    BackgroundPicture = std::move(picture);
+    if (!DecodePictureFile(file, picture)) return false;  // a damaged package
+    backgroundPicture_ = std::move(picture);
   }
-  Background.SetSize(Image32.Width(), Image32.Height());
-  if (settings_.desktopAsBackground) CaptureScreen(Background, Background.Width(), Background.Height());
-  else PaintBackgroundNow(false);
+  const Bitmap32& screen = screens_.Main().picture;
+  background_.SetSize(screen.Width(), screen.Height());
+  if (show_.settings.desktopAsBackground) CaptureScreen(background_, background_.Width(), background_.Height());
+  else PaintBackground();
 
   if (info.logoStoredSize > 0) {
-    const std::string file = tempFolder_ + "SSLG" + info.logoExtension;
-    ExtractBlock(programPath_, PathFromUtf8(file), true, info.logoUnpackedSize, info.logoStoredSize,
-                 package_->BlockStart(PackageBlock::kLogo));
+    const std::string file = show_.tempFolder + "SSLG" + info.logoExtension;
+    show_.Unpack(file, true, info.logoUnpackedSize, info.logoStoredSize, package.BlockStart(PackageBlock::kLogo));
     Bitmap32 decoded;
-    if (DecodePicture(file, decoded)) Logo = PrepareLogo(decoded, settings_.logoTransparentColor);
+    if (DecodePictureFile(file, decoded)) logo_ = PrepareLogo(decoded, show_.settings.logoTransparentColor);
   }
   return true;
 }
 
-void ScreensaverWindow::PaintBackgroundNow(bool atStep) {
-  if (atStep) {
-    const auto random = [this](int n) { return RandomBelow(n); };
-    if (settings_.randomColor) {
-      settings_.backgroundColor1 = static_cast<int32_t>(RandomColor(random));
-      settings_.backgroundColor2 = static_cast<int32_t>(RandomColor(random));
-    }
-    if (settings_.randomGradient) settings_.gradientNumber = RandomGradientNum(random);
-  }
-  const BackgroundStyle style{static_cast<Color>(settings_.backgroundColor1), static_cast<Color>(settings_.backgroundColor2),
-                              settings_.gradientNumber, settings_.backgroundMode};
-  PaintBackground(Background, style, BackgroundPicture ? &*BackgroundPicture : nullptr);
+void Slideshow::PaintBackground() {
+  const LoadedSettings& settings = show_.settings;
+  const BackgroundStyle style{static_cast<Color>(settings.backgroundColor1), static_cast<Color>(settings.backgroundColor2),
+                              settings.gradientNumber, settings.backgroundMode};
+  gd::PaintBackground(background_, style, backgroundPicture_ ? &*backgroundPicture_ : nullptr);
 }
 
-void ScreensaverWindow::StartSlideshow() {
-  StartMusic();  // media: the playlist starts before the first item
+void Slideshow::OpenPresentationPanel() {
+  panel_ = std::make_unique<PresentationPanel>();
+  const Bitmap32& screen = screens_.Main().picture;
+  panel_->Open(window_, screen.Width(), screen.Height(), [this](PresentationPanel::Command command) {
+    switch (command) {
+      case PresentationPanel::kPlay: Play(); break;
+      case PresentationPanel::kPause: Pause(); break;
+      case PresentationPanel::kBack: Back(); break;
+      case PresentationPanel::kNext: Next(); break;
+      case PresentationPanel::kClose: PostMessageW(window_, WM_CLOSE, 0, 0); break;
+    }
+  });
+}
+
+void Slideshow::Start() {
   dispatcher_ = std::make_unique<WindowDispatcher>();
-  primaryCanvas_ = std::make_unique<GdiCanvas>(Handle());
-  if (secondMonitor_) secondCanvas_ = std::make_unique<GdiCanvas>(secondMonitor_->Handle());
+  screens_.CreateCanvases();
 
+  LoadedSettings& settings = show_.settings;
   std::vector<SequenceItem> items;
-  for (const ItemEntry& e : package_->Items()) items.push_back({e.imageDuration, ItemExtension(e)});
-  sequence_ = std::make_unique<SlideshowSequence>(std::move(items), settings_.order, settings_.splashStart, random_);
-  sequence_->Start(settings_.effectSelection);
+  for (const ItemEntry& e : show_.package->Items()) items.push_back({e.imageDuration, ItemExtension(e)});
+  sequence_ = std::make_unique<SlideshowSequence>(std::move(items), settings.order, settings.splashStart, show_.random);
+  sequence_->Start(settings.effectSelection);
 
-  const bool desktopStart = settings_.desktopStart;
-  if (desktopStart) FirstFrameDirect = true;
-  LoadImage(sequence_->NextItem(), desktopStart);
-  if (!desktopStart) sequence_->ChooseNextCounter(settings_.effectSelection);
+  const bool desktopStart = settings.desktopStart;
+  if (desktopStart) firstFrameDirect_ = true;
+  ShowItem(sequence_->NextItem(), desktopStart);
+  if (!desktopStart) sequence_->ChooseNextCounter(settings.effectSelection);
 
   const int n = sequence_->ItemCount();
-  if (n == 0 || VideoPlaying) {
-    ArmTimer(false, timerInterval_);
+  if (n == 0 || video_.Playing()) {
+    ArmStepTimer(false, stepIntervalMs_);
   } else if (desktopStart) {
-    ArmTimer(true, 1);
+    ArmStepTimer(true, 1);
   } else {
     bool on = true;
     if (n == 1 && !sequence_->SingleFlashItem()) on = false;
-    if (PresentationMode && !PresentationPlaying) on = false;
-    ArmTimer(on, sequence_->IntervalMs(settings_.seconds, LastLoadedItem));
+    if (playback_ == Playback::kPaused) on = false;
+    ArmStepTimer(on, sequence_->IntervalMs(settings.seconds, lastLoadedItem_));
   }
-  settings_.desktopStart = false;  // the desktop picture is used only once
+  settings.desktopStart = false;  // the desktop picture is used only once
 }
 
-void ScreensaverWindow::ArmTimer(bool on, int32_t intervalMs) {
-  timerInterval_ = intervalMs;
-  timerOn_ = on;
-  if (on) SetTimer(Handle(), kStepTimerId, static_cast<UINT>(intervalMs), nullptr);
-  else KillTimer(Handle(), kStepTimerId);
+void Slideshow::ArmStepTimer(bool on, int32_t intervalMs) {
+  stepIntervalMs_ = intervalMs;
+  stepTimerArmed_ = on;
+  if (on) SetTimer(window_, kStepTimer, static_cast<UINT>(intervalMs), nullptr);
+  else KillTimer(window_, kStepTimer);
 }
 
-void ScreensaverWindow::TimerTimer() {
+bool Slideshow::SuspendStepTimer() {
+  const bool wasArmed = stepTimerArmed_;
+  ArmStepTimer(false, stepIntervalMs_);
+  return wasArmed;
+}
+
+void Slideshow::ResumeStepTimer() { ArmStepTimer(true, stepIntervalMs_); }
+
+void Slideshow::OnStepTimer() {
   if (StopTransition) {
     // A finish requested while a transition ran is still pending (the password
     // was refused): ask again.
-    FinishScreenSaver(true);
+    retryFinish_();
     return;
   }
-  ArmTimer(false, timerInterval_);
-  if (PreviewMode) LoadPreviewImage();
-  else LoadImage(sequence_->NextItem(), false);
-  sequence_->ChooseNextCounter(settings_.effectSelection);
+  ArmStepTimer(false, stepIntervalMs_);
+  ShowItem(sequence_->NextItem(), false);
+  sequence_->ChooseNextCounter(show_.settings.effectSelection);
 
   const int n = sequence_->ItemCount();
-  bool on = !(n < 2 || PreviewMode || VideoPlaying || TransitionBusy || (PresentationMode && !PresentationPlaying));
+  bool on = !(n < 2 || video_.Playing() || TransitionBusy || playback_ == Playback::kPaused);
   if (sequence_->SingleFlashItem()) on = true;
-  ArmTimer(on, sequence_->IntervalMs(settings_.seconds, LastLoadedItem));
+  ArmStepTimer(on, sequence_->IntervalMs(show_.settings.seconds, lastLoadedItem_));
 }
 
-void ScreensaverWindow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) {
-  if (Logo) DrawPlaced(picture, *Logo, settings_.logoPosition, settings_.logoSpacingX, settings_.logoSpacingY);
+void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) {
+  const LoadedSettings& settings = show_.settings;
+  if (logo_) DrawPlaced(picture, *logo_, settings.logoPosition, settings.logoSpacingX, settings.logoSpacingY);
   if (item.labelText.empty()) return;
   LabelStyle label;
   label.text = item.labelText;
@@ -186,128 +228,138 @@ void ScreensaverWindow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& ite
   DrawLabel(picture, label, false);
 }
 
-void ScreensaverWindow::LoadImage(int index, bool desktopStart) {
-  if (settings_.randomForEachImage && !settings_.desktopAsBackground) PaintBackgroundNow(true);
-  const auto& items = package_->Items();
+void Slideshow::ShowItem(int index, bool desktopStart) {
+  const LoadedSettings& settings = show_.settings;
+  if (settings.randomForEachImage && !settings.desktopAsBackground) {
+    ChooseRandomColors();
+    PaintBackground();
+  }
+  const auto& items = show_.package->Items();
   if (index >= static_cast<int>(items.size())) return;
   const bool isGif = index >= 0 && Upper(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
 
-  Bitmap32 composed = Background;
+  Bitmap32 composed = background_;
   if (desktopStart) {
-    CaptureScreen(composed, Image32.Width(), Image32.Height());
-    Image32 = composed;
+    ScreenSurface& main = screens_.Main();
+    CaptureScreen(composed, main.picture.Width(), main.picture.Height());
+    main.picture = composed;
   }
   if (index < 0) return;
 
   const ItemEntry& item = items[static_cast<size_t>(index)];
-  StopGif();  // media
+  gif_.Stop();
   if (isGif) {
-    GifBackground = Background;  // media: the animation's background
-    DrawLogoAndLabel(GifBackground, item);
+    Bitmap32 gifBackground = background_;
+    DrawLogoAndLabel(gifBackground, item);
+    gif_.SetBackground(std::move(gifBackground));
   }
-  const int code = item.sizeAndPosition == -1 ? settings_.stretchMode : item.sizeAndPosition;
-  const std::string file = tempFolder_ + "SSIMG" + ItemExtension(item);
-  struct RemoveFile {
-    const std::string& path;
-    bool keep = false;  // a playing video keeps its file
-    ~RemoveFile() {
-      if (!keep) DeleteFileW(WideFromUtf8(path).c_str());
-    }
-  } removeFile{file};
-  ExtractBlock(programPath_, PathFromUtf8(file), item.storedSize > 0, item.unpackedSize, item.storedSize,
-               package_->ItemOffset(item));
+  const int code = item.sizeAndPosition == -1 ? settings.stretchMode : item.sizeAndPosition;
+  const std::string file = show_.tempFolder + "SSIMG" + ItemExtension(item);
+  UnpackedItemFile unpacked{file};
+  show_.Unpack(file, item.storedSize > 0, item.unpackedSize, item.storedSize, show_.package->ItemOffset(item));
   if (IsVideoExtension(ItemExtension(item))) {
-    removeFile.keep = StartVideoItem(index, composed, code, file);  // media
+    unpacked.keep = StartVideoItem(index, composed, code, file);
     return;
   }
 
   if (!desktopStart) {
-    const auto picture = PictureFile::Open(WideFromUtf8(file));
-    if (!picture) return;  // undecodable: the screen keeps its picture
-    const int W = composed.Width();
-    const int H = composed.Height();
-    PictureRect = PictureRectFor(code, W, H, picture->Width(), picture->Height(),
-                                 [this](int n) { return RandomBelow(n); });
-    // Large photos are decoded only as large as they are shown.
-    const bool scaledDown = PictureRect.Width() < picture->Width() || PictureRect.Height() < picture->Height();
-    if (!picture->Decode(ItemPicture, scaledDown ? PictureRect.Width() : 0,
-                         scaledDown ? PictureRect.Height() : 0))
-      return;
-    if (isGif) {
-      // media: the animation's frame 0, composed, is the still picture.
-      GifFile = file;
-      GifFrame = 0;
-      LoadGif();
-      if (GifAnimator && GifImage->width == picture->Width() && GifImage->height == picture->Height() &&
-          !scaledDown)
-        ItemPicture = GifAnimator->Render(0);
-      // Transparent pixels take the background colour with alpha 0.
-      const Pixel32 clear = ColorToPixel(static_cast<Color>(settings_.backgroundColor1), 0);
-      for (Pixel32& p : ItemPicture.Pixels())
-        if (PixelAlpha(p) == 0) p = clear;
-    }
-    AdjustImage(ItemPicture, item.imageEffect);
-    ItemMask = Bitmap32();
-    const auto& masks = package_->Masks();
-    if (item.maskIndex >= 0 && item.maskIndex < static_cast<int>(masks.size())) {
-      const MaskEntry& mask = masks[static_cast<size_t>(item.maskIndex)];
-      const char* suffix = mask.pictureType == 0 ? ".bmp" : mask.pictureType == 1 ? ".png" : ".gif";
-      const std::string maskFile = tempFolder_ + "SSMASK" + suffix;
-      ExtractBlock(programPath_, PathFromUtf8(maskFile), mask.storedSize > 0, mask.unpackedSize, mask.storedSize,
-                   package_->MaskOffset(mask));
-      if (DecodePicture(maskFile, ItemMask)) ItemMask.SetAlpha(255);
-      DeleteFileW(WideFromUtf8(maskFile).c_str());
-    }
-    DrawItem(composed, ItemPicture, ItemMask.Empty() ? nullptr : &ItemMask, PictureRect, isGif);
-    CurrentItem = index;
-    LastLoadedItem = index;
+    if (!DrawItemPicture(item, file, code, isGif, composed)) return;  // the screen keeps its picture
+    currentItem_ = index;
+    lastLoadedItem_ = index;
     DrawLogoAndLabel(composed, item);
-    ShowOnPrimary = SecondMonitor ? !ShowOnPrimary : true;
-    gifOnSecond_ = !ShowOnPrimary;  // media
+    targetScreen_ = screens_.After(targetScreen_);
+    gif_.PlaceOn(targetScreen_, pictureRect_);
   }
-  PlayEnteringSound(index, desktopStart);  // media
+  music_.PlayEnteringSound(index, currentItem_, desktopStart);
 
-  if (PreviewMode || FirstFrameDirect) {
-    Image32 = composed;
-    InvalidateRect(Handle(), nullptr, FALSE);
-    if (secondMonitor_) {
-      secondMonitor_->Surface() = composed;
-      InvalidateRect(secondMonitor_->Handle(), nullptr, FALSE);
-    }
-    AnimateGif();  // media
+  if (firstFrameDirect_) {
+    screens_.ShowOnAll(composed);
+    gif_.Animate();
   } else {
-    StartItemTransition(composed, ShowOnPrimary);
+    StartItemTransition(composed);
   }
-  FirstFrameDirect = false;
+  firstFrameDirect_ = false;
 }
 
-void ScreensaverWindow::StartItemTransition(const Bitmap32& composed, bool primary) {
-  const ItemEntry& item = package_->Items()[static_cast<size_t>(LastLoadedItem)];
+bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif,
+                                Bitmap32& composed) {
+  const auto picture = PictureFile::Open(WideFromUtf8(file));
+  if (!picture) return false;
+  pictureRect_ = PictureRectFor(code, composed.Width(), composed.Height(), picture->Width(), picture->Height(),
+                                show_.RandomSource());
+  // Large photos are decoded only as large as they are shown.
+  const bool scaledDown = pictureRect_.Width() < picture->Width() || pictureRect_.Height() < picture->Height();
+  Bitmap32 itemPicture;
+  if (!picture->Decode(itemPicture, scaledDown ? pictureRect_.Width() : 0, scaledDown ? pictureRect_.Height() : 0))
+    return false;
+  if (isGif) {
+    // The animation's frame 0, composed, is the still picture.
+    gif_.Load(file);
+    if (!scaledDown) {
+      if (auto first = gif_.FirstFrame(picture->Width(), picture->Height())) itemPicture = std::move(*first);
+    }
+    ClearTransparentPixels(itemPicture, show_.settings.backgroundColor1);
+  }
+  AdjustImage(itemPicture, item.imageEffect);
+  const Bitmap32 mask = ReadMask(item);
+  DrawItem(composed, itemPicture, mask.Empty() ? nullptr : &mask, pictureRect_, isGif);
+  return true;
+}
+
+Bitmap32 Slideshow::ReadMask(const ItemEntry& item) const {
+  Bitmap32 mask;
+  const auto& masks = show_.package->Masks();
+  if (item.maskIndex < 0 || item.maskIndex >= static_cast<int>(masks.size())) return mask;
+  const MaskEntry& entry = masks[static_cast<size_t>(item.maskIndex)];
+  const char* suffix = entry.pictureType == 0 ? ".bmp" : entry.pictureType == 1 ? ".png" : ".gif";
+  const std::string file = show_.tempFolder + "SSMASK" + suffix;
+  show_.Unpack(file, entry.storedSize > 0, entry.unpackedSize, entry.storedSize, show_.package->MaskOffset(entry));
+  if (DecodePictureFile(file, mask)) mask.SetAlpha(255);
+  DeleteFileW(WideFromUtf8(file).c_str());
+  return mask;
+}
+
+bool Slideshow::StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file) {
+  // The background (with the logo) shows around the video.
+  const LoadedSettings& settings = show_.settings;
+  if (logo_) DrawPlaced(composed, *logo_, settings.logoPosition, settings.logoSpacingX, settings.logoSpacingY);
+  screens_.ShowOnAll(composed);
+  const Bitmap32& screen = screens_.Main().picture;
+  if (!video_.Play(file, code, screen.Width(), screen.Height())) return false;
+  ArmStepTimer(false, stepIntervalMs_);
+  currentItem_ = -1;  // no still picture for the wallpaper command
+  lastLoadedItem_ = index;
+  show_.settings.desktopStart = false;
+  firstFrameDirect_ = false;
+  return true;
+}
+
+void Slideshow::StartItemTransition(const Bitmap32& composed) {
+  const LoadedSettings& settings = show_.settings;
+  const ItemEntry& item = show_.package->Items()[static_cast<size_t>(lastLoadedItem_)];
   const TransitionChoice choice =
-      ChooseTransition(settings_.effectSelection, settings_.effectSpeed, item.effectSelection, item.transitionSpeed);
-  const int effect = RandomEffect(choice.selection, random_);
-  const int steps = TransitionStepsFor(Image32.Width(), choice.speed);
+      ChooseTransition(settings.effectSelection, settings.effectSpeed, item.effectSelection, item.transitionSpeed);
+  const int effect = RandomEffect(choice.selection, show_.random);
+  const int steps = TransitionStepsFor(screens_.Main().picture.Width(), choice.speed);
 
   transitionPicture_ = composed;
-  const bool onSecond = !primary && secondMonitor_ && secondCanvas_;
   // The surface's bitmap takes the new picture; its window is repainted only by
   // the transition.
-  if (onSecond) secondMonitor_->Surface() = composed;
-  else Image32 = composed;
-  Canvas& target = onSecond ? *secondCanvas_ : *primaryCanvas_;
-  StartTransition(target, transitionPicture_, effect, false, steps, kSlideshowFrameDelayMs, *dispatcher_,
-                  [this] { RestartTimer(); });
+  ScreenSurface& target = screens_.AtOrMain(targetScreen_);
+  target.picture = composed;
+  StartTransition(*target.canvas, transitionPicture_, effect, false, steps, kSlideshowFrameDelayMs, *dispatcher_,
+                  [this] { OnTransitionEnded(); });
 }
 
-void ScreensaverWindow::RestartTimer() {
-  AnimateGif();  // media: the item is on screen
-  if (!(PresentationMode && !PresentationPlaying)) ArmTimer(true, timerInterval_);
-  if (StopTransition && !closing_) FinishScreenSaver(true);  // the pending finish
+void Slideshow::OnTransitionEnded() {
+  gif_.Animate();  // the item is on screen
+  if (playback_ == Playback::kPlaying) ArmStepTimer(true, stepIntervalMs_);
+  if (StopTransition) retryFinish_();  // the pending finish
 }
 
-void ScreensaverWindow::StopSlideshow() {
-  KillTimer(Handle(), kStepTimerId);
-  timerOn_ = false;
+void Slideshow::Stop() {
+  KillTimer(window_, kStepTimer);
+  stepTimerArmed_ = false;
   if (dispatcher_ && TransitionBusy) {
     StopTransition = true;
     NoFinalFrame = true;
@@ -315,39 +367,47 @@ void ScreensaverWindow::StopSlideshow() {
   if (dispatcher_) EndTransitionWorker(*dispatcher_);
 }
 
-void ScreensaverWindow::ActNextExecute() {
-  if (TransitionBusy) {
-    SkipTransition = true;
-    // Give the worker 50 ms to reach its end, serving its paints meanwhile.
-    const DWORD until = GetTickCount() + 50;
-    while (TransitionBusy && static_cast<LONG>(until - GetTickCount()) > 0) dispatcher_->ProcessMessages();
-  }
-  ArmTimer(true, 1);
+void Slideshow::StopMedia() {
+  gif_.Stop();
+  video_.Close();
 }
 
-void ScreensaverWindow::ActBackExecute() {
-  if (TransitionBusy) {
-    SkipTransition = true;
-    const DWORD until = GetTickCount() + 50;
-    while (TransitionBusy && static_cast<LONG>(until - GetTickCount()) > 0) dispatcher_->ProcessMessages();
-  }
-  sequence_->Back(settings_.effectSelection);
-  ArmTimer(true, 1);
+void Slideshow::ReleasePictures() {
+  background_ = Bitmap32();
+  backgroundPicture_.reset();
+  logo_.reset();
 }
 
-void ScreensaverWindow::ActPlayExecute() {
-  PresentationPlaying = true;
-  if (PresPanel) PresPanel->SetPlaying(true);
-  if (!TransitionBusy) ArmTimer(true, 1);
+void Slideshow::SkipRunningTransition() {
+  if (!TransitionBusy) return;
+  SkipTransition = true;
+  // Give the worker 50 ms to reach its end, serving its paints meanwhile.
+  const DWORD until = GetTickCount() + 50;
+  while (TransitionBusy && static_cast<LONG>(until - GetTickCount()) > 0) dispatcher_->ProcessMessages();
 }
 
-void ScreensaverWindow::ActPauseExecute() {
-  PresentationPlaying = false;
-  if (PresPanel) PresPanel->SetPlaying(false);
-  ArmTimer(false, timerInterval_);
+void Slideshow::Next() {
+  SkipRunningTransition();
+  ArmStepTimer(true, 1);
+}
+
+void Slideshow::Back() {
+  SkipRunningTransition();
+  sequence_->Back(show_.settings.effectSelection);
+  ArmStepTimer(true, 1);
+}
+
+void Slideshow::Play() {
+  playback_ = Playback::kPlaying;
+  if (panel_) panel_->SetPlaying(true);
+  if (!TransitionBusy) ArmStepTimer(true, 1);
+}
+
+void Slideshow::Pause() {
+  playback_ = Playback::kPaused;
+  if (panel_) panel_->SetPlaying(false);
+  ArmStepTimer(false, stepIntervalMs_);
   SkipTransition = true;
 }
-
-void ScreensaverWindow::ActCloseExecute() { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 }  // namespace gd

@@ -12,7 +12,7 @@
 
 #include "package/package_writer.h"
 #include "draw/bmp_encode.h"
-#include "saver/window/ss_window.h"
+#include "saver/window/screensaver_window.h"
 #include "saver/tests/screensaver_fixture.h"
 
 namespace gd {
@@ -75,7 +75,7 @@ TEST(PreviewWindow, ShowsThePreviewPictureStretchedInA152By112Child) {
   const auto scr = WriteScreensaver(SplitPreviewBmp(76, 56), true);
   {
     ScreensaverWindow window({RunMode::kPreview, reinterpret_cast<uintptr_t>(parent.hwnd)}, scr.wstring(), StartupClock());
-    ASSERT_TRUE(window.FormCreate());
+    ASSERT_TRUE(window.Start());
     HWND child = window.Handle();
     EXPECT_EQ(GetParent(child), parent.hwnd);
     RECT r{};
@@ -97,14 +97,14 @@ TEST(PreviewWindow, StaysBlackForADamagedPackage) {
   ParentWindow parent;
   const auto scr = WriteScreensaver({}, false);
   ScreensaverWindow window({RunMode::kPreview, reinterpret_cast<uintptr_t>(parent.hwnd)}, scr.wstring(), StartupClock());
-  ASSERT_TRUE(window.FormCreate());
+  ASSERT_TRUE(window.Start());
   for (uint32_t p : PrintChild(window.Handle(), 152, 112)) ASSERT_EQ(p, 0u);
   std::filesystem::remove(scr);
 }
 
 TEST(PreviewWindow, EndsWithoutAWindowToLiveIn) {
   ScreensaverWindow window({RunMode::kPreview, 0}, L"Z:\\nonexistent.scr", StartupClock());
-  EXPECT_FALSE(window.FormCreate());
+  EXPECT_FALSE(window.Start());
   EXPECT_EQ(window.Handle(), nullptr);
 }
 

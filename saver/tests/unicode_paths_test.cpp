@@ -11,7 +11,7 @@
 #include "package/utf8_text.h"
 #include "saver/music/playlist_store.h"
 #include "saver/settings/registry_store.h"
-#include "saver/window/ss_window.h"
+#include "saver/app/media_file.h"
 #include "saver/app/temp_folder.h"
 
 namespace gd {

@@ -18,10 +18,10 @@ std::vector<RECT> MonitorRects() {
   return rects;
 }
 
-bool MonitorWindow::Open(const RECT& area, HWND owner) {
+bool MonitorWindow::Open(const RECT& area, HWND owner, const Bitmap32& picture) {
   const int w = area.right - area.left;
   const int h = area.bottom - area.top;
-  surface_.SetSize(w, h, MakePixel(0, 0, 0));
+  picture_ = &picture;
   if (!Create(L"GlimmerdeckMonitor", WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_POPUP, L"", area.left, area.top, w, h,
               owner))
     return false;
@@ -34,12 +34,12 @@ LRESULT MonitorWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(Handle(), &ps);
-      win::PaintBitmap32(dc, 0, 0, surface_);
+      win::PaintBitmap32(dc, 0, 0, *picture_);
       EndPaint(Handle(), &ps);
       return 0;
     }
     case WM_PRINTCLIENT:
-      win::PaintBitmap32(reinterpret_cast<HDC>(wp), 0, 0, surface_);
+      win::PaintBitmap32(reinterpret_cast<HDC>(wp), 0, 0, *picture_);
       return 0;
     case WM_ERASEBKGND:
       return 1;

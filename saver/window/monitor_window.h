@@ -1,5 +1,8 @@
-// The borderless window over the second monitor, with its own 32-bit surface.
+// The borderless window over the second monitor. It paints a picture its owner
+// keeps (the second screen's surface).
 #pragma once
+
+#include <vector>
 
 #include "draw/bitmap32.h"
 #include "winui/window.h"
@@ -8,15 +11,15 @@ namespace gd {
 
 class MonitorWindow : public win::Window {
  public:
-  // Creates and shows the window exactly over `area`.
-  bool Open(const RECT& area, HWND owner);
-  Bitmap32& Surface() { return surface_; }
+  // Creates and shows the window exactly over `area`, painting `picture`, which
+  // must outlive the window.
+  bool Open(const RECT& area, HWND owner, const Bitmap32& picture);
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
-  Bitmap32 surface_;
+  const Bitmap32* picture_ = nullptr;
 };
 
 // The monitors in the system's order; index 0 is the first one listed.
