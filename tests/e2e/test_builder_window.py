@@ -291,7 +291,8 @@ class BuilderWindowScenarios(unittest.TestCase):
         self.assertEqual(DEMO.read_bytes()[:5], b"<?xml")
 
     def _temp_folder(self):
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%TEMP%")
+        # The system's temporary folder comes from TMP before TEMP.
+        code, out = self.session.wine_command("cmd", "/c", "echo", "%TMP%")
         self.assertEqual(code, 0)
         windows = out.strip().splitlines()[-1].strip()
         r = __import__("subprocess").run(["winepath", "-u", windows], env=self.session.env, capture_output=True,
@@ -328,6 +329,14 @@ class BuilderWindowScenarios(unittest.TestCase):
         gdwine.wait_until(lambda: self.help_log.exists() and self.help_log.read_text().splitlines(), 15,
                           what="help request")
         self.assertEqual(self.help_log.read_text().splitlines(), [chm + "::/bg_index.htm"])
+        # The viewer opens over the builder; closed again, the builder has the keyboard back.
+        viewer = self.session.wait_window("^Glimmerdeck Help$", 30)
+        self.session.screenshot(SHOTS / "help-viewer.png")
+        self.session.xdotool("windowactivate", "--sync", viewer)
+        self.session.key("alt+F4")
+        gdwine.wait_until(lambda: not self.session.find_windows("^Glimmerdeck Help$"), 15, what="help viewer to close")
+        b.main().wait()
+        self.session.xdotool("windowactivate", "--sync", self.session.wait_window("^" + TITLE + "$"))
         self.session.key("F1")
         gdwine.wait_until(lambda: len(self.help_log.read_text().splitlines()) == 2, 15, what="second help request")
         self.assertEqual(self.help_log.read_text().splitlines()[1], chm)

@@ -33,8 +33,12 @@ def near(p, q, tolerance=40):
 class UnicodePaths(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # Class cleanups run even when this set-up fails half-way, so the user's
+        # environment key never keeps the test's folder for later scenarios.
         cls.session = gdwine.WineSession().__enter__()
+        cls.addClassCleanup(cls.session.__exit__, None, None, None)
         cls.work = gdwine.scratch_dir()
+        cls.addClassCleanup(gdwine.remove_tree, cls.work)
         cls.folder = cls.work / FOLDER
         cls.temp = cls.folder / "Временные 临时"
         cls.temp.mkdir(parents=True)
@@ -50,18 +54,17 @@ class UnicodePaths(unittest.TestCase):
             Seconds=60, Output=win(cls.folder / "Заставка 屏保"))
         # Wine builds a started program's TEMP and TMP from the user's environment key.
         cls.saved_environment = {name: cls.read_environment(name) for name in ("TEMP", "TMP")}
+        cls.addClassCleanup(cls.restore_environment)
         for name in ("TEMP", "TMP"):
             cls.session.reg_add(ENVIRONMENT_KEY, name, "REG_SZ", win(cls.temp))
 
     @classmethod
-    def tearDownClass(cls):
+    def restore_environment(cls):
         for name, saved in cls.saved_environment.items():
             if saved:
                 cls.session.reg_add(ENVIRONMENT_KEY, name, saved[0], saved[1])
             else:
                 cls.session.wine_command("reg", "delete", ENVIRONMENT_KEY, "/v", name, "/f")
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     @classmethod
     def read_environment(cls, name):
