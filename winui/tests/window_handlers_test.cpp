@@ -199,6 +199,7 @@ TEST(DialogHandlers, AnswersGoThroughTheDialogResultAndUnhandledMessagesToTheMan
   // A dialog procedure answers TRUE and leaves the real answer in DWLP_MSGRESULT,
   // which SendMessage returns.
   EXPECT_EQ(SendMessageW(hwnd, WM_NOTIFY, 9, reinterpret_cast<LPARAM>(&header)), 55);
+  ASSERT_FALSE(dialog.calls.empty());
   EXPECT_EQ(dialog.calls.back(), "Notify 9 " + std::to_string(static_cast<int>(TVN_SELCHANGEDW)));
 
   struct Case {
@@ -209,6 +210,7 @@ TEST(DialogHandlers, AnswersGoThroughTheDialogResultAndUnhandledMessagesToTheMan
     dialog.handleTimer = c.handle;
     const auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(hwnd, DWLP_DLGPROC));
     EXPECT_EQ(procedure(hwnd, WM_TIMER, 3, 0), c.procedureAnswer);
+    ASSERT_FALSE(dialog.calls.empty());
     EXPECT_EQ(dialog.calls.back(), "Timer 3");
   }
 }
