@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kBlockCount = 11;
 
-std::array<int64_t, kBlockCount> BlockSizes(const TSCFixedSizeInfo& i) {
+std::array<int64_t, kBlockCount> BlockSizes(const PackageTrailer& i) {
   return {i.flashBlockSize,     i.previewSize,          i.webBannerSize,  i.exitBannerStoredSize,
           i.logoStoredSize,     i.itemsBlockSize,       i.masksBlockSize, i.soundsBlockSize,
           i.backgroundStoredSize, i.musicBlockSize,     i.textBlockSize};
@@ -43,16 +43,16 @@ std::optional<PackageReader> PackageReader::Open(const std::filesystem::path& pr
 
   std::array<uint8_t, kTrailerAndMagicSize> tail{};
   if (!file.ReadAt(file.Size() - kTrailerAndMagicSize, tail)) return std::nullopt;
-  if (std::memcmp(tail.data() + TSCFixedSizeInfo::kSize, kPackageMagic.data(), kMagicSize) != 0)
+  if (std::memcmp(tail.data() + PackageTrailer::kSize, kPackageMagic.data(), kMagicSize) != 0)
     return std::nullopt;
 
   PackageReader reader;
   reader.fileSize_ = file.Size();
-  reader.info_ = TSCFixedSizeInfo::Decode(std::span<const uint8_t, TSCFixedSizeInfo::kSize>(
-      tail.data(), TSCFixedSizeInfo::kSize));
+  reader.info_ = PackageTrailer::Decode(std::span<const uint8_t, PackageTrailer::kSize>(
+      tail.data(), PackageTrailer::kSize));
 
   // The blocks, the trailer and the magic must fill the package exactly.
-  const TSCFixedSizeInfo& info = reader.info_;
+  const PackageTrailer& info = reader.info_;
   if (info.totalSize < kTrailerAndMagicSize || info.totalSize > reader.fileSize_) return std::nullopt;
   int64_t sum = kTrailerAndMagicSize;
   for (int64_t size : BlockSizes(info)) {
@@ -76,7 +76,7 @@ bool PackageReader::ReadTables(const InputFile& file) {
 
   std::vector<uint8_t> text(static_cast<size_t>(info_.textBlockSize));
   if (!file.ReadAt(BlockStart(B::kText), text)) return false;
-  return TSCVarSizeInfo::Decode(text, texts_);
+  return PackageTexts::Decode(text, texts_);
 }
 
 int64_t PackageReader::BlockSize(PackageBlock block) const {

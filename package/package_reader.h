@@ -27,7 +27,7 @@ enum class PackageBlock {
 };
 
 // Bytes from the end of the file to the trailer's start: trailer and magic.
-inline constexpr int64_t kTrailerAndMagicSize = TSCFixedSizeInfo::kSize + kMagicSize;
+inline constexpr int64_t kTrailerAndMagicSize = PackageTrailer::kSize + kMagicSize;
 
 // An opened package. Everything it holds has been checked against the file: the
 // blocks add up to the total size, entry tables fit their blocks, and the text
@@ -37,38 +37,38 @@ class PackageReader {
   // nullopt: no package, or a damaged one (the caller shows its damaged message).
   static std::optional<PackageReader> Open(const std::filesystem::path& programFile);
 
-  const TSCFixedSizeInfo& Info() const { return info_; }
+  const PackageTrailer& Info() const { return info_; }
   int64_t PackageStart() const { return packageStart_; }
   int64_t FileSize() const { return fileSize_; }
   // Absolute file offset of a block's first byte.
   int64_t BlockStart(PackageBlock block) const;
   int64_t BlockSize(PackageBlock block) const;
 
-  const std::vector<TSCItemEntry>& Items() const { return items_; }
-  const std::vector<TSCMaskEntry>& Masks() const { return masks_; }
-  const std::vector<TSCSoundEntry>& Sounds() const { return sounds_; }
-  const std::vector<TSCMusicEntry>& Music() const { return music_; }
-  const TSCVarSizeInfo& Texts() const { return texts_; }
+  const std::vector<ItemEntry>& Items() const { return items_; }
+  const std::vector<MaskEntry>& Masks() const { return masks_; }
+  const std::vector<SoundEntry>& Sounds() const { return sounds_; }
+  const std::vector<MusicEntry>& Music() const { return music_; }
+  const PackageTexts& Texts() const { return texts_; }
 
   // Absolute offsets of member data, as the extraction expects them.
-  int64_t ItemOffset(const TSCItemEntry& e) const { return packageStart_ + e.dataOffset; }
-  int64_t MaskOffset(const TSCMaskEntry& e) const { return packageStart_ + e.dataOffset; }
-  int64_t SoundOffset(const TSCSoundEntry& e) const { return packageStart_ + e.dataOffset; }
-  int64_t MusicOffset(const TSCMusicEntry& e) const {
+  int64_t ItemOffset(const ItemEntry& e) const { return packageStart_ + e.dataOffset; }
+  int64_t MaskOffset(const MaskEntry& e) const { return packageStart_ + e.dataOffset; }
+  int64_t SoundOffset(const SoundEntry& e) const { return packageStart_ + e.dataOffset; }
+  int64_t MusicOffset(const MusicEntry& e) const {
     return BlockStart(PackageBlock::kMusic) + e.dataOffset;
   }
 
  private:
   bool ReadTables(const InputFile& file);
 
-  TSCFixedSizeInfo info_;
+  PackageTrailer info_;
   int64_t packageStart_ = 0;
   int64_t fileSize_ = 0;
-  std::vector<TSCItemEntry> items_;
-  std::vector<TSCMaskEntry> masks_;
-  std::vector<TSCSoundEntry> sounds_;
-  std::vector<TSCMusicEntry> music_;
-  TSCVarSizeInfo texts_;
+  std::vector<ItemEntry> items_;
+  std::vector<MaskEntry> masks_;
+  std::vector<SoundEntry> sounds_;
+  std::vector<MusicEntry> music_;
+  PackageTexts texts_;
 };
 
 // Creates `target` holding a member's unpacked bytes: inflated when `compressed`,

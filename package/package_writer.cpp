@@ -115,11 +115,11 @@ int32_t PackageWriter::EndBlock(const std::filesystem::path& workPath, OutputFil
 }
 
 void PackageWriter::BeginItems(int32_t count) {
-  BeginBlock(Stage::kItems, count, TSCItemEntry::kSize, dataWork_);
+  BeginBlock(Stage::kItems, count, ItemEntry::kSize, dataWork_);
   sizes_.itemCount = count;
 }
 
-void PackageWriter::AddItem(TSCItemEntry entry, const MemberData& data) {
+void PackageWriter::AddItem(ItemEntry entry, const MemberData& data) {
   const bool compress = data && static_cast<int64_t>(data->size()) <= kMaxCompressedItemSize;
   const StoredMember m = CollectMember(data, compress, 0);
   entry.dataOffset = m.offset;
@@ -131,26 +131,26 @@ void PackageWriter::AddItem(TSCItemEntry entry, const MemberData& data) {
 void PackageWriter::EndItems() { sizes_.itemsBlockSize = EndBlock(dataWorkPath_, dataWork_); }
 
 void PackageWriter::BeginMasks(int32_t count) {
-  BeginBlock(Stage::kMasks, count, TSCMaskEntry::kSize, dataWork_);
+  BeginBlock(Stage::kMasks, count, MaskEntry::kSize, dataWork_);
   sizes_.maskCount = count;
 }
 
 void PackageWriter::AddMask(uint8_t pictureType, const MemberData& data) {
   const StoredMember m = CollectMember(data, true, 0);
-  TSCMaskEntry entry{m.offset, m.unpackedSize, m.storedSize, pictureType};
+  MaskEntry entry{m.offset, m.unpackedSize, m.storedSize, pictureType};
   Write(entry.Encode());
 }
 
 void PackageWriter::EndMasks() { sizes_.masksBlockSize = EndBlock(dataWorkPath_, dataWork_); }
 
 void PackageWriter::BeginSounds(int32_t count) {
-  BeginBlock(Stage::kSounds, count, TSCSoundEntry::kSize, dataWork_);
+  BeginBlock(Stage::kSounds, count, SoundEntry::kSize, dataWork_);
   sizes_.soundCount = count;
 }
 
 void PackageWriter::AddSound(const std::string& upperCaseExtension, const MemberData& data) {
   const StoredMember m = CollectMember(data, true, 0);
-  TSCSoundEntry entry{m.offset, m.unpackedSize, m.storedSize, upperCaseExtension};
+  SoundEntry entry{m.offset, m.unpackedSize, m.storedSize, upperCaseExtension};
   Write(entry.Encode());
 }
 
@@ -168,20 +168,20 @@ void PackageWriter::WriteBackground(const std::string& lowerCaseExtension,
 }
 
 void PackageWriter::BeginMusic(int32_t count) {
-  BeginBlock(Stage::kMusic, count, TSCMusicEntry::kSize, musicWork_);
+  BeginBlock(Stage::kMusic, count, MusicEntry::kSize, musicWork_);
   sizes_.musicCount = count;
 }
 
 void PackageWriter::AddMusic(const std::string& lowerCaseExtension, const MemberData& data) {
   // Music offsets count from the music block's start.
   const StoredMember m = CollectMember(data, true, blockStart_);
-  TSCMusicEntry entry{m.offset, m.unpackedSize, m.storedSize, lowerCaseExtension};
+  MusicEntry entry{m.offset, m.unpackedSize, m.storedSize, lowerCaseExtension};
   Write(entry.Encode());
 }
 
 void PackageWriter::EndMusic() { sizes_.musicBlockSize = EndBlock(musicWorkPath_, musicWork_); }
 
-TSCFixedSizeInfo PackageWriter::Finish(TSCFixedSizeInfo settings, const TSCVarSizeInfo& texts) {
+PackageTrailer PackageWriter::Finish(PackageTrailer settings, const PackageTexts& texts) {
   if (stage_ == Stage::kDone) throw PackageWriteError("package already finished");
   stage_ = Stage::kDone;
   const std::string textBlock = texts.Encode();
@@ -209,7 +209,7 @@ TSCFixedSizeInfo PackageWriter::Finish(TSCFixedSizeInfo settings, const TSCVarSi
   settings.logoStoredSize = sizes_.logoStoredSize;
   settings.logoUnpackedSize = sizes_.logoUnpackedSize;
   settings.logoExtension = sizes_.logoExtension;
-  settings.totalSize = CheckedI32(PackagePosition() + TSCFixedSizeInfo::kSize + kMagicSize, "total");
+  settings.totalSize = CheckedI32(PackagePosition() + PackageTrailer::kSize + kMagicSize, "total");
 
   Write(settings.Encode());
   Write(std::span(reinterpret_cast<const uint8_t*>(kPackageMagic.data()), kMagicSize));

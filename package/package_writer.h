@@ -49,7 +49,7 @@ class PackageWriter {
 
   void BeginItems(int32_t count);
   // Fills the entry's offset, sizes and stored form from `data`.
-  void AddItem(TSCItemEntry entry, const MemberData& data);
+  void AddItem(ItemEntry entry, const MemberData& data);
   void EndItems();
 
   void BeginMasks(int32_t count);
@@ -69,7 +69,7 @@ class PackageWriter {
 
   // Writes the text block, then `settings` with every computed size and count
   // filled in, then the magic. Returns the trailer as written.
-  TSCFixedSizeInfo Finish(TSCFixedSizeInfo settings, const TSCVarSizeInfo& texts);
+  PackageTrailer Finish(PackageTrailer settings, const PackageTexts& texts);
 
  private:
   struct StoredMember {
@@ -102,7 +102,7 @@ class PackageWriter {
   int64_t entriesEnd_ = 0;  // package-relative end of the entry table
   int64_t collected_ = 0;
 
-  TSCFixedSizeInfo sizes_;
+  PackageTrailer sizes_;
 };
 
 }  // namespace gd

@@ -111,7 +111,7 @@ auto TrailerExtensions(Info& i) {
 
 }  // namespace
 
-TSCFixedSizeInfo::Bytes TSCFixedSizeInfo::Encode() const {
+PackageTrailer::Bytes PackageTrailer::Encode() const {
   Bytes b{};
   for (auto [at, field] : TrailerInts(*this)) le::PutI32(b, at, *field);
   auto first = FirstFlags(*this);
@@ -123,8 +123,8 @@ TSCFixedSizeInfo::Bytes TSCFixedSizeInfo::Encode() const {
   return b;
 }
 
-TSCFixedSizeInfo TSCFixedSizeInfo::Decode(std::span<const uint8_t, kSize> b) {
-  TSCFixedSizeInfo info;
+PackageTrailer PackageTrailer::Decode(std::span<const uint8_t, kSize> b) {
+  PackageTrailer info;
   for (auto [at, field] : TrailerInts(info)) *field = le::GetI32(b, at);
   auto first = FirstFlags(info);
   for (size_t k = 0; k < first.size(); ++k) *first[k] = le::GetFlag(b, kFirstFlag + k);
@@ -166,7 +166,7 @@ constexpr size_t kEntryExtWidth = 8;
 static_assert(kLabelFontName + le::kShortStringSize + 1 == kLabelFontStyle);
 static_assert(kLabelText + le::kShortStringSize + 1 == kLabelTransparent);
 static_assert(kItemEffects + le::kShortStringSize + 1 == kItemSpeed);
-static_assert(kItemSpeed + 4 == TSCItemEntry::kSize);
+static_assert(kItemSpeed + 4 == ItemEntry::kSize);
 
 template <typename Entry>
 auto ItemInts(Entry& e) {
@@ -202,7 +202,7 @@ auto ItemShortStrings(Entry& e) {
 
 }  // namespace
 
-TSCItemEntry::Bytes TSCItemEntry::Encode() const {
+ItemEntry::Bytes ItemEntry::Encode() const {
   Bytes b{};
   for (auto [at, field] : ItemInts(*this)) le::PutI32(b, at, *field);
   le::PutChars(b, kItemExt, kEntryExtWidth, extension);
@@ -210,15 +210,15 @@ TSCItemEntry::Bytes TSCItemEntry::Encode() const {
   return b;
 }
 
-TSCItemEntry TSCItemEntry::Decode(std::span<const uint8_t, kSize> b) {
-  TSCItemEntry e;
+ItemEntry ItemEntry::Decode(std::span<const uint8_t, kSize> b) {
+  ItemEntry e;
   for (auto [at, field] : ItemInts(e)) *field = le::GetI32(b, at);
   e.extension = le::GetChars(b, kItemExt, kEntryExtWidth);
   for (auto [at, field] : ItemShortStrings(e)) *field = le::GetShortString(b, at);
   return e;
 }
 
-TSCMaskEntry::Bytes TSCMaskEntry::Encode() const {
+MaskEntry::Bytes MaskEntry::Encode() const {
   Bytes b{};
   le::PutI32(b, 0, dataOffset);
   le::PutI32(b, 4, unpackedSize);
@@ -227,8 +227,8 @@ TSCMaskEntry::Bytes TSCMaskEntry::Encode() const {
   return b;
 }
 
-TSCMaskEntry TSCMaskEntry::Decode(std::span<const uint8_t, kSize> b) {
-  TSCMaskEntry e;
+MaskEntry MaskEntry::Decode(std::span<const uint8_t, kSize> b) {
+  MaskEntry e;
   e.dataOffset = le::GetI32(b, 0);
   e.unpackedSize = le::GetI32(b, 4);
   e.storedSize = le::GetI32(b, 8);
@@ -240,7 +240,7 @@ namespace {
 constexpr size_t kSoundExtChars = 4;
 }
 
-TSCSoundEntry::Bytes TSCSoundEntry::Encode() const {
+SoundEntry::Bytes SoundEntry::Encode() const {
   Bytes b{};
   le::PutI32(b, 0, dataOffset);
   le::PutI32(b, 4, unpackedSize);
@@ -251,8 +251,8 @@ TSCSoundEntry::Bytes TSCSoundEntry::Encode() const {
   return b;
 }
 
-TSCSoundEntry TSCSoundEntry::Decode(std::span<const uint8_t, kSize> b) {
-  TSCSoundEntry e;
+SoundEntry SoundEntry::Decode(std::span<const uint8_t, kSize> b) {
+  SoundEntry e;
   e.dataOffset = le::GetI32(b, 0);
   e.unpackedSize = le::GetI32(b, 4);
   e.storedSize = le::GetI32(b, 8);
@@ -262,7 +262,7 @@ TSCSoundEntry TSCSoundEntry::Decode(std::span<const uint8_t, kSize> b) {
   return e;
 }
 
-TSCMusicEntry::Bytes TSCMusicEntry::Encode() const {
+MusicEntry::Bytes MusicEntry::Encode() const {
   Bytes b{};
   le::PutI32(b, 0, dataOffset);
   le::PutI32(b, 4, unpackedSize);
@@ -271,8 +271,8 @@ TSCMusicEntry::Bytes TSCMusicEntry::Encode() const {
   return b;
 }
 
-TSCMusicEntry TSCMusicEntry::Decode(std::span<const uint8_t, kSize> b) {
-  TSCMusicEntry e;
+MusicEntry MusicEntry::Decode(std::span<const uint8_t, kSize> b) {
+  MusicEntry e;
   e.dataOffset = le::GetI32(b, 0);
   e.unpackedSize = le::GetI32(b, 4);
   e.storedSize = le::GetI32(b, 8);
@@ -280,7 +280,7 @@ TSCMusicEntry TSCMusicEntry::Decode(std::span<const uint8_t, kSize> b) {
   return e;
 }
 
-std::string TSCVarSizeInfo::Encode() const {
+std::string PackageTexts::Encode() const {
   std::string out;
   for (const std::string& text : texts) {
     const size_t n = text.size() < kMaxLength ? text.size() : kMaxLength;
@@ -291,7 +291,7 @@ std::string TSCVarSizeInfo::Encode() const {
   return out;
 }
 
-bool TSCVarSizeInfo::Decode(std::span<const uint8_t> block, TSCVarSizeInfo& out) {
+bool PackageTexts::Decode(std::span<const uint8_t> block, PackageTexts& out) {
   size_t at = 0;
   for (std::string& text : out.texts) {
     if (block.size() - at < 2) return false;

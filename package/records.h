@@ -17,7 +17,7 @@ inline constexpr std::string_view kPackageMagic = "GDPACKMARK";
 inline constexpr size_t kMagicSize = 10;
 
 // Trailer, written just before the magic.
-struct TSCFixedSizeInfo {
+struct PackageTrailer {
   static constexpr size_t kSize = 220;
 
   int32_t totalSize = 0;  // package start to end of file, 230 included
@@ -81,11 +81,11 @@ struct TSCFixedSizeInfo {
 
   using Bytes = std::array<uint8_t, kSize>;
   Bytes Encode() const;
-  static TSCFixedSizeInfo Decode(std::span<const uint8_t, kSize> bytes);
+  static PackageTrailer Decode(std::span<const uint8_t, kSize> bytes);
 };
 
 // One per media item.
-struct TSCItemEntry {
+struct ItemEntry {
   static constexpr size_t kSize = 840;
 
   int32_t dataOffset = 0;  // from the package start
@@ -114,10 +114,10 @@ struct TSCItemEntry {
 
   using Bytes = std::array<uint8_t, kSize>;
   Bytes Encode() const;
-  static TSCItemEntry Decode(std::span<const uint8_t, kSize> bytes);
+  static ItemEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct TSCMaskEntry {
+struct MaskEntry {
   static constexpr size_t kSize = 16;
 
   int32_t dataOffset = 0;  // from the package start
@@ -127,10 +127,10 @@ struct TSCMaskEntry {
 
   using Bytes = std::array<uint8_t, kSize>;
   Bytes Encode() const;
-  static TSCMaskEntry Decode(std::span<const uint8_t, kSize> bytes);
+  static MaskEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct TSCSoundEntry {
+struct SoundEntry {
   static constexpr size_t kSize = 20;
 
   int32_t dataOffset = 0;  // from the package start
@@ -140,10 +140,10 @@ struct TSCSoundEntry {
 
   using Bytes = std::array<uint8_t, kSize>;
   Bytes Encode() const;
-  static TSCSoundEntry Decode(std::span<const uint8_t, kSize> bytes);
+  static SoundEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct TSCMusicEntry {
+struct MusicEntry {
   static constexpr size_t kSize = 840;
 
   int32_t dataOffset = 0;  // from the start of the music block
@@ -153,11 +153,11 @@ struct TSCMusicEntry {
 
   using Bytes = std::array<uint8_t, kSize>;
   Bytes Encode() const;
-  static TSCMusicEntry Decode(std::span<const uint8_t, kSize> bytes);
+  static MusicEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
 // The text block: twelve counted strings.
-struct TSCVarSizeInfo {
+struct PackageTexts {
   enum Index : size_t {
     kTitle = 0,
     kAuthorText = 1,
@@ -177,7 +177,7 @@ struct TSCVarSizeInfo {
   // Texts longer than a counted string can hold are cut to 65,535 bytes.
   std::string Encode() const;
   // Returns false when the block is too short for twelve strings.
-  static bool Decode(std::span<const uint8_t> block, TSCVarSizeInfo& out);
+  static bool Decode(std::span<const uint8_t> block, PackageTexts& out);
 };
 
 }  // namespace gd

@@ -28,8 +28,8 @@ constexpr size_t kWebsiteArea = 102;
 static_assert(kScreensaverName + kNameArea == kTitle);
 static_assert(kTitle + kTitleArea == kWebsite);
 static_assert(kWebsite + kWebsiteArea == kAddRemove);
-static_assert(kSubfolder + le::kShortStringSize + 1 == TSCSetupInfo::kSize);
-static_assert(TSCSetupInfo::kSize + 10 == TSCSetupInfo::kTailSize);
+static_assert(kSubfolder + le::kShortStringSize + 1 == SetupRecord::kSize);
+static_assert(SetupRecord::kSize + 10 == SetupRecord::kTailSize);
 
 void PutTerminated(std::span<uint8_t> b, size_t at, size_t area, const std::string& text) {
   le::PutChars(b, at, area - 1, text);
@@ -38,7 +38,7 @@ void PutTerminated(std::span<uint8_t> b, size_t at, size_t area, const std::stri
 
 }  // namespace
 
-TSCSetupInfo::Bytes TSCSetupInfo::Encode() const {
+SetupRecord::Bytes SetupRecord::Encode() const {
   Bytes b{};
   le::PutI32(b, kEmbeddedSize, embeddedSize);
   PutTerminated(b, kScreensaverName, kNameArea, screensaverName);
@@ -56,8 +56,8 @@ TSCSetupInfo::Bytes TSCSetupInfo::Encode() const {
   return b;
 }
 
-TSCSetupInfo TSCSetupInfo::Decode(std::span<const uint8_t, kSize> b) {
-  TSCSetupInfo r;
+SetupRecord SetupRecord::Decode(std::span<const uint8_t, kSize> b) {
+  SetupRecord r;
   r.embeddedSize = le::GetI32(b, kEmbeddedSize);
   r.screensaverName = le::GetChars(b, kScreensaverName, kNameArea);
   r.title = le::GetChars(b, kTitle, kTitleArea);

@@ -9,7 +9,7 @@
 
 namespace gd {
 
-struct TSCSetupInfo {
+struct SetupRecord {
   static constexpr size_t kSize = 920;
   // Record plus the magic behind it.
   static constexpr int32_t kTailSize = 930;
@@ -31,7 +31,7 @@ struct TSCSetupInfo {
   using Bytes = std::array<uint8_t, kSize>;
   // Texts longer than their fields are cut, leaving room for the terminator.
   Bytes Encode() const;
-  static TSCSetupInfo Decode(std::span<const uint8_t, kSize> bytes);
+  static SetupRecord Decode(std::span<const uint8_t, kSize> bytes);
 };
 
 }  // namespace gd

@@ -15,10 +15,10 @@ Rect CentredBox(int f, int width, int height) {
   return Rect{wh - f, hh - g, wh + f, hh + g}.Intersect({0, 0, width, height});
 }
 
-void RunBoxOut(TTransThread& t, int /*member*/) {
+void RunBoxOut(TransitionThread& t, int /*member*/) {
   const int w = t.Width(), h = t.Height();
   const int d = std::max(w / t.Steps(), 1);
-  for (int f = d; f < w / 2 + d && !TTransThread::StopRequested(); f += d) {
+  for (int f = d; f < w / 2 + d && !TransitionThread::StopRequested(); f += d) {
     const int64_t start = t.BeginFrame();
     const Rect box = CentredBox(f, w, h);
     t.SetRects(box, box);
@@ -27,14 +27,14 @@ void RunBoxOut(TTransThread& t, int /*member*/) {
   }
 }
 
-void RunBoxIn(TTransThread& t, int /*member*/) {
+void RunBoxIn(TransitionThread& t, int /*member*/) {
   const int w = t.Width(), h = t.Height();
   const int d = std::max(w / t.Steps(), 1);
   const Rect all = t.NewPicture().Bounds();
   Bitmap32& work = t.WorkPicture();
   work.CopyRect(0, 0, t.NewPicture(), all);
   Rect previous;
-  for (int f = w / 2; f > 0 && !TTransThread::StopRequested(); f -= d) {
+  for (int f = w / 2; f > 0 && !TransitionThread::StopRequested(); f -= d) {
     const int64_t start = t.BeginFrame();
     const Rect box = CentredBox(f, w, h);
     // Outside the last box the work picture already shows the new picture.

@@ -6,13 +6,13 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // The centred box of half-width f, its half-height scaled by the aspect ratio
 // (halves rounding to even), kept inside the picture.
 Rect CentredBox(int f, int width, int height);
 
-void RunBoxOut(TTransThread& t, int member);
-void RunBoxIn(TTransThread& t, int member);
+void RunBoxOut(TransitionThread& t, int member);
+void RunBoxIn(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -18,7 +18,7 @@
 namespace gd {
 namespace {
 
-using FamilyRoutine = void (*)(TTransThread&, int member);
+using FamilyRoutine = void (*)(TransitionThread&, int member);
 
 struct Dispatch {
   int first, last;
@@ -43,7 +43,7 @@ constexpr std::array<Dispatch, 12> kDispatch = {{
 
 }  // namespace
 
-void PlayEffectFamily(TTransThread& t, int effect) {
+void PlayEffectFamily(TransitionThread& t, int effect) {
   for (const Dispatch& d : kDispatch) {
     if (effect >= d.first && effect <= d.last) {
       d.run(t, effect - d.member_base);

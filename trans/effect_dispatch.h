@@ -3,9 +3,9 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // Plays `effect` (1..120) with its family routine; anything else paints nothing.
-void PlayEffectFamily(TTransThread& t, int effect);
+void PlayEffectFamily(TransitionThread& t, int effect);
 
 }  // namespace gd

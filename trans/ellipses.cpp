@@ -48,7 +48,7 @@ Region EllipseRegion(int member, int i, int width, int height, int steps, bool& 
   }
 }
 
-void RunEllipses(TTransThread& t, int member) {
+void RunEllipses(TransitionThread& t, int member) {
   const int w = t.Width(), h = t.Height(), s = t.Steps();
   RunRegionFrames(t, [&](int i, bool& last) { return EllipseRegion(member, i, w, h, s, last); });
 }

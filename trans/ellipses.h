@@ -6,12 +6,12 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // The region of frame i of `member` for a width x height picture and `steps` steps;
 // sets `last` on the member's last frame.
 Region EllipseRegion(int member, int i, int width, int height, int steps, bool& last);
 
-void RunEllipses(TTransThread& t, int member);
+void RunEllipses(TransitionThread& t, int member);
 
 }  // namespace gd

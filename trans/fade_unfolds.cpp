@@ -35,9 +35,9 @@ FadeUnfoldPieces MakeFadeUnfoldPieces(int member, int width, int height, int ste
   return p;
 }
 
-bool PaintFadeUnfoldFrame(TTransThread& t, FadeUnfoldPieces& pieces) {
+bool PaintFadeUnfoldFrame(TransitionThread& t, FadeUnfoldPieces& pieces) {
   const bool more = PaintFoldFrame(t, pieces.folds);
-  for (TFoldFade& fade : pieces.fades) {
+  for (FoldFadePiece& fade : pieces.fades) {
     fade.Step(t.NewPicture(), t.Random());
     const Rect src = fade.ClipRect();
     t.SetRects(src, fade.FoldRect());
@@ -50,7 +50,7 @@ bool PaintFadeUnfoldFrame(TTransThread& t, FadeUnfoldPieces& pieces) {
   return more;
 }
 
-void RunFadeUnfolds(TTransThread& t, int member) {
+void RunFadeUnfolds(TransitionThread& t, int member) {
   FadeUnfoldPieces pieces = MakeFadeUnfoldPieces(member, t.Width(), t.Height(), t.Steps());
   RunPieceLoop(t, [&] { return PaintFadeUnfoldFrame(t, pieces); });
 }

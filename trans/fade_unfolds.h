@@ -9,19 +9,19 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 struct FadeUnfoldPieces {
-  std::vector<TFold> folds;
-  std::vector<TFoldFade> fades;
+  std::vector<FoldPiece> folds;
+  std::vector<FoldFadePiece> fades;
 };
 
 FadeUnfoldPieces MakeFadeUnfoldPieces(int member, int width, int height, int steps);
 
 // Paints the folds, then each fade window: the old picture with the fade buffer
 // blended over it. True while a fold has steps left; the fades do not count.
-bool PaintFadeUnfoldFrame(TTransThread& t, FadeUnfoldPieces& pieces);
+bool PaintFadeUnfoldFrame(TransitionThread& t, FadeUnfoldPieces& pieces);
 
-void RunFadeUnfolds(TTransThread& t, int member);
+void RunFadeUnfolds(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -7,11 +7,11 @@
 
 namespace gd {
 
-void RunFades(TTransThread& t, int member) {
+void RunFades(TransitionThread& t, int member) {
   // Three opacity units per step, so the two halves of "Fade To Black" fit the steps.
   const int d = std::max(765 / t.Steps(), 1);
   const Rect all = t.NewPicture().Bounds();
-  for (int v = d; v < 255 && !TTransThread::StopRequested(); v += d) {
+  for (int v = d; v < 255 && !TransitionThread::StopRequested(); v += d) {
     const int64_t start = t.BeginFrame();
     if (member == 1) {
       MixOpaque(t.WorkPicture(), t.OldPicture(), t.NewPicture(), static_cast<uint8_t>(v));

@@ -4,8 +4,8 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
-void RunFades(TTransThread& t, int member);
+void RunFades(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -16,7 +16,7 @@ std::vector<uint8_t> FadeRamp(int size, bool opaque_first) {
   return ramp;
 }
 
-TFoldFade::TFoldFade(int width, int height, double x, double y, double w, double h, double dx,
+FoldFadePiece::FoldFadePiece(int width, int height, double x, double y, double w, double h, double dx,
                      double dy, int steps, int direction)
     : fold_(width, height, x, y, w, h, dx, dy, steps), direction_(direction) {
   const int bw = static_cast<int>(std::abs(w));
@@ -26,7 +26,7 @@ TFoldFade::TFoldFade(int width, int height, double x, double y, double w, double
   if (direction == 3 || direction == 4) ramp_ = FadeRamp(bh, direction == 3);
 }
 
-bool TFoldFade::Step(const Bitmap32& new_picture, std::mt19937& random) {
+bool FoldFadePiece::Step(const Bitmap32& new_picture, std::mt19937& random) {
   if (fold_.Finished()) return false;
   const bool more = fold_.Step();
   if (!fold_.Visible() || fade_buffer_.Empty()) return more;

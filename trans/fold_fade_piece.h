@@ -1,4 +1,4 @@
-// TFoldFade: a TFold window of the new picture with a soft edge. Each step fills
+// FoldFadePiece: a FoldPiece window of the new picture with a soft edge. Each step fills
 // the fade buffer with the window's part of the new picture and an alpha ramp that
 // is opaque on the trailing side and transparent on the leading one.
 #pragma once
@@ -11,15 +11,15 @@
 
 namespace gd {
 
-class TFoldFade {
+class FoldFadePiece {
  public:
   // Direction 1 and 2 ramp across the columns (opaque at the left, at the right),
   // 3 and 4 across the rows (opaque at the top, at the bottom); any other value
   // gives every pixel a random alpha.
-  TFoldFade(int width, int height, double x, double y, double w, double h, double dx, double dy,
+  FoldFadePiece(int width, int height, double x, double y, double w, double h, double dx, double dy,
             int steps, int direction);
 
-  // As TFold::Step; when the window is visible it also refills the fade buffer.
+  // As FoldPiece::Step; when the window is visible it also refills the fade buffer.
   bool Step(const Bitmap32& new_picture, std::mt19937& random);
 
   const Rect& ClipRect() const { return fold_.ClipRect(); }
@@ -27,7 +27,7 @@ class TFoldFade {
   const Bitmap32& FadeBuffer() const { return fade_buffer_; }
 
  private:
-  TFold fold_;
+  FoldPiece fold_;
   Bitmap32 fade_buffer_;
   int direction_;
   std::vector<uint8_t> ramp_;  // alpha per column or row; the same every step

@@ -11,11 +11,11 @@ bool Within(double v, int limit) { return v >= 0 && v <= limit; }
 
 }  // namespace
 
-TFold::TFold(int width, int height, double x, double y, double w, double h, double dx, double dy,
+FoldPiece::FoldPiece(int width, int height, double x, double y, double w, double h, double dx, double dy,
              int steps)
     : width_(width), height_(height), steps_(steps), x_(x), y_(y), w_(w), h_(h), dx_(dx), dy_(dy) {}
 
-bool TFold::Step() {
+bool FoldPiece::Step() {
   if (steps_ <= 0) return false;
   --steps_;
   // Each edge is clamped into the picture, so a window beyond an edge becomes empty.

@@ -1,4 +1,4 @@
-// TFold: a moving window through which a picture is copied in place. The window
+// FoldPiece: a moving window through which a picture is copied in place. The window
 // is painted at its current corner and only then moves, so the first frame shows
 // the start position.
 #pragma once
@@ -7,10 +7,10 @@
 
 namespace gd {
 
-class TFold {
+class FoldPiece {
  public:
   // (x, y) is the window's corner; a negative w or h extends it left or up.
-  TFold(int width, int height, double x, double y, double w, double h, double dx, double dy,
+  FoldPiece(int width, int height, double x, double y, double w, double h, double dx, double dy,
         int steps);
 
   // Computes the window of this step, then moves; false when no step is left after

@@ -9,23 +9,23 @@
 namespace gd {
 namespace {
 
-TFold MakeFold(int member, int w, int h, int s) {
+FoldPiece MakeFold(int member, int w, int h, int s) {
   const double W = w, H = h, S = s;
   switch (member) {
-    case 1: return TFold(w, h, 0, 0, CeilInt(W / S), H, W / S, 0, s);
-    case 2: return TFold(w, h, W, 0, -CeilInt(W / S), H, -W / S, 0, s);
-    case 3: return TFold(w, h, 0, 0, W, CeilInt(H / S), 0, H / S, s);
-    default: return TFold(w, h, 0, H, W, -CeilInt(H / S), 0, -H / S, s);
+    case 1: return FoldPiece(w, h, 0, 0, CeilInt(W / S), H, W / S, 0, s);
+    case 2: return FoldPiece(w, h, W, 0, -CeilInt(W / S), H, -W / S, 0, s);
+    case 3: return FoldPiece(w, h, 0, 0, W, CeilInt(H / S), 0, H / S, s);
+    default: return FoldPiece(w, h, 0, H, W, -CeilInt(H / S), 0, -H / S, s);
   }
 }
 
 }  // namespace
 
-void RunLineDrop(TTransThread& t, int member) {
+void RunLineDrop(TransitionThread& t, int member) {
   if (member < 1 || member > 4) return;
   const int w = t.Width(), h = t.Height();
-  TFold fold = MakeFold(member, w, h, t.Steps());
-  while (!TTransThread::StopRequested()) {
+  FoldPiece fold = MakeFold(member, w, h, t.Steps());
+  while (!TransitionThread::StopRequested()) {
     const int64_t start = t.BeginFrame();
     // The last step is never painted: the final frame completes the picture.
     if (!fold.Step()) return;

@@ -4,8 +4,8 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
-void RunLineDrop(TTransThread& t, int member);
+void RunLineDrop(TransitionThread& t, int member);
 
 }  // namespace gd

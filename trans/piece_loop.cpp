@@ -4,17 +4,17 @@
 
 namespace gd {
 
-void RunPieceLoop(TTransThread& t, const std::function<bool()>& paint_frame) {
+void RunPieceLoop(TransitionThread& t, const std::function<bool()>& paint_frame) {
   for (;;) {
     const int64_t start = t.BeginFrame();
-    if (!paint_frame() || TTransThread::StopRequested()) return;
+    if (!paint_frame() || TransitionThread::StopRequested()) return;
     t.WaitFrame(start);
   }
 }
 
-bool PaintFoldFrame(TTransThread& t, std::span<TFold> folds) {
+bool PaintFoldFrame(TransitionThread& t, std::span<FoldPiece> folds) {
   bool more = false;
-  for (TFold& fold : folds) {
+  for (FoldPiece& fold : folds) {
     more |= fold.Step();
     t.SetRects(fold.ClipRect(), fold.FoldRect());
     t.PaintFromNew();

@@ -9,14 +9,14 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // Paints frames until a frame reports that no piece has more to come or a stop is
 // requested; waits for the frame delay between frames, not after the last one.
-void RunPieceLoop(TTransThread& t, const std::function<bool()>& paint_frame);
+void RunPieceLoop(TransitionThread& t, const std::function<bool()>& paint_frame);
 
 // Steps every fold and copies its window of the new picture in place. True while
 // any fold has steps left.
-bool PaintFoldFrame(TTransThread& t, std::span<TFold> folds);
+bool PaintFoldFrame(TransitionThread& t, std::span<FoldPiece> folds);
 
 }  // namespace gd

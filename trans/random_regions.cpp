@@ -57,7 +57,7 @@ class Deck {
 
 }  // namespace
 
-void RunRandomRegions(TTransThread& t, int member) {
+void RunRandomRegions(TransitionThread& t, int member) {
   if (member < 1 || member > 5) return;
   const int w = t.Width(), h = t.Height(), s = t.Steps();
   const int64_t frame_limit = int64_t{s} * s * s;

@@ -7,7 +7,7 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // Shuffles by swapping each entry in turn with one drawn from the whole list.
 template <class T>
@@ -17,6 +17,6 @@ void ShuffleEntries(std::vector<T>& entries, std::mt19937& random) {
   for (size_t k = 0; k < entries.size(); ++k) std::swap(entries[k], entries[pick(random)]);
 }
 
-void RunRandomRegions(TTransThread& t, int member);
+void RunRandomRegions(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -6,14 +6,14 @@
 
 namespace gd {
 
-void RunRegionFrames(TTransThread& t, const RegionFrame& frame) {
+void RunRegionFrames(TransitionThread& t, const RegionFrame& frame) {
   const Rect all = t.NewPicture().Bounds();
   t.WorkPicture().CopyRect(0, 0, t.OldPicture(), all);
   // The work picture only ever receives new pixels, so what the previous frame's
   // region uncovered needs no second copy.
   Region previous;
   bool last = false;
-  for (int i = 0; !last && !TTransThread::StopRequested(); ++i) {
+  for (int i = 0; !last && !TransitionThread::StopRequested(); ++i) {
     const int64_t start = t.BeginFrame();
     Region region = frame(i, last);
     CopyThroughRegion(t.WorkPicture(), t.NewPicture(), region.Subtract(previous));

@@ -10,7 +10,7 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // The region of frame i (0, 1, ...); sets `last` when the frame ends the effect. An
 // empty region leaves the frame's work picture unchanged; the frame is still painted.
@@ -18,7 +18,7 @@ using RegionFrame = std::function<Region(int i, bool& last)>;
 
 // Starts from the old picture in the work picture and plays frames until the last
 // one or a stop request. Every frame, the last included, is followed by the wait.
-void RunRegionFrames(TTransThread& t, const RegionFrame& frame);
+void RunRegionFrames(TransitionThread& t, const RegionFrame& frame);
 
 // The closed triangle through a, b and c, filled by the winding rule.
 Region Triangle(Point a, Point b, Point c);

@@ -30,10 +30,10 @@ Rect Normalised(int l, int t, int r, int b) {
 
 }  // namespace
 
-TSlide::TSlide(PieceSource picture, Area area, double x, double y, double dx, double dy, int steps)
+SlidePiece::SlidePiece(PieceSource picture, Area area, double x, double y, double dx, double dy, int steps)
     : steps_(steps), x_(x), y_(y), dx_(dx), dy_(dy), area_(area), picture_(picture) {}
 
-bool TSlide::Step() {
+bool SlidePiece::Step() {
   if (steps_ <= 0) return false;
   --steps_;
   x_ += dx_;

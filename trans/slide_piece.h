@@ -1,4 +1,4 @@
-// TSlide: a fixed area of a picture drawn at a moving offset, so it slides in
+// SlidePiece: a fixed area of a picture drawn at a moving offset, so it slides in
 // from outside its area and stops in place when the offset reaches 0.
 #pragma once
 
@@ -9,12 +9,12 @@ namespace gd {
 // Which of the worker's pictures a piece is cut from.
 enum class PieceSource { kNew, kOld };
 
-class TSlide {
+class SlidePiece {
  public:
   struct Area {
     int left, right, top, bottom;
   };
-  TSlide(PieceSource picture, Area area, double x, double y, double dx, double dy, int steps);
+  SlidePiece(PieceSource picture, Area area, double x, double y, double dx, double dy, int steps);
 
   // Moves one step and computes the rectangles; false when no step is left after it
   // (or none was left before, in which case nothing changes).

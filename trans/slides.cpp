@@ -16,14 +16,14 @@ class SlideMaker {
  public:
   SlideMaker(int width, int height, int steps) : w_(width), h_(height), s_(steps) {}
 
-  void New(TSlide::Area area, double x, double y, double dx, double dy) {
+  void New(SlidePiece::Area area, double x, double y, double dx, double dy) {
     Add(PieceSource::kNew, area, x, y, dx, dy, s_);
   }
   // Piece k of a staggered member waits (k - 1) quarters of the picture further away.
-  void Staggered(int k, TSlide::Area area, double x, double y, double dx, double dy) {
+  void Staggered(int k, SlidePiece::Area area, double x, double y, double dx, double dy) {
     Add(PieceSource::kNew, area, x, y, dx, dy, (k - 1) * (s_ / 4) + s_);
   }
-  void Old(TSlide::Area area, double x, double y, double dx, double dy) {
+  void Old(SlidePiece::Area area, double x, double y, double dx, double dy) {
     Add(PieceSource::kOld, area, x, y, dx, dy, s_);
   }
   void Fold(double x, double w, double dx, int steps) {
@@ -32,7 +32,7 @@ class SlideMaker {
   SlidePieces Take() { return std::move(pieces_); }
 
  private:
-  void Add(PieceSource source, TSlide::Area area, double x, double y, double dx, double dy,
+  void Add(PieceSource source, SlidePiece::Area area, double x, double y, double dx, double dy,
            int steps) {
     pieces_.slides.emplace_back(source, area, x, y, dx, dy, steps);
   }
@@ -139,9 +139,9 @@ SlidePieces MakeSlidePieces(int member, int width, int height, int steps) {
   return m.Take();
 }
 
-bool PaintSlideFrame(TTransThread& t, SlidePieces& pieces) {
+bool PaintSlideFrame(TransitionThread& t, SlidePieces& pieces) {
   bool more = false;
-  for (TSlide& slide : pieces.slides) {
+  for (SlidePiece& slide : pieces.slides) {
     more |= slide.Step();
     t.SetRects(slide.SrcRect(), slide.DstRect());
     if (slide.Picture() == PieceSource::kOld) {
@@ -150,7 +150,7 @@ bool PaintSlideFrame(TTransThread& t, SlidePieces& pieces) {
       t.PaintFromNew();
     }
   }
-  for (TFold& fold : pieces.folds) {
+  for (FoldPiece& fold : pieces.folds) {
     more |= fold.Step();
     t.SetRects(fold.ClipRect(), fold.FoldRect());
     t.PaintFromNew();
@@ -158,7 +158,7 @@ bool PaintSlideFrame(TTransThread& t, SlidePieces& pieces) {
   return more;
 }
 
-void RunSlides(TTransThread& t, int member) {
+void RunSlides(TransitionThread& t, int member) {
   SlidePieces pieces = MakeSlidePieces(member, t.Width(), t.Height(), t.Steps());
   RunPieceLoop(t, [&] { return PaintSlideFrame(t, pieces); });
 }

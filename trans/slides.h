@@ -9,11 +9,11 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 struct SlidePieces {
-  std::vector<TSlide> slides;
-  std::vector<TFold> folds;  // only "Door Open" has folds
+  std::vector<SlidePiece> slides;
+  std::vector<FoldPiece> folds;  // only "Door Open" has folds
 };
 
 // The pieces of `member` for a width x height picture and `steps` steps, in the
@@ -22,8 +22,8 @@ SlidePieces MakeSlidePieces(int member, int width, int height, int steps);
 
 // Steps every piece and paints its visible part, then the folds. True while any
 // piece has steps left.
-bool PaintSlideFrame(TTransThread& t, SlidePieces& pieces);
+bool PaintSlideFrame(TransitionThread& t, SlidePieces& pieces);
 
-void RunSlides(TTransThread& t, int member);
+void RunSlides(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -7,7 +7,7 @@
 
 namespace gd {
 
-void RunSpiral(TTransThread& t, int member) {
+void RunSpiral(TransitionThread& t, int member) {
   if (member != 1 && member != 2) return;
   const int w = t.Width(), h = t.Height(), s = t.Steps();
   const int bw = CeilInt(w / 8.0), bh = CeilInt(h / 8.0);
@@ -28,7 +28,7 @@ void RunSpiral(TTransThread& t, int member) {
   // The height sets the speed in both directions.
   int dx = CeilInt(h / (s / 4.0)), dy = 0;
   bool done = false;
-  for (int n = 0; !done && !TTransThread::StopRequested() && n <= 4 * s; ++n) {
+  for (int n = 0; !done && !TransitionThread::StopRequested() && n <= 4 * s; ++n) {
     const int64_t start = t.BeginFrame();
     const Rect block = Rect{x, y, x + bw, y + bh}.Intersect({0, 0, w, h});
     t.SetRects(block, block);

@@ -5,8 +5,8 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
-void RunSpiral(TTransThread& t, int member);
+void RunSpiral(TransitionThread& t, int member);
 
 }  // namespace gd

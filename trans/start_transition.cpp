@@ -56,7 +56,7 @@ void StartTransition(Canvas& target, const Bitmap32& new_picture, int effect, bo
   }
 
   try {
-    auto body = std::make_unique<TTransThread>(effect, frame_delay, steps, new_picture, target, sync);
+    auto body = std::make_unique<TransitionThread>(effect, frame_delay, steps, new_picture, target, sync);
     // Published before the thread starts, so the worker's clearing cannot come first.
     ActiveTransition.store(body.get());
     Worker().thread = std::thread([body = std::move(body), &sync, on_end = std::move(on_end)]() mutable {

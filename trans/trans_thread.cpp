@@ -22,7 +22,7 @@ uint32_t ClockSeed() {
 
 }  // namespace
 
-TTransThread::TTransThread(int effect, int frame_delay, int steps, const Bitmap32& new_picture,
+TransitionThread::TransitionThread(int effect, int frame_delay, int steps, const Bitmap32& new_picture,
                            Canvas& target, Dispatcher& sync)
     : effect_(effect),
       new_picture_(new_picture),
@@ -37,7 +37,7 @@ TTransThread::TTransThread(int effect, int frame_delay, int steps, const Bitmap3
   work_picture_.SetSize(width_, height_);
 }
 
-void TTransThread::Execute() {
+void TransitionThread::Execute() {
   try {
     if (effect_ < 0 || effect_ > kEffectCount) {
       effect_ = std::uniform_int_distribution<int>(1, kEffectCount)(random_);
@@ -54,32 +54,32 @@ void TTransThread::Execute() {
   new_picture_ = Bitmap32();
   old_picture_ = Bitmap32();
   work_picture_ = Bitmap32();
-  TTransThread* self = this;
+  TransitionThread* self = this;
   ActiveTransition.compare_exchange_strong(self, nullptr);
   TransitionBusy.store(false, std::memory_order_release);
 }
 
-void TTransThread::PlayEffect() { PlayEffectFamily(*this, effect_); }
+void TransitionThread::PlayEffect() { PlayEffectFamily(*this, effect_); }
 
-void TTransThread::Paint(const Bitmap32& picture) {
+void TransitionThread::Paint(const Bitmap32& picture) {
   // An empty copy changes nothing; skipping it saves a round trip to the main thread.
   if (dst_rect_.IsEmpty()) return;
   sync_.Send([&] { target_.Draw(dst_rect_, picture, src_rect_); });
 }
 
-int64_t TTransThread::BeginFrame() {
+int64_t TransitionThread::BeginFrame() {
   ++frames_;
   return TickMs();
 }
 
-void TTransThread::WaitFrame(int64_t start) const {
+void TransitionThread::WaitFrame(int64_t start) const {
   while (!StopRequested()) {
     if (TickMs() - start >= delay_) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
-bool TTransThread::StopRequested() {
+bool TransitionThread::StopRequested() {
   return StopTransition.load(std::memory_order_relaxed) ||
          SkipTransition.load(std::memory_order_relaxed);
 }

@@ -1,4 +1,4 @@
-// TTransThread: the worker that paints one transition from the old picture to the
+// TransitionThread: the worker that paints one transition from the old picture to the
 // new one. It owns private copies of both pictures and a work picture; every paint
 // runs on the main thread through the dispatcher while the worker waits.
 #pragma once
@@ -12,14 +12,14 @@
 
 namespace gd {
 
-class TTransThread {
+class TransitionThread {
  public:
   // Runs on the main thread: copies `new_picture` and captures the target's current
   // pixels over the same area as the old picture. `steps` below 1 count as 1.
-  TTransThread(int effect, int frame_delay, int steps, const Bitmap32& new_picture,
+  TransitionThread(int effect, int frame_delay, int steps, const Bitmap32& new_picture,
                Canvas& target, Dispatcher& sync);
-  TTransThread(const TTransThread&) = delete;
-  TTransThread& operator=(const TTransThread&) = delete;
+  TransitionThread(const TransitionThread&) = delete;
+  TransitionThread& operator=(const TransitionThread&) = delete;
 
   // The worker body: plays the effect and then the final frame. Any failure ends
   // it quietly; in every case the pictures are freed and ActiveTransition (when it

@@ -7,6 +7,6 @@ std::atomic<bool> TransitionBusy{false};
 std::atomic<bool> StopTransition{false};
 std::atomic<bool> SkipTransition{false};
 std::atomic<bool> NoFinalFrame{false};
-std::atomic<TTransThread*> ActiveTransition{nullptr};
+std::atomic<TransitionThread*> ActiveTransition{nullptr};
 
 }  // namespace gd

@@ -7,7 +7,7 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // Step count of the transition being started or running.
 extern std::atomic<int32_t> TransitionSteps;
@@ -21,6 +21,6 @@ extern std::atomic<bool> SkipTransition;
 extern std::atomic<bool> NoFinalFrame;
 // The running worker, or null. Only compare it with null outside the worker: the
 // object is gone once TransitionBusy is false.
-extern std::atomic<TTransThread*> ActiveTransition;
+extern std::atomic<TransitionThread*> ActiveTransition;
 
 }  // namespace gd

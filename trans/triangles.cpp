@@ -134,7 +134,7 @@ Region TriangleRegion(int member, int i, int width, int height, int steps) {
   }
 }
 
-void RunTriangles(TTransThread& t, int member) {
+void RunTriangles(TransitionThread& t, int member) {
   const int w = t.Width(), h = t.Height(), s = t.Steps();
   RunRegionFrames(t, [&](int i, bool& last) {
     if (member == 11) i = TrianglesFrameIndex(i, s);

@@ -7,7 +7,7 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // The region of frame i of `member` for a width x height picture and `steps` steps.
 Region TriangleRegion(int member, int i, int width, int height, int steps);
@@ -16,6 +16,6 @@ Region TriangleRegion(int member, int i, int width, int height, int steps);
 // it jumps beyond the last one, which ends the member.
 int TrianglesFrameIndex(int i, int steps);
 
-void RunTriangles(TTransThread& t, int member);
+void RunTriangles(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -25,7 +25,7 @@ class FoldMaker {
       folds_.emplace_back(width_, height_, x, y, fw, fh, dx, dy, steps);
     }
   }
-  std::vector<TFold> Take() { return std::move(folds_); }
+  std::vector<FoldPiece> Take() { return std::move(folds_); }
 
   const int w, h, s;
   const double W, H, S;
@@ -33,7 +33,7 @@ class FoldMaker {
  private:
   bool turned_;
   int width_, height_;
-  std::vector<TFold> folds_;
+  std::vector<FoldPiece> folds_;
 };
 
 // Members 25..29 (turned: 30..34): 32 bands; the odd and the even bands each come
@@ -252,15 +252,15 @@ int TurnedBase(int member) {
 
 }  // namespace
 
-std::vector<TFold> MakeUnfoldFolds(int member, int width, int height, int steps) {
+std::vector<FoldPiece> MakeUnfoldFolds(int member, int width, int height, int steps) {
   const int base = TurnedBase(member);
   FoldMaker m(width, height, steps, base != 0);
   AddMember(m, base != 0 ? base : member, height);
   return m.Take();
 }
 
-void RunUnfolds(TTransThread& t, int member) {
-  std::vector<TFold> folds = MakeUnfoldFolds(member, t.Width(), t.Height(), t.Steps());
+void RunUnfolds(TransitionThread& t, int member) {
+  std::vector<FoldPiece> folds = MakeUnfoldFolds(member, t.Width(), t.Height(), t.Steps());
   RunPieceLoop(t, [&] { return PaintFoldFrame(t, folds); });
 }
 

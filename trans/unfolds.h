@@ -9,12 +9,12 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // The folds of `member` for a width x height picture and `steps` steps, in the order
 // they are stepped and painted. Unknown members have none.
-std::vector<TFold> MakeUnfoldFolds(int member, int width, int height, int steps);
+std::vector<FoldPiece> MakeUnfoldFolds(int member, int width, int height, int steps);
 
-void RunUnfolds(TTransThread& t, int member);
+void RunUnfolds(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -4,12 +4,12 @@
 
 namespace gd {
 
-TZoom::TZoom(double x, double y, double w, double h, double dx, double dy, double dw, double dh,
+ZoomPiece::ZoomPiece(double x, double y, double w, double h, double dx, double dy, double dw, double dh,
              const Rect& source, int steps)
     : steps_(steps), x_(x), y_(y), w_(w), h_(h), dx_(dx), dw_(dw), dy_(dy), dh_(dh),
       src_rect_(source) {}
 
-bool TZoom::Step() {
+bool ZoomPiece::Step() {
   if (steps_ <= 0) return false;
   --steps_;
   x_ += dx_;

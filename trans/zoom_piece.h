@@ -1,4 +1,4 @@
-// TZoom: a growing destination rectangle into which a fixed source rectangle of the
+// ZoomPiece: a growing destination rectangle into which a fixed source rectangle of the
 // new picture is stretched. The four edges move independently.
 #pragma once
 
@@ -6,11 +6,11 @@
 
 namespace gd {
 
-class TZoom {
+class ZoomPiece {
  public:
   // (x, y, w, h): the destination at the start; dx, dy move the left and top edge,
   // dw, dh the right and bottom edge, per step.
-  TZoom(double x, double y, double w, double h, double dx, double dy, double dw, double dh,
+  ZoomPiece(double x, double y, double w, double h, double dx, double dy, double dw, double dh,
         const Rect& source, int steps);
 
   bool Step();

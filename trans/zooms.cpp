@@ -5,12 +5,12 @@
 
 namespace gd {
 
-std::vector<TZoom> MakeZoomPieces(int member, int width, int height, int steps) {
+std::vector<ZoomPiece> MakeZoomPieces(int member, int width, int height, int steps) {
   const int w = width, h = height, s = steps;
   const double W = w, H = h, S = s;
   const int wh = w / 2, hh = h / 2, wq = w / 4, hq = h / 4;
   const Rect all{0, 0, w, h};
-  std::vector<TZoom> z;
+  std::vector<ZoomPiece> z;
   // Arguments: start corner, start size, changes of the left, top, right and
   // bottom edges per step, source rectangle.
   auto add = [&](double x, double y, double zw, double zh, double l, double t, double r, double b,
@@ -46,10 +46,10 @@ std::vector<TZoom> MakeZoomPieces(int member, int width, int height, int steps) 
   return z;
 }
 
-bool PaintZoomFrame(TTransThread& t, std::span<TZoom> zooms) {
+bool PaintZoomFrame(TransitionThread& t, std::span<ZoomPiece> zooms) {
   bool more = false;
   const Rect all = t.WorkPicture().Bounds();
-  for (TZoom& zoom : zooms) {
+  for (ZoomPiece& zoom : zooms) {
     more |= zoom.Step();
     t.WorkPicture().DrawScaled(zoom.DstRect(), t.NewPicture(), zoom.SrcRect());
     const Rect shown = zoom.DstRect().Intersect(all);
@@ -59,10 +59,10 @@ bool PaintZoomFrame(TTransThread& t, std::span<TZoom> zooms) {
   return more;
 }
 
-void RunZooms(TTransThread& t, int member) {
+void RunZooms(TransitionThread& t, int member) {
   // Drawn opaquely whatever the caller's draw mode; the scaling filter stays its own.
   t.NewPicture().SetMode(DrawMode::kOpaque);
-  std::vector<TZoom> zooms = MakeZoomPieces(member, t.Width(), t.Height(), t.Steps());
+  std::vector<ZoomPiece> zooms = MakeZoomPieces(member, t.Width(), t.Height(), t.Steps());
   RunPieceLoop(t, [&] { return PaintZoomFrame(t, zooms); });
 }
 

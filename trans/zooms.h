@@ -9,17 +9,17 @@
 
 namespace gd {
 
-class TTransThread;
+class TransitionThread;
 
 // The pieces of `member` for a width x height picture and `steps` steps, in the
 // order they are stepped and painted. Unknown members have none.
-std::vector<TZoom> MakeZoomPieces(int member, int width, int height, int steps);
+std::vector<ZoomPiece> MakeZoomPieces(int member, int width, int height, int steps);
 
 // Steps every piece, scales its source rectangle of the new picture into its
 // destination in the work picture and paints that destination. True while any
 // piece has steps left.
-bool PaintZoomFrame(TTransThread& t, std::span<TZoom> zooms);
+bool PaintZoomFrame(TransitionThread& t, std::span<ZoomPiece> zooms);
 
-void RunZooms(TTransThread& t, int member);
+void RunZooms(TransitionThread& t, int member);
 
 }  // namespace gd

@@ -55,7 +55,7 @@ int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env
     err << kProjectCorrupted << "\n";
     return kHeadlessProjectUnreadable;
   }
-  const TProjectCollectionItem project = Gather(pages);
+  const ProjectRecord project = Gather(pages);
 
   const BuildKind kind = options.setup ? BuildKind::kSetup : BuildKind::kScreensaver;
   const std::filesystem::path target =

@@ -9,11 +9,11 @@
 
 namespace gd {
 
-std::vector<BuildItem> BuildItems(const TProjectCollectionItem& project) {
+std::vector<BuildItem> BuildItems(const ProjectRecord& project) {
   std::vector<BuildItem> items;
   const auto lines = SplitLines(project.Files);
   for (size_t i = 0; i < lines.size(); ++i) {
-    BuildItem item{lines[i], TItemSetting{}};
+    BuildItem item{lines[i], ItemSetting{}};
     if (i < project.MediaItems.size() && project.MediaItems[i].FilePath == lines[i])
       item.settings = ToMemoryForm(project.MediaItems[i]);
     items.push_back(std::move(item));
@@ -21,12 +21,12 @@ std::vector<BuildItem> BuildItems(const TProjectCollectionItem& project) {
   return items;
 }
 
-std::vector<std::string> MusicFiles(const TProjectCollectionItem& project) {
+std::vector<std::string> MusicFiles(const ProjectRecord& project) {
   return SplitLines(project.Mdfile);
 }
 
-TSCFixedSizeInfo TrailerSettings(const TProjectCollectionItem& p) {
-  TSCFixedSizeInfo t;
+PackageTrailer TrailerSettings(const ProjectRecord& p) {
+  PackageTrailer t;
   t.Seconds = p.Seconds;
   t.Order = p.Order;
   t.BgColor1 = p.BgColor1;
@@ -63,28 +63,28 @@ TSCFixedSizeInfo TrailerSettings(const TProjectCollectionItem& p) {
   return t;
 }
 
-std::string PackageTitle(const TProjectCollectionItem& project) {
+std::string PackageTitle(const ProjectRecord& project) {
   return project.SSTitle.empty() ? std::string(kUntitledTitle) : project.SSTitle;
 }
 
-std::string IncludedReadme(const TProjectCollectionItem& project) {
+std::string IncludedReadme(const ProjectRecord& project) {
   return project.UseReadme ? project.Readme : std::string();
 }
 
-TSCVarSizeInfo PackageTexts(const TProjectCollectionItem& project, std::string languageData) {
-  TSCVarSizeInfo texts;
-  texts.texts[TSCVarSizeInfo::kTitle] = PackageTitle(project);
-  texts.texts[TSCVarSizeInfo::kAuthorText] = project.SSText;
-  texts.texts[TSCVarSizeInfo::kWebsite] = project.SSWeb;
-  texts.texts[TSCVarSizeInfo::kReadme] = IncludedReadme(project);
-  texts.texts[TSCVarSizeInfo::kEffectSelection] = HexToSelection(project.Effect);
-  texts.texts[TSCVarSizeInfo::kLanguageData] = std::move(languageData);
+PackageTexts TextsFor(const ProjectRecord& project, std::string languageData) {
+  PackageTexts texts;
+  texts.texts[PackageTexts::kTitle] = PackageTitle(project);
+  texts.texts[PackageTexts::kAuthorText] = project.SSText;
+  texts.texts[PackageTexts::kWebsite] = project.SSWeb;
+  texts.texts[PackageTexts::kReadme] = IncludedReadme(project);
+  texts.texts[PackageTexts::kEffectSelection] = HexToSelection(project.Effect);
+  texts.texts[PackageTexts::kLanguageData] = std::move(languageData);
   return texts;
 }
 
-TSCItemEntry ItemEntry(const BuildItem& item, int32_t maskIndex, int32_t soundIndex) {
-  const TItemSetting& s = item.settings;
-  TSCItemEntry e;
+ItemEntry EntryFor(const BuildItem& item, int32_t maskIndex, int32_t soundIndex) {
+  const ItemSetting& s = item.settings;
+  ItemEntry e;
   e.extension = LowerExtension(item.path);
   e.LabelPosition = s.LabelPosition;
   e.LabelFontColor = s.LabelFontColor;

@@ -17,22 +17,22 @@ inline constexpr std::string_view kUntitledTitle = "My Screen Saver";
 // its FilePath equals its line of Files; otherwise the item has new-item values.
 struct BuildItem {
   std::string path;
-  TItemSetting settings;
+  ItemSetting settings;
 };
-std::vector<BuildItem> BuildItems(const TProjectCollectionItem& project);
-std::vector<std::string> MusicFiles(const TProjectCollectionItem& project);
+std::vector<BuildItem> BuildItems(const ProjectRecord& project);
+std::vector<std::string> MusicFiles(const ProjectRecord& project);
 
 // The trailer fields that come from the settings; sizes and counts are left to
 // the package writer.
-TSCFixedSizeInfo TrailerSettings(const TProjectCollectionItem& project);
+PackageTrailer TrailerSettings(const ProjectRecord& project);
 
 // The title as text 1 and the setup record hold it.
-std::string PackageTitle(const TProjectCollectionItem& project);
-std::string IncludedReadme(const TProjectCollectionItem& project);
-TSCVarSizeInfo PackageTexts(const TProjectCollectionItem& project, std::string languageData);
+std::string PackageTitle(const ProjectRecord& project);
+std::string IncludedReadme(const ProjectRecord& project);
+PackageTexts TextsFor(const ProjectRecord& project, std::string languageData);
 
 // The entry of an item, before the writer fills its offset and sizes.
-TSCItemEntry ItemEntry(const BuildItem& item, int32_t maskIndex, int32_t soundIndex);
+ItemEntry EntryFor(const BuildItem& item, int32_t maskIndex, int32_t soundIndex);
 
 // Extension of a path with its dot, in the letter case given.
 std::string LowerExtension(const std::string& path);

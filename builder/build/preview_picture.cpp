@@ -5,7 +5,7 @@
 
 namespace gd {
 
-std::string PreviewSource(const TProjectCollectionItem& project, const std::vector<BuildItem>& items) {
+std::string PreviewSource(const ProjectRecord& project, const std::vector<BuildItem>& items) {
   if (!project.PreviewImage.empty()) return project.PreviewImage;
   if (!items.empty() && !IsVideoOrFlash(items.front().path)) return items.front().path;
   return {};

@@ -16,7 +16,7 @@ inline constexpr int kPreviewHeight = 112;
 
 // The project's preview image, else the first item when it is not a video or
 // Flash movie, else empty.
-std::string PreviewSource(const TProjectCollectionItem& project, const std::vector<BuildItem>& items);
+std::string PreviewSource(const ProjectRecord& project, const std::vector<BuildItem>& items);
 
 // The source drawn stretched over 152 x 112, as a complete BMP file. A missing
 // source, loader or undecodable picture gives a black picture.

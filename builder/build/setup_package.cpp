@@ -24,16 +24,16 @@ std::string CodePageStem(const std::filesystem::path& target) {
 
 }  // namespace
 
-std::string SetupScreensaverName(const TProjectCollectionItem& project, const std::filesystem::path& target) {
+std::string SetupScreensaverName(const ProjectRecord& project, const std::filesystem::path& target) {
   const std::string stem = project.SSTitle.empty() ? CodePageStem(target) : project.SSTitle;
   return TitleWithAllowedCharacters(stem) + ".scr";
 }
 
-TSCSetupInfo MakeSetupRecord(const TProjectCollectionItem& project, const std::filesystem::path& target,
+SetupRecord MakeSetupRecord(const ProjectRecord& project, const std::filesystem::path& target,
                              int64_t screensaverSize, const SetupTexts& texts) {
-  TSCSetupInfo r;
+  SetupRecord r;
   r.textsSize = CheckedLength(static_cast<int64_t>(texts.readme.size() + texts.languageData.size()));
-  r.embeddedSize = CheckedLength(screensaverSize + r.textsSize + TSCSetupInfo::kTailSize);
+  r.embeddedSize = CheckedLength(screensaverSize + r.textsSize + SetupRecord::kTailSize);
   r.screensaverName = SetupScreensaverName(project, target);
   r.title = PackageTitle(project);
   r.website = project.SSWeb;

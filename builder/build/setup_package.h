@@ -18,12 +18,12 @@ struct SetupTexts {
 };
 
 // `screensaverSize` is the compiled screensaver's length inside the setup.
-TSCSetupInfo MakeSetupRecord(const TProjectCollectionItem& project, const std::filesystem::path& target,
+SetupRecord MakeSetupRecord(const ProjectRecord& project, const std::filesystem::path& target,
                              int64_t screensaverSize, const SetupTexts& texts);
 
 // The file name the installer gives the screensaver: the title, else the
 // target's name, with ".scr". Characters that would lead out of the install
 // folder become "_".
-std::string SetupScreensaverName(const TProjectCollectionItem& project, const std::filesystem::path& target);
+std::string SetupScreensaverName(const ProjectRecord& project, const std::filesystem::path& target);
 
 }  // namespace gd

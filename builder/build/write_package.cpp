@@ -42,7 +42,7 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(StoredPath(path), ec);
 }
 
-std::string LanguageData(const TProjectCollectionItem& project, const BuildEnvironment& env,
+std::string LanguageData(const ProjectRecord& project, const BuildEnvironment& env,
                          LanguageGroups groups) {
   if (EqualsNoCase(project.SelectedLanguage, kDefaultLanguage)) return {};
   const auto file = LanguageFilePath(env.languagesFolder, project.SelectedLanguage);
@@ -52,7 +52,7 @@ std::string LanguageData(const TProjectCollectionItem& project, const BuildEnvir
 
 class PackageBuild {
  public:
-  PackageBuild(const TProjectCollectionItem& project, BuildKind kind, std::filesystem::path target,
+  PackageBuild(const ProjectRecord& project, BuildKind kind, std::filesystem::path target,
                const BuildEnvironment& env, const BuildEvents& events)
       : project_(project), kind_(kind), target_(std::move(target)), env_(env), events_(events) {}
 
@@ -112,7 +112,7 @@ class PackageBuild {
 
     writer.BeginItems(static_cast<int32_t>(items.size()));
     for (size_t i = 0; i < items.size(); ++i) {
-      writer.AddItem(ItemEntry(items[i], masks.indexOfItem[i], sounds.indexOfItem[i]),
+      writer.AddItem(EntryFor(items[i], masks.indexOfItem[i], sounds.indexOfItem[i]),
                      ReadMember(kErrorLoadingImage, items[i].path));
       Step();
     }
@@ -143,12 +143,12 @@ class PackageBuild {
     Step();
 
     writer.Finish(TrailerSettings(project_),
-                  PackageTexts(project_, LanguageData(project_, env_, LanguageGroups::kAll)));
+                  TextsFor(project_, LanguageData(project_, env_, LanguageGroups::kAll)));
   }
 
   void WriteSetupTail(OutputFile& out, int64_t screensaverSize) {
     const SetupTexts texts{IncludedReadme(project_), LanguageData(project_, env_, LanguageGroups::kFirstOnly)};
-    const TSCSetupInfo record = MakeSetupRecord(project_, target_, screensaverSize, texts);
+    const SetupRecord record = MakeSetupRecord(project_, target_, screensaverSize, texts);
     const std::string joined = texts.Joined();
     if (!out.Write(Bytes(joined)) || !out.Write(record.Encode()) ||
         !out.Write(Bytes(std::string(kPackageMagic))))
@@ -160,7 +160,7 @@ class PackageBuild {
     return ext == ".png" ? 1 : ext == ".gif" ? 2 : 0;
   }
 
-  const TProjectCollectionItem& project_;
+  const ProjectRecord& project_;
   BuildKind kind_;
   std::filesystem::path target_;
   const BuildEnvironment& env_;
@@ -175,12 +175,12 @@ std::filesystem::path ForcedTarget(const std::filesystem::path& target, BuildKin
   return forced;
 }
 
-int ProgressMaximum(const TProjectCollectionItem& project, BuildKind kind) {
+int ProgressMaximum(const ProjectRecord& project, BuildKind kind) {
   const auto count = [](const std::string& lines) { return static_cast<int>(SplitLines(lines).size()); };
   return count(project.Files) + count(project.Mdfile) + 4 + (kind == BuildKind::kSetup ? 2 : 0);
 }
 
-int WritePackage(const TProjectCollectionItem& project, BuildKind kind, const std::filesystem::path& target,
+int WritePackage(const ProjectRecord& project, BuildKind kind, const std::filesystem::path& target,
                  const BuildEnvironment& env, const BuildEvents& events) {
   if (events.setMaximum) events.setMaximum(ProgressMaximum(project, kind));
   const std::filesystem::path forced = ForcedTarget(target, kind);

@@ -13,12 +13,12 @@ namespace gd {
 std::filesystem::path ForcedTarget(const std::filesystem::path& target, BuildKind kind);
 
 // Progress maximum: items + music files + 4, plus 2 for a setup.
-int ProgressMaximum(const TProjectCollectionItem& project, BuildKind kind);
+int ProgressMaximum(const ProjectRecord& project, BuildKind kind);
 
 // Writes ForcedTarget(target). Returns a BuildResult; on any result but
 // kBuildOk no target file is left behind. The two work files in the temporary
 // folder are gone afterwards whatever happens.
-int WritePackage(const TProjectCollectionItem& project, BuildKind kind, const std::filesystem::path& target,
+int WritePackage(const ProjectRecord& project, BuildKind kind, const std::filesystem::path& target,
                  const BuildEnvironment& env, const BuildEvents& events);
 
 }  // namespace gd

@@ -15,9 +15,9 @@ inline constexpr std::string_view kProjectElement = "Project";
 inline constexpr std::string_view kItemElement = "Item";
 
 // The whole file text, every line ended by CR LF.
-std::string WriteProjectText(const TProjectCollectionItem& project);
+std::string WriteProjectText(const ProjectRecord& project);
 // Replaces the file; false when it cannot be written completely.
-bool WriteProjectFile(const std::filesystem::path& path, const TProjectCollectionItem& project);
+bool WriteProjectFile(const std::filesystem::path& path, const ProjectRecord& project);
 
 enum class ProjectReadStatus {
   kOk,
@@ -29,7 +29,7 @@ struct ProjectReadResult {
   ProjectReadStatus status = ProjectReadStatus::kOk;
   // The first Project element; empty when the text holds none (scattering
   // then fails) or when reading failed.
-  std::optional<TProjectCollectionItem> project;
+  std::optional<ProjectRecord> project;
   // The element whose value could not be read.
   std::string badElement;
 };

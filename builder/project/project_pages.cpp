@@ -11,10 +11,10 @@ namespace gd {
 
 namespace {
 
-void CopyEditedSettings(const TProjectCollectionItem& from, TProjectCollectionItem& to) {
+void CopyEditedSettings(const ProjectRecord& from, ProjectRecord& to) {
   for (const auto& p : ProjectProperties()) {
     if (p.role != Role::kEdited) continue;
-    std::visit([&](auto TProjectCollectionItem::*field) { to.*field = from.*field; }, p.field);
+    std::visit([&](auto ProjectRecord::*field) { to.*field = from.*field; }, p.field);
   }
 }
 
@@ -36,7 +36,7 @@ std::string CheckableEffects(std::string_view selection) {
 ProjectPages ProjectPages::NewProject() {
   ProjectPages pages;
   pages.effects = AllEffects();
-  pages.edited = TProjectCollectionItem::NewProject();
+  pages.edited = ProjectRecord::NewProject();
   return pages;
 }
 
@@ -62,11 +62,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-TProjectCollectionItem Gather(const ProjectPages& pages) {
-  TProjectCollectionItem p;
+ProjectRecord Gather(const ProjectPages& pages) {
+  ProjectRecord p;
   CopyEditedSettings(pages.edited, p);
   for (size_t i = 0; i < pages.media.size(); ++i)
-    p.MediaItems.push_back(ToFileForm(i < pages.items.size() ? pages.items[i] : TItemSetting{}, pages.media[i]));
+    p.MediaItems.push_back(ToFileForm(i < pages.items.size() ? pages.items[i] : ItemSetting{}, pages.media[i]));
   p.Files = JoinLines(pages.media);
   p.Mdfile = JoinLines(pages.music);
   p.StretchMode = ComposeSizeAndPosition(pages.size, pages.position);
@@ -80,10 +80,10 @@ TProjectCollectionItem Gather(const ProjectPages& pages) {
   return p;
 }
 
-bool Scatter(const TProjectCollectionItem& project, const std::vector<std::string>& installedLanguages,
+bool Scatter(const ProjectRecord& project, const std::vector<std::string>& installedLanguages,
              ProjectPages& pages) {
   pages.media = SplitLines(project.Files);
-  pages.items.assign(pages.media.size(), TItemSetting{});
+  pages.items.assign(pages.media.size(), ItemSetting{});
   for (size_t i = 0; i < pages.media.size(); ++i) {
     if (i >= project.MediaItems.size()) return false;
     // An entry written for another file keeps the new-item values.
@@ -121,7 +121,7 @@ std::string TitleWithAllowedCharacters(std::string_view title) {
   return out;
 }
 
-void KeepOneExitCondition(TProjectCollectionItem& s, bool TProjectCollectionItem::*clicked) {
+void KeepOneExitCondition(ProjectRecord& s, bool ProjectRecord::*clicked) {
   if (!s.ExitMouseMove && !s.ExitMouseButton && !s.ExitKeyboard && !s.ExitESC) s.*clicked = true;
 }
 

@@ -29,7 +29,7 @@ struct ProjectPages {
   // The settings copied one to one between a control and the record, plus the
   // language and the two install folders held since the project was made or
   // opened. Its other members are not used.
-  TProjectCollectionItem edited;
+  ProjectRecord edited;
 
   // The state of a new project.
   static ProjectPages NewProject();
@@ -40,12 +40,12 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // Lines end at CR LF, a lone CR or a lone LF; a final line break adds no line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-TProjectCollectionItem Gather(const ProjectPages& pages);
+ProjectRecord Gather(const ProjectPages& pages);
 
 // Sets `pages` from `project` step by step. Fails when `MediaItems` has fewer
 // items than `Files` has lines; what was set before that stays set.
 // `installedLanguages` is the list that begins with the default language.
-bool Scatter(const TProjectCollectionItem& project, const std::vector<std::string>& installedLanguages,
+bool Scatter(const ProjectRecord& project, const std::vector<std::string>& installedLanguages,
              ProjectPages& pages);
 
 // Rules the page controls apply while editing.
@@ -58,7 +58,7 @@ int32_t ItemDuration(int32_t value, int32_t projectSeconds);
 std::string TitleWithAllowedCharacters(std::string_view title);
 // Exit conditions mouse move, mouse button, keyboard, Escape: after box
 // `clicked` changed, at least one stays set.
-void KeepOneExitCondition(TProjectCollectionItem& settings, bool TProjectCollectionItem::*clicked);
+void KeepOneExitCondition(ProjectRecord& settings, bool ProjectRecord::*clicked);
 // The installed name matching `name` without regard to letter case, else the
 // default language.
 std::string MatchLanguage(std::string_view name, const std::vector<std::string>& installedLanguages);

@@ -18,7 +18,7 @@ constexpr size_t kNone = std::string_view::npos;
 
 template <class Record>
 std::span<const Property<Record>> TableOf() {
-  if constexpr (std::is_same_v<Record, TProjectCollectionItem>)
+  if constexpr (std::is_same_v<Record, ProjectRecord>)
     return ProjectProperties();
   else
     return ItemProperties();
@@ -31,7 +31,7 @@ bool ReadCollection(std::string_view value, TItemCollection& items, std::string&
   items.clear();
   ItemCutter cutter{std::string(value), kItemElement};
   while (auto content = cutter.Next()) {
-    TItemCollectionItem item;
+    ProjectItem item;
     if (!ReadItem(*content, item, badElement)) return false;
     items.push_back(std::move(item));
   }
@@ -134,7 +134,7 @@ ProjectReadResult ReadProjectText(std::string text) {
   ItemCutter cutter{std::move(text), kProjectElement};
   auto content = cutter.Next();  // only the first project counts
   if (!content) return result;
-  TProjectCollectionItem project;
+  ProjectRecord project;
   if (!ReadItem(*content, project, result.badElement)) {
     result.status = ProjectReadStatus::kBadNumber;
     return result;

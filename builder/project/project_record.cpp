@@ -4,8 +4,8 @@
 
 namespace gd {
 
-TProjectCollectionItem TProjectCollectionItem::NewProject() {
-  TProjectCollectionItem p;
+ProjectRecord ProjectRecord::NewProject() {
+  ProjectRecord p;
   p.Seconds = 5;
   p.BgColor2 = 0xFFFFFF;
   p.GradientNum = 1;
@@ -51,8 +51,8 @@ void CopySharedFields(const From& f, To& t) {
 
 }  // namespace
 
-TItemCollectionItem ToFileForm(const TItemSetting& s, const std::string& filePath) {
-  TItemCollectionItem item;
+ProjectItem ToFileForm(const ItemSetting& s, const std::string& filePath) {
+  ProjectItem item;
   item.FilePath = filePath;
   CopySharedFields(s, item);
   item.LabelTransparent = s.LabelTransparent != 0;
@@ -63,8 +63,8 @@ TItemCollectionItem ToFileForm(const TItemSetting& s, const std::string& filePat
   return item;
 }
 
-TItemSetting ToMemoryForm(const TItemCollectionItem& item) {
-  TItemSetting s;
+ItemSetting ToMemoryForm(const ProjectItem& item) {
+  ItemSetting s;
   CopySharedFields(item, s);
   s.LabelTransparent = item.LabelTransparent ? 1 : 0;
   s.LabelAntialias = item.LabelAntialias ? 1 : 0;

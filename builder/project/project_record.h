@@ -15,7 +15,7 @@ inline constexpr std::string_view kInstallDirProgramFiles = "<Program Files>\\";
 
 // One media item in file form. Members start at their zero values: a file
 // that lacks an element leaves that member so.
-struct TItemCollectionItem {
+struct ProjectItem {
   std::string FilePath;
   int32_t StretchMode = 0;  // not used; written 0
   int32_t LabelPosition = 0;
@@ -41,14 +41,14 @@ struct TItemCollectionItem {
   std::string TransitionEffects;  // hexadecimal text
   int32_t TransitionSpeed = 0;
 
-  bool operator==(const TItemCollectionItem&) const = default;
+  bool operator==(const ProjectItem&) const = default;
 };
 
-using TItemCollection = std::vector<TItemCollectionItem>;
+using TItemCollection = std::vector<ProjectItem>;
 
 // The project record in file form, members at their zero values; NewProject()
 // gives the values of a new project.
-struct TProjectCollectionItem {
+struct ProjectRecord {
   std::string Files;  // one path per line, each ended by CR LF
   int32_t StretchMode = 0;
   bool DesktopStart = false;
@@ -143,15 +143,15 @@ struct TProjectCollectionItem {
   std::string BannerFontName;
   TItemCollection MediaItems;
 
-  bool operator==(const TProjectCollectionItem&) const = default;
+  bool operator==(const ProjectRecord&) const = default;
 
   // The record of a new project.
-  static TProjectCollectionItem NewProject();
+  static ProjectRecord NewProject();
 };
 
 // Item settings in memory form, one per media list entry, starting at the
 // values a newly added item gets. -1 in an integer field means not set.
-struct TItemSetting {
+struct ItemSetting {
   int32_t LabelPosition = -1;
   int32_t LabelFontColor = 0xFFFFFF;
   int32_t LabelSpacingX = 50;
@@ -175,13 +175,13 @@ struct TItemSetting {
   std::string TransitionEffects;  // selection bytes (effect numbers)
   int32_t TransitionSpeed = -1;
 
-  bool operator==(const TItemSetting&) const = default;
+  bool operator==(const ItemSetting&) const = default;
 };
 
-using TItemSettingsArray = std::vector<TItemSetting>;
+using TItemSettingsArray = std::vector<ItemSetting>;
 
 // File form and memory form of one item. A label flag is true when non-zero.
-TItemCollectionItem ToFileForm(const TItemSetting& s, const std::string& filePath);
-TItemSetting ToMemoryForm(const TItemCollectionItem& item);
+ProjectItem ToFileForm(const ItemSetting& s, const std::string& filePath);
+ItemSetting ToMemoryForm(const ProjectItem& item);
 
 }  // namespace gd

@@ -29,17 +29,17 @@ std::vector<const Property<Record>*> ElementOrder(std::span<const Property<Recor
   return order;
 }
 
-const std::vector<const Property<TProjectCollectionItem>*>& ProjectOrder() {
+const std::vector<const Property<ProjectRecord>*>& ProjectOrder() {
   static const auto order = ElementOrder(ProjectProperties());
   return order;
 }
-const std::vector<const Property<TItemCollectionItem>*>& ItemOrder() {
+const std::vector<const Property<ProjectItem>*>& ItemOrder() {
   static const auto order = ElementOrder(ItemProperties());
   return order;
 }
 template <class Record>
 const auto& OrderOf() {
-  if constexpr (std::is_same_v<Record, TProjectCollectionItem>)
+  if constexpr (std::is_same_v<Record, ProjectRecord>)
     return ProjectOrder();
   else
     return ItemOrder();
@@ -73,7 +73,7 @@ class Writer {
         out_ += " (";
         out_ += kItemElement;
         Line("*)>");
-        Declare<TItemCollectionItem>(kItemElement);
+        Declare<ProjectItem>(kItemElement);
       } else {
         Line(" (#PCDATA)>");
       }
@@ -121,13 +121,13 @@ class Writer {
 
 }  // namespace
 
-std::string WriteProjectText(const TProjectCollectionItem& project) {
+std::string WriteProjectText(const ProjectRecord& project) {
   const std::string list = std::string(kProjectElement) + "-list";
   Writer w;
   w.Line("<?xml version = \"1.0\" ?>");
   w.Line("  <!DOCTYPE " + list + " [");
   w.Line("    <!ELEMENT " + list + " (" + std::string(kProjectElement) + "*) >");
-  w.Declare<TProjectCollectionItem>(kProjectElement);
+  w.Declare<ProjectRecord>(kProjectElement);
   w.Line("  ]>");
   w.Line("<" + list + ">");
   w.Item(kProjectElement, project);
@@ -136,7 +136,7 @@ std::string WriteProjectText(const TProjectCollectionItem& project) {
   return w.Take();
 }
 
-bool WriteProjectFile(const std::filesystem::path& path, const TProjectCollectionItem& project) {
+bool WriteProjectFile(const std::filesystem::path& path, const ProjectRecord& project) {
   const std::string text = WriteProjectText(project);
   OutputFile out = OutputFile::Create(path);
   if (!out.IsOpen()) return false;

@@ -3,11 +3,11 @@
 namespace gd {
 
 #define GD_PROP(R, name, role) Property<R>{#name, &R::name, Role::role}
-#define GD_P(name, role) GD_PROP(TProjectCollectionItem, name, role)
-#define GD_I(name) GD_PROP(TItemCollectionItem, name, kEdited)
+#define GD_P(name, role) GD_PROP(ProjectRecord, name, role)
+#define GD_I(name) GD_PROP(ProjectItem, name, kEdited)
 
-std::span<const Property<TProjectCollectionItem>> ProjectProperties() {
-  static const Property<TProjectCollectionItem> kTable[] = {
+std::span<const Property<ProjectRecord>> ProjectProperties() {
+  static const Property<ProjectRecord> kTable[] = {
       GD_P(Files, kSpecial),
       GD_P(StretchMode, kSpecial),
       GD_P(DesktopStart, kEdited),
@@ -105,8 +105,8 @@ std::span<const Property<TProjectCollectionItem>> ProjectProperties() {
   return kTable;
 }
 
-std::span<const Property<TItemCollectionItem>> ItemProperties() {
-  static const Property<TItemCollectionItem> kTable[] = {
+std::span<const Property<ProjectItem>> ItemProperties() {
+  static const Property<ProjectItem> kTable[] = {
       GD_I(StretchMode),
       GD_I(LabelPosition),
       GD_I(LabelFontColor),

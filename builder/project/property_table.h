@@ -29,7 +29,7 @@ struct Property {
 };
 
 // In declaration order.
-std::span<const Property<TProjectCollectionItem>> ProjectProperties();
-std::span<const Property<TItemCollectionItem>> ItemProperties();
+std::span<const Property<ProjectRecord>> ProjectProperties();
+std::span<const Property<ProjectItem>> ItemProperties();
 
 }  // namespace gd

@@ -13,19 +13,19 @@ namespace {
 // A package whose single raw item fills most of `totalSize` bytes (left sparse).
 std::filesystem::path MakePackage(const std::filesystem::path& path, int64_t totalSize) {
   const std::vector<uint8_t> stub(1024, 'S');
-  TSCVarSizeInfo texts;
+  PackageTexts texts;
   texts.texts[0] = "Benchmark";
   const std::string text = texts.Encode();
-  const int64_t fixed = TSCItemEntry::kSize + static_cast<int64_t>(text.size()) + 230;
+  const int64_t fixed = ItemEntry::kSize + static_cast<int64_t>(text.size()) + 230;
   const int64_t itemSize = totalSize - fixed;
 
-  TSCItemEntry entry;
-  entry.dataOffset = TSCItemEntry::kSize;
+  ItemEntry entry;
+  entry.dataOffset = ItemEntry::kSize;
   entry.unpackedSize = static_cast<int32_t>(itemSize);
   entry.extension = ".avi";
-  TSCFixedSizeInfo info;
+  PackageTrailer info;
   info.itemCount = 1;
-  info.itemsBlockSize = static_cast<int32_t>(TSCItemEntry::kSize + itemSize);
+  info.itemsBlockSize = static_cast<int32_t>(ItemEntry::kSize + itemSize);
   info.textBlockSize = static_cast<int32_t>(text.size());
   info.totalSize = static_cast<int32_t>(totalSize);
 
@@ -35,7 +35,7 @@ std::filesystem::path MakePackage(const std::filesystem::path& path, int64_t tot
     out.Write(entry.Encode());
     out.Close();
   }
-  std::filesystem::resize_file(path, stub.size() + TSCItemEntry::kSize + itemSize);  // sparse hole
+  std::filesystem::resize_file(path, stub.size() + ItemEntry::kSize + itemSize);  // sparse hole
   std::FILE* f = std::fopen(path.c_str(), "ab");
   std::fwrite(text.data(), 1, text.size(), f);
   const auto trailer = info.Encode();

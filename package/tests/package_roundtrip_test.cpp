@@ -32,12 +32,12 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
   p.background = NoiseBytes(1234, 5);
   p.backgroundExtension = ".jpeg";
   p.music = {{".mp3", NoiseBytes(4000, 6)}, {".wav", NoiseBytes(100, 7)}};
-  p.texts.texts[TSCVarSizeInfo::kTitle] = "Sea";
-  p.texts.texts[TSCVarSizeInfo::kEffectSelection] = std::string("\x01\x02\x78", 3);
+  p.texts.texts[PackageTexts::kTitle] = "Sea";
+  p.texts.texts[PackageTexts::kEffectSelection] = std::string("\x01\x02\x78", 3);
   p.settings.Seconds = 7;
   p.settings.Loop = true;
   const auto program = dir / "Sea.scr";
-  const TSCFixedSizeInfo written = WriteSamplePackage(p, program);
+  const PackageTrailer written = WriteSamplePackage(p, program);
 
   const auto reader = PackageReader::Open(program);
   ASSERT_TRUE(reader);
@@ -57,7 +57,7 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
 
   ASSERT_EQ(reader->Items().size(), 2u);
   for (size_t k = 0; k < 2; ++k) {
-    const TSCItemEntry& e = reader->Items()[k];
+    const ItemEntry& e = reader->Items()[k];
     EXPECT_EQ(e.extension, p.items[k].extension);
     EXPECT_GT(e.storedSize, 0);
     EXPECT_EQ(Extract(*reader, program, dir / "SSIMG", e.unpackedSize, e.storedSize, reader->ItemOffset(e)),
@@ -67,14 +67,14 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
   EXPECT_EQ(reader->Masks()[0].pictureType, 1);
   EXPECT_EQ(reader->Masks()[1].pictureType, 0);
   for (size_t k = 0; k < 2; ++k) {
-    const TSCMaskEntry& e = reader->Masks()[k];
+    const MaskEntry& e = reader->Masks()[k];
     EXPECT_EQ(Extract(*reader, program, dir / "SSMASK", e.unpackedSize, e.storedSize, reader->MaskOffset(e)),
               *p.masks[k].data);
   }
   ASSERT_EQ(reader->Sounds().size(), 1u);
   EXPECT_EQ(reader->Sounds()[0].extension, ".WAV");
   {
-    const TSCSoundEntry& e = reader->Sounds()[0];
+    const SoundEntry& e = reader->Sounds()[0];
     EXPECT_EQ(Extract(*reader, program, dir / "SSSnd", e.unpackedSize, e.storedSize, reader->SoundOffset(e)),
               *p.sounds[0].data);
   }
@@ -84,7 +84,7 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
   ASSERT_EQ(reader->Music().size(), 2u);
   EXPECT_EQ(reader->Music()[0].dataOffset, 2 * 840);  // counted from the music block
   for (size_t k = 0; k < 2; ++k) {
-    const TSCMusicEntry& e = reader->Music()[k];
+    const MusicEntry& e = reader->Music()[k];
     EXPECT_EQ(Extract(*reader, program, dir / "SSSND", e.unpackedSize, e.storedSize, reader->MusicOffset(e)),
               *p.music[k].data);
   }
@@ -104,7 +104,7 @@ TEST(PackageRoundTrip, ExitBannerAndLogoFollowThePreview) {
   WriteSamplePackage(p, program);
   const auto reader = PackageReader::Open(program);
   ASSERT_TRUE(reader);
-  const TSCFixedSizeInfo& info = reader->Info();
+  const PackageTrailer& info = reader->Info();
   EXPECT_EQ(info.exitBannerExtension, ".png");
   EXPECT_EQ(info.logoExtension, ".gif");
   EXPECT_EQ(info.exitBannerUnpackedSize, 700);
@@ -115,7 +115,7 @@ TEST(PackageRoundTrip, ExitBannerAndLogoFollowThePreview) {
                     reader->BlockStart(PackageBlock::kLogo)),
             p.logo);
   // Items still come back right behind them.
-  const TSCItemEntry& item = reader->Items()[0];
+  const ItemEntry& item = reader->Items()[0];
   EXPECT_EQ(Extract(*reader, program, dir / "SSIMG.jpg", item.unpackedSize, item.storedSize, reader->ItemOffset(item)),
             *p.items[0].data);
 }

@@ -8,7 +8,7 @@ namespace gd {
 namespace {
 
 TEST(TrailerRecord, FieldsLandAtTheirOffsets) {
-  TSCFixedSizeInfo info;
+  PackageTrailer info;
   info.totalSize = 0x01020304;
   info.itemCount = 7;
   info.itemsBlockSize = 28;
@@ -48,13 +48,13 @@ TEST(TrailerRecord, FieldsLandAtTheirOffsets) {
   EXPECT_EQ(std::string(b.begin() + 136, b.begin() + 141), ".jpeg");
   EXPECT_EQ(b[141], 0);
 
-  const TSCFixedSizeInfo back = TSCFixedSizeInfo::Decode(b);
+  const PackageTrailer back = PackageTrailer::Decode(b);
   EXPECT_EQ(back.backgroundExtension, ".jpeg");
   EXPECT_EQ(back.Encode(), b);
 }
 
 TEST(ItemEntry, FieldsLandAtTheirOffsetsAndShortStringsAreCut) {
-  TSCItemEntry e;
+  ItemEntry e;
   e.dataOffset = 100;
   e.extension = ".jpeg";
   e.LabelFontName = "Verdana";
@@ -77,7 +77,7 @@ TEST(ItemEntry, FieldsLandAtTheirOffsetsAndShortStringsAreCut) {
   EXPECT_EQ(b[586], 0x78);
   EXPECT_EQ(le::GetI32(b, 836), 4);
 
-  const TSCItemEntry back = TSCItemEntry::Decode(b);
+  const ItemEntry back = ItemEntry::Decode(b);
   EXPECT_EQ(back.LabelText, std::string(250, 'x'));
   EXPECT_EQ(back.LabelFontName, "Verdana");
   EXPECT_EQ(back.effectSelection, e.effectSelection);
@@ -85,45 +85,45 @@ TEST(ItemEntry, FieldsLandAtTheirOffsetsAndShortStringsAreCut) {
 }
 
 TEST(ShortString, HostileLengthByteIsClampedToTheArea) {
-  TSCItemEntry::Bytes b{};
+  ItemEntry::Bytes b{};
   b[40] = 255;
-  EXPECT_EQ(TSCItemEntry::Decode(b).LabelFontName.size(), 250u);
+  EXPECT_EQ(ItemEntry::Decode(b).LabelFontName.size(), 250u);
 }
 
 TEST(SmallEntries, LayoutsOfMaskSoundAndMusic) {
-  const auto mask = TSCMaskEntry{1, 2, 3, 2}.Encode();
+  const auto mask = MaskEntry{1, 2, 3, 2}.Encode();
   EXPECT_EQ(mask.size(), 16u);
   EXPECT_EQ(mask[12], 2);
   EXPECT_EQ(le::GetI32(mask, 8), 3);
 
-  const auto sound = TSCSoundEntry{1, 2, 3, ".WAV"}.Encode();
+  const auto sound = SoundEntry{1, 2, 3, ".WAV"}.Encode();
   EXPECT_EQ(sound.size(), 20u);
   EXPECT_EQ(sound[12], 4);
   EXPECT_EQ(std::string(sound.begin() + 13, sound.begin() + 17), ".WAV");
-  EXPECT_EQ(TSCSoundEntry::Decode(sound).extension, ".WAV");
+  EXPECT_EQ(SoundEntry::Decode(sound).extension, ".WAV");
 
-  const auto music = TSCMusicEntry{9, 2, 3, ".mp3"}.Encode();
+  const auto music = MusicEntry{9, 2, 3, ".mp3"}.Encode();
   EXPECT_EQ(music.size(), 840u);
   EXPECT_EQ(le::GetI32(music, 0), 9);
-  EXPECT_EQ(TSCMusicEntry::Decode(music).extension, ".mp3");
+  EXPECT_EQ(MusicEntry::Decode(music).extension, ".mp3");
   for (size_t k = 20; k < 840; ++k) ASSERT_EQ(music[k], 0) << k;
 }
 
 TEST(TextBlock, TwelveCountedStringsRoundTrip) {
-  TSCVarSizeInfo t;
-  t.texts[TSCVarSizeInfo::kTitle] = "Sea";
-  t.texts[TSCVarSizeInfo::kReadme] = std::string(70000, 'r');  // cut to 65,535
+  PackageTexts t;
+  t.texts[PackageTexts::kTitle] = "Sea";
+  t.texts[PackageTexts::kReadme] = std::string(70000, 'r');  // cut to 65,535
   const std::string block = t.Encode();
   EXPECT_EQ(block.size(), 12 * 2 + 3 + 65535u);
   EXPECT_EQ(block.substr(0, 5), std::string("\x03\x00Sea", 5));
 
-  TSCVarSizeInfo back;
-  ASSERT_TRUE(TSCVarSizeInfo::Decode(
+  PackageTexts back;
+  ASSERT_TRUE(PackageTexts::Decode(
       std::span(reinterpret_cast<const uint8_t*>(block.data()), block.size()), back));
   EXPECT_EQ(back.texts[0], "Sea");
   EXPECT_EQ(back.texts[9].size(), 65535u);
   // One byte short: the last string does not fit.
-  EXPECT_FALSE(TSCVarSizeInfo::Decode(
+  EXPECT_FALSE(PackageTexts::Decode(
       std::span(reinterpret_cast<const uint8_t*>(block.data()), block.size() - 1), back));
 }
 

@@ -27,15 +27,15 @@ struct SamplePackage {
   std::vector<uint8_t> background;  // empty: none
   std::string backgroundExtension = ".jpg";
   std::vector<SampleMember> music;
-  TSCVarSizeInfo texts;
-  TSCFixedSizeInfo settings;
+  PackageTexts texts;
+  PackageTrailer settings;
 };
 
 // Returns the trailer as written.
-inline TSCFixedSizeInfo WriteSamplePackage(const SamplePackage& p, const std::filesystem::path& target) {
+inline PackageTrailer WriteSamplePackage(const SamplePackage& p, const std::filesystem::path& target) {
   OutputFile out = OutputFile::Create(target);
   if (!out.Write(p.stub)) throw PackageWriteError("stub");
-  TSCFixedSizeInfo written;
+  PackageTrailer written;
   {
     PackageWriter w(out, target.string() + "IMG.tmp", target.string() + "MD.tmp");
     w.WritePreview(p.preview);
@@ -44,7 +44,7 @@ inline TSCFixedSizeInfo WriteSamplePackage(const SamplePackage& p, const std::fi
     if (!p.logo.empty()) w.WriteLogo(".gif", p.logo);
     w.BeginItems(static_cast<int32_t>(p.items.size()));
     for (const auto& item : p.items) {
-      TSCItemEntry e;
+      ItemEntry e;
       e.extension = item.extension;
       w.AddItem(e, item.data);
     }

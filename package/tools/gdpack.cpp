@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
       w.BeginItems(static_cast<int32_t>(o.items.size()));
       for (size_t i = 0; i < o.items.size(); ++i) {
         const std::string& path = o.items[i];
-        gd::TSCItemEntry e;
+        gd::ItemEntry e;
         e.extension = LowerExtension(path);
         e.sizeAndPosition = o.itemSizes[i];
         e.soundIndex = o.itemSounds[i];
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
       for (const auto& path : o.music) w.AddMusic(LowerExtension(path), ReadFile(path));
       w.EndMusic();
 
-      gd::TSCFixedSizeInfo settings;
+      gd::PackageTrailer settings;
       settings.Seconds = o.seconds;
       settings.BgColor1 = settings.BgColor2 = o.bgColor;
       settings.presentation = o.presentation;
@@ -198,23 +198,23 @@ int main(int argc, char** argv) {
       settings.AllowUserPlayList = o.allowUserPlaylist;
       settings.HideUIGeneral = settings.HideUIPosition = settings.HideUIEffects = settings.HideUISound =
           settings.HideUIBehavior = o.hidePages;
-      gd::TSCVarSizeInfo texts;
-      texts.texts[gd::TSCVarSizeInfo::kTitle] = o.title.empty() ? "My Screen Saver" : o.title;
-      texts.texts[gd::TSCVarSizeInfo::kWebsite] = o.website;
-      texts.texts[gd::TSCVarSizeInfo::kAuthorText] = o.author;
-      texts.texts[gd::TSCVarSizeInfo::kExitLink] = o.exitAddress;
-      texts.texts[gd::TSCVarSizeInfo::kExitBannerLink] = o.exitBannerLink;
+      gd::PackageTexts texts;
+      texts.texts[gd::PackageTexts::kTitle] = o.title.empty() ? "My Screen Saver" : o.title;
+      texts.texts[gd::PackageTexts::kWebsite] = o.website;
+      texts.texts[gd::PackageTexts::kAuthorText] = o.author;
+      texts.texts[gd::PackageTexts::kExitLink] = o.exitAddress;
+      texts.texts[gd::PackageTexts::kExitBannerLink] = o.exitBannerLink;
       for (size_t at = 0; at < o.effects.size();) {
         const size_t comma = o.effects.find(',', at);
         const std::string number = o.effects.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-        if (!number.empty()) texts.texts[gd::TSCVarSizeInfo::kEffectSelection].push_back(static_cast<char>(std::stoi(number)));
+        if (!number.empty()) texts.texts[gd::PackageTexts::kEffectSelection].push_back(static_cast<char>(std::stoi(number)));
         if (comma == std::string::npos) break;
         at = comma + 1;
       }
       if (!o.languageTable.empty()) {
         const auto table = ReadFile(o.languageTable);
         if (!table) throw gd::PackageWriteError("cannot read " + o.languageTable);
-        texts.texts[gd::TSCVarSizeInfo::kLanguageData].assign(table->begin(), table->end());
+        texts.texts[gd::PackageTexts::kLanguageData].assign(table->begin(), table->end());
       }
       w.Finish(settings, texts);
     }

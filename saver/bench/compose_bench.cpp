@@ -12,8 +12,8 @@
 
 #include "draw/adjust.h"
 #include "media/picture_decoder.h"
-#include "saver/composition.h"
-#include "saver/item_layout.h"
+#include "saver/slideshow/composition.h"
+#include "saver/slideshow/item_layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "saver/composition.h"
+#include "saver/slideshow/composition.h"
 
 #include <gtest/gtest.h>
 

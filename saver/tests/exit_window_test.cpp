@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "draw/bitmap32.h"
-#include "saver/exit_window.h"
+#include "saver/exit/exit_window.h"
 
 namespace gd {
 namespace {
@@ -36,7 +36,7 @@ TEST(ExitWindow, AQuitWhileTheBannerShowsClosesItAndReachesTheProgramsLoop) {
   ASSERT_NE(giveUpTimer, 0u);
 
   {
-    TExitWindow window;
+    ExitWindow window;
     const DWORD start = GetTickCount();
     window.ShowModal(Bitmap32(120, 80, MakePixel(255, 128, 0)), std::nullopt);
     EXPECT_LT(GetTickCount() - start, kGiveUpMs) << "the banner did not end on the quit";

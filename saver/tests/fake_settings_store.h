@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "saver/settings_store.h"
+#include "saver/settings/settings_store.h"
 
 namespace gd::testing {
 

@@ -1,4 +1,4 @@
-#include "saver/item_layout.h"
+#include "saver/slideshow/item_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "saver/language_table.h"
+#include "saver/settings/language_table.h"
 
 #include <gtest/gtest.h>
 

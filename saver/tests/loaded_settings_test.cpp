@@ -1,4 +1,4 @@
-#include "saver/loaded_settings.h"
+#include "saver/settings/loaded_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 using testing::FakeSettingsStore;
 
 LoadedSettings PackageSettings() {
-  TSCFixedSizeInfo info;
+  PackageTrailer info;
   info.Seconds = 7;
   info.Order = 2;
   info.StretchMode = 4;
@@ -19,8 +19,8 @@ LoadedSettings PackageSettings() {
   info.ExitESC = true;
   info.EffectSpeed = 6;
   info.BgColor1 = 0x123456;
-  TSCVarSizeInfo texts;
-  texts.texts[TSCVarSizeInfo::kEffectSelection] = std::string{'\x01', '\x05'};
+  PackageTexts texts;
+  texts.texts[PackageTexts::kEffectSelection] = std::string{'\x01', '\x05'};
   return SettingsFromPackage(info, texts);
 }
 

@@ -1,4 +1,4 @@
-#include "saver/music_playlist.h"
+#include "saver/music/music_playlist.h"
 
 #include <gtest/gtest.h>
 

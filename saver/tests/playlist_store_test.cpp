@@ -1,4 +1,4 @@
-#include "saver/playlist_store.h"
+#include "saver/music/playlist_store.h"
 
 #include <gtest/gtest.h>
 

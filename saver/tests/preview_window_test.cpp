@@ -12,7 +12,7 @@
 
 #include "package/package_writer.h"
 #include "draw/bmp_encode.h"
-#include "saver/ss_window.h"
+#include "saver/window/ss_window.h"
 #include "saver/tests/screensaver_fixture.h"
 
 namespace gd {
@@ -74,7 +74,7 @@ TEST(PreviewWindow, ShowsThePreviewPictureStretchedInA152By112Child) {
   ASSERT_TRUE(parent.hwnd);
   const auto scr = WriteScreensaver(SplitPreviewBmp(76, 56), true);
   {
-    TSSWindow window({RunMode::kPreview, reinterpret_cast<uintptr_t>(parent.hwnd)}, scr.wstring(), StartupClock());
+    ScreensaverWindow window({RunMode::kPreview, reinterpret_cast<uintptr_t>(parent.hwnd)}, scr.wstring(), StartupClock());
     ASSERT_TRUE(window.FormCreate());
     HWND child = window.Handle();
     EXPECT_EQ(GetParent(child), parent.hwnd);
@@ -96,14 +96,14 @@ TEST(PreviewWindow, ShowsThePreviewPictureStretchedInA152By112Child) {
 TEST(PreviewWindow, StaysBlackForADamagedPackage) {
   ParentWindow parent;
   const auto scr = WriteScreensaver({}, false);
-  TSSWindow window({RunMode::kPreview, reinterpret_cast<uintptr_t>(parent.hwnd)}, scr.wstring(), StartupClock());
+  ScreensaverWindow window({RunMode::kPreview, reinterpret_cast<uintptr_t>(parent.hwnd)}, scr.wstring(), StartupClock());
   ASSERT_TRUE(window.FormCreate());
   for (uint32_t p : PrintChild(window.Handle(), 152, 112)) ASSERT_EQ(p, 0u);
   std::filesystem::remove(scr);
 }
 
 TEST(PreviewWindow, EndsWithoutAWindowToLiveIn) {
-  TSSWindow window({RunMode::kPreview, 0}, L"Z:\\nonexistent.scr", StartupClock());
+  ScreensaverWindow window({RunMode::kPreview, 0}, L"Z:\\nonexistent.scr", StartupClock());
   EXPECT_FALSE(window.FormCreate());
   EXPECT_EQ(window.Handle(), nullptr);
 }

@@ -1,9 +1,9 @@
 // The registry store against the real (Wine) registry.
-#include "saver/registry_store.h"
+#include "saver/settings/registry_store.h"
 
 #include <gtest/gtest.h>
 
-#include "saver/loaded_settings.h"
+#include "saver/settings/loaded_settings.h"
 
 namespace gd {
 namespace {

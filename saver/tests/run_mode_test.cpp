@@ -1,4 +1,4 @@
-#include "saver/run_mode.h"
+#include "saver/app/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@ inline std::filesystem::path WriteScreensaver(const std::string& fileName, const
     w.EndSounds();
     w.BeginMusic(0);
     w.EndMusic();
-    TSCVarSizeInfo texts;
+    PackageTexts texts;
     texts.texts[0] = title.empty() ? "My Screen Saver" : title;
     w.Finish({}, texts);
   }

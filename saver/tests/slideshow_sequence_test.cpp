@@ -1,4 +1,4 @@
-#include "saver/slideshow_sequence.h"
+#include "saver/slideshow/slideshow_sequence.h"
 
 #include <gtest/gtest.h>
 

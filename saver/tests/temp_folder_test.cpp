@@ -1,4 +1,4 @@
-#include "saver/temp_folder.h"
+#include "saver/app/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include "package/binary_file.h"
 #include "package/utf8_text.h"
-#include "saver/playlist_store.h"
-#include "saver/registry_store.h"
-#include "saver/ss_window.h"
-#include "saver/temp_folder.h"
+#include "saver/music/playlist_store.h"
+#include "saver/settings/registry_store.h"
+#include "saver/window/ss_window.h"
+#include "saver/app/temp_folder.h"
 
 namespace gd {
 namespace {

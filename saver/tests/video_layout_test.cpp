@@ -1,4 +1,4 @@
-#include "saver/video_layout.h"
+#include "saver/slideshow/video_layout.h"
 
 #include <gtest/gtest.h>
 

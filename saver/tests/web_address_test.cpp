@@ -1,4 +1,4 @@
-#include "saver/web_address.h"
+#include "saver/exit/web_address.h"
 
 #include <gtest/gtest.h>
 

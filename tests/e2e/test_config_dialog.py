@@ -30,7 +30,7 @@ EXIT_NAMES = ("ExitMouseMove", "ExitMouseButton", "ExitKeyboard", "ExitESC")
 
 def _ids():
     """The control ids, read from the header the runtime is built with."""
-    text = (gdwine.CHECKOUT / "saver" / "dialog_ids.h").read_text()
+    text = (gdwine.CHECKOUT / "saver" / "dialogs" / "dialog_ids.h").read_text()
     ids = {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
     ids["IDOK"] = 1
     return ids

@@ -93,8 +93,9 @@ class MediaItems(unittest.TestCase):
         print(f"exit took {time.monotonic() - began:.2f} s", file=sys.stderr)
         self.assertEqual(self.temp_files(), [])
 
-    def file_sizes(self, prefix, seconds, interval=0.03):
-        """The sizes of the temporary file(s) named `prefix`*, as they change."""
+    def file_sizes(self, prefix, seconds, interval=0.03, until=None):
+        """The sizes of the temporary file(s) named `prefix`*, as they change, for `seconds` or
+        until `until(seen, size)` holds (size is None while no such file exists)."""
         seen = []
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -105,6 +106,8 @@ class MediaItems(unittest.TestCase):
                 size = None
             if size and (not seen or seen[-1] != size):
                 seen.append(size)
+            if until and until(seen, size):
+                break
             time.sleep(interval)
         return seen
 
@@ -139,9 +142,12 @@ class MediaItems(unittest.TestCase):
     def test_without_loop_the_music_ends_after_the_last_melody(self):
         proc = self.start("Once Music", items=[self.work / "white.png"], music=self.melodies, seconds=60, loop=False)
         sizes = [m.stat().st_size for m in self.melodies]
-        seen = self.file_sizes("SSSND", 4.5)
+        # Played through (on a loaded machine it may take longer than the 2.1 s of melodies) ...
+        seen = self.file_sizes("SSSND", 60, until=lambda seen, size: len(seen) >= len(sizes) and size is None)
         self.assertEqual(seen, sizes)
         self.assertEqual(self.temp_files(("SSSND",)), [], "the last melody's file is deleted at its end")
+        # ... and then nothing starts again.
+        self.assertEqual(self.file_sizes("SSSND", 1.5), [])
         self.finish(proc)
 
     def test_entering_sound_plays_each_time_its_item_is_shown(self):

@@ -166,9 +166,9 @@ class WineSession:
         return r.returncode, r.stdout, r.stderr
 
     def reg_add(self, key, value, kind, data):
-        code, _ = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
+        code, out = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
         if code != 0:
-            raise RuntimeError(f"reg add {key} {value} failed")
+            raise RuntimeError(f"reg add {key} {value} ended with {code}: {out!r}")
 
     def reg_delete_key(self, key):
         self.wine_command("reg", "delete", key, "/f")

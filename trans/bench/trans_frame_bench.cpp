@@ -45,7 +45,7 @@ void FrameCost(benchmark::State& state, int effect, int w, int h) {
   for (auto _ : state) {
     target = p.old_picture;
     MemoryCanvas canvas(target);
-    TTransThread worker(effect, 0, kSteps, p.new_picture, canvas, sync);
+    TransitionThread worker(effect, 0, kSteps, p.new_picture, canvas, sync);
     const auto start = std::chrono::steady_clock::now();
     worker.PlayEffect();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

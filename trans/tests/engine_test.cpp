@@ -19,7 +19,7 @@ using testing::RecordingCanvas;
 
 // The worker's frame count, read inside a paint while the worker waits for it.
 int WorkerFrame() {
-  TTransThread* t = ActiveTransition.load();
+  TransitionThread* t = ActiveTransition.load();
   return t ? t->FrameCount() : -1;
 }
 
@@ -50,7 +50,7 @@ TEST_F(Engine, EffectsOutsideTheListPlayACatalogueEffect) {
   for (int effect : {121, -5}) {
     int played = 0;
     canvas.SetPaintHook([&](const testing::RecordedPaint&) {
-      if (TTransThread* t = ActiveTransition.load()) played = t->Effect();
+      if (TransitionThread* t = ActiveTransition.load()) played = t->Effect();
     });
     StartTransition(canvas, fresh, effect, false, 4, 0, sync);
     ASSERT_TRUE(RunToEnd());

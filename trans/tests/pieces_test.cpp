@@ -11,9 +11,9 @@
 namespace gd {
 namespace {
 
-TEST(TSlide, MovesBeforeItComputesAndStopsInPlace) {
+TEST(SlidePiece, MovesBeforeItComputesAndStopsInPlace) {
   // "Slide From Left" at S = 4 on 800 x 600.
-  TSlide s(PieceSource::kNew, {0, 800, 0, 600}, -800, 0, 200, 0, 4);
+  SlidePiece s(PieceSource::kNew, {0, 800, 0, 600}, -800, 0, 200, 0, 4);
   const Rect dst[] = {{0, 0, 200, 600}, {0, 0, 400, 600}, {0, 0, 600, 600}, {0, 0, 800, 600}};
   const Rect src[] = {{600, 0, 800, 600}, {400, 0, 800, 600}, {200, 0, 800, 600}, {0, 0, 800, 600}};
   for (int i = 0; i < 4; ++i) {
@@ -27,38 +27,38 @@ TEST(TSlide, MovesBeforeItComputesAndStopsInPlace) {
   EXPECT_DOUBLE_EQ(s.X(), 0);
 }
 
-TEST(TSlide, PositiveOffsetsCutTheFarSideAndFarAwayPiecesAreEmpty) {
-  TSlide s(PieceSource::kOld, {100, 200, 10, 20}, 40, -3, 0, 0, 3);
+TEST(SlidePiece, PositiveOffsetsCutTheFarSideAndFarAwayPiecesAreEmpty) {
+  SlidePiece s(PieceSource::kOld, {100, 200, 10, 20}, 40, -3, 0, 0, 3);
   s.Step();
   EXPECT_EQ(s.DstRect(), (Rect{140, 10, 200, 17}));
   EXPECT_EQ(s.SrcRect(), (Rect{100, 13, 160, 20}));
-  TSlide away(PieceSource::kNew, {0, 50, 0, 10}, -500, 0, 1, 0, 3);
+  SlidePiece away(PieceSource::kNew, {0, 50, 0, 10}, -500, 0, 1, 0, 3);
   away.Step();
   EXPECT_EQ(away.DstRect(), Rect{});
   EXPECT_EQ(away.SrcRect(), Rect{});
 }
 
-TEST(TFold, PaintsItsStartPositionFirstAndClipsToThePicture) {
-  TFold f(800, 600, 796, 0, -4, 600, -4, 0, 201);  // a window moving left
+TEST(FoldPiece, PaintsItsStartPositionFirstAndClipsToThePicture) {
+  FoldPiece f(800, 600, 796, 0, -4, 600, -4, 0, 201);  // a window moving left
   EXPECT_TRUE(f.Step());
   EXPECT_EQ(f.FoldRect(), (Rect{792, 0, 796, 600}));
-  TFold edge(100, 50, -3, 0, 5, 50, 0, 0, 1);
+  FoldPiece edge(100, 50, -3, 0, 5, 50, 0, 0, 1);
   EXPECT_FALSE(edge.Step());  // its only step
   EXPECT_EQ(edge.ClipRect(), (Rect{0, 0, 2, 50}));
   EXPECT_EQ(edge.FoldRect(), edge.ClipRect());
   EXPECT_DOUBLE_EQ(f.X(), 792);
 }
 
-TEST(TFold, WindowsOutsideThePictureBecomeEmpty) {
-  TFold f(100, 50, -10, 0, -5, 50, 0, 0, 2);
+TEST(FoldPiece, WindowsOutsideThePictureBecomeEmpty) {
+  FoldPiece f(100, 50, -10, 0, -5, 50, 0, 0, 2);
   f.Step();
   EXPECT_FALSE(f.Visible());
   EXPECT_EQ(f.ClipRect(), Rect{});
   EXPECT_EQ(f.FoldRect(), Rect{});
 }
 
-TEST(TZoom, ZoomInGrowsFromTheCentre) {
-  TZoom z(400, 300, 0, 0, -100, -75, 100, 75, {0, 0, 800, 600}, 4);
+TEST(ZoomPiece, ZoomInGrowsFromTheCentre) {
+  ZoomPiece z(400, 300, 0, 0, -100, -75, 100, 75, {0, 0, 800, 600}, 4);
   const Rect expected[] = {{300, 225, 500, 375}, {200, 150, 600, 450}, {100, 75, 700, 525}, {0, 0, 800, 600}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(z.Step(), i < 3);
@@ -76,11 +76,11 @@ TEST(FadeRamp, PreviewBandRunsFromOpaqueToClear) {
   EXPECT_TRUE(FadeRamp(0, true).empty());
 }
 
-TEST(TFoldFade, BufferHoldsTheWindowOfTheNewPictureWithTheRamp) {
+TEST(FoldFadePiece, BufferHoldsTheWindowOfTheNewPictureWithTheRamp) {
   const Bitmap32 pic = testing::MarkedPicture(40, 10, 0x77);
   std::mt19937 random(1);
   // A window four columns wide, half outside on the left, moving right.
-  TFoldFade f(40, 10, -2, 0, 4, 10, 1, 0, 2, 1);
+  FoldFadePiece f(40, 10, -2, 0, 4, 10, 1, 0, 2, 1);
   EXPECT_TRUE(f.Step(pic, random));
   EXPECT_EQ(f.ClipRect(), (Rect{0, 0, 2, 10}));
   const Bitmap32& b = f.FadeBuffer();

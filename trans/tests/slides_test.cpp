@@ -50,7 +50,7 @@ TEST(Slides, BlindsAtWidth1366EndInPlace) {
   SlidePieces pieces = MakeSlidePieces(21, 1366, 8, 3);
   ASSERT_EQ(pieces.slides.size(), 10u);
   EXPECT_DOUBLE_EQ(pieces.slides[0].X(), -137);
-  for (TSlide& s : pieces.slides) {
+  for (SlidePiece& s : pieces.slides) {
     while (s.Step()) {
     }
     EXPECT_NEAR(s.X(), -0.4, 1e-9);
@@ -78,14 +78,14 @@ TEST(Slides, FirstBandPartnersOfTheTwoSidedColumnsPaintNothingOfTheirOwn) {
   // Member 19: the partner of the top band has an empty area and never paints.
   SlidePieces sides = MakeSlidePieces(19, w, h, s);
   ASSERT_EQ(sides.slides.size(), 20u);
-  TSlide& partner = sides.slides[19];
+  SlidePiece& partner = sides.slides[19];
   EXPECT_EQ(partner.PieceArea().left, partner.PieceArea().right);
   while (partner.Step()) EXPECT_TRUE(partner.DstRect().IsEmpty());
   EXPECT_TRUE(partner.DstRect().IsEmpty());
   // Member 20: its partner starts one row above the boundary, so it covers only the
   // band's last row and ends there in place.
   SlidePieces updown = MakeSlidePieces(20, w, h, s);
-  TSlide& bottom = updown.slides[19];
+  SlidePiece& bottom = updown.slides[19];
   EXPECT_EQ(bottom.PieceArea().top, h - 1);
   while (bottom.Step()) {
     if (!bottom.DstRect().IsEmpty()) {

@@ -43,7 +43,7 @@ class FlagGuard {
 struct Replay {
   Replay(int effect, int steps, const Bitmap32& old_picture, const Bitmap32& new_picture)
       : canvas(old_picture) {
-    worker = std::make_unique<TTransThread>(effect, 0, steps, new_picture, canvas, sync);
+    worker = std::make_unique<TransitionThread>(effect, 0, steps, new_picture, canvas, sync);
     canvas.SetFrameSource([w = worker.get()] { return w->FrameCount(); });
   }
   Replay(int effect, int steps, int w, int h)
@@ -57,7 +57,7 @@ struct Replay {
 
   InlineDispatcher sync;
   RecordingCanvas canvas;
-  std::unique_ptr<TTransThread> worker;
+  std::unique_ptr<TransitionThread> worker;
 };
 
 }  // namespace gd::testing

@@ -43,7 +43,7 @@ TEST(Unfolds, LinesFromSidesWithMoreStepsThanHalfTheWidthInterleaveOnePixelStrip
 }
 
 TEST(Unfolds, DownloadFromLeftAtPreviewSizeMakesFourPassesOfEightSteps) {
-  std::vector<TFold> folds = MakeUnfoldFolds(41, 119, 95, 32);
+  std::vector<FoldPiece> folds = MakeUnfoldFolds(41, 119, 95, 32);
   ASSERT_EQ(folds.size(), 4u);
   for (size_t p = 0; p < folds.size(); ++p) {
     int steps = 0;

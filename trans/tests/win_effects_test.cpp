@@ -26,7 +26,7 @@ class HalfwayCapture : public Canvas {
  public:
   HalfwayCapture(Canvas& screen, int after_frame) : screen_(screen), after_frame_(after_frame) {}
   void Draw(const Rect& to, const Bitmap32& src, const Rect& from) override {
-    TTransThread* worker = ActiveTransition.load();
+    TransitionThread* worker = ActiveTransition.load();
     if (!captured_ && worker != nullptr && worker->FrameCount() > after_frame_) {
       screen_.Capture({0, 0, kWidth, kHeight}, halfway_);
       captured_ = true;
@@ -50,7 +50,7 @@ int FramesOf(int effect, const Bitmap32& from, const Bitmap32& to) {
   Bitmap32 pixels = from;
   MemoryCanvas canvas(pixels);
   InlineDispatcher inline_sync;
-  TTransThread worker(effect, 0, kSteps, to, canvas, inline_sync);
+  TransitionThread worker(effect, 0, kSteps, to, canvas, inline_sync);
   worker.PlayEffect();
   return worker.FrameCount();
 }

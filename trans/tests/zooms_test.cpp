@@ -40,7 +40,7 @@ TEST(Zooms, LastRectanglesOfOddSizesAndQuarters) {
       {10, 800, 60, {{0, 0, 400, 60}, {400, 0, 800, 60}}},
   };
   for (const Case& c : cases) {
-    std::vector<TZoom> zooms = MakeZoomPieces(c.member, c.w, c.h, 4);
+    std::vector<ZoomPiece> zooms = MakeZoomPieces(c.member, c.w, c.h, 4);
     ASSERT_EQ(zooms.size(), c.last.size());
     for (size_t k = 0; k < zooms.size(); ++k) {
       int steps = 0;

@@ -53,7 +53,7 @@ void WritePicture(const fs::path& path, int seed) {
   out.Close();
 }
 
-gd::TProjectCollectionItem Project(const fs::path& data) {
+gd::ProjectRecord Project(const fs::path& data) {
   gd::ProjectPages pages = gd::ProjectPages::NewProject();
   for (int i = 0; i < kPictures; ++i) pages.media.push_back((data / ("p" + std::to_string(i) + ".jpg")).string());
   pages.items.resize(pages.media.size());

@@ -71,7 +71,7 @@ struct BuildFixture {
   }
 
   // A new project holding `media` with new-item settings, and `music`.
-  static TProjectCollectionItem Project(const std::vector<std::string>& media,
+  static ProjectRecord Project(const std::vector<std::string>& media,
                                         const std::vector<std::string>& music = {}) {
     ProjectPages pages = ProjectPages::NewProject();
     pages.media = media;
@@ -80,7 +80,7 @@ struct BuildFixture {
     return Gather(pages);
   }
 
-  int Build(const TProjectCollectionItem& project, BuildKind kind, const std::filesystem::path& target) {
+  int Build(const ProjectRecord& project, BuildKind kind, const std::filesystem::path& target) {
     return WritePackage(project, kind, target, env, events);
   }
 

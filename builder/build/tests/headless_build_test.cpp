@@ -30,7 +30,7 @@ TEST(ParseHeadlessArgs, AcceptsTheUsageAndRefusesTheRest) {
 struct Headless : BuildFixture {
   std::ostringstream printed, err;
   int Run(const HeadlessOptions& o) { return RunHeadlessBuild(o, env, printed, err); }
-  std::filesystem::path SaveProject(const TProjectCollectionItem& p) {
+  std::filesystem::path SaveProject(const ProjectRecord& p) {
     EXPECT_TRUE(WriteProjectFile(dir / "p.gdk", p));
     return dir / "p.gdk";
   }
@@ -38,7 +38,7 @@ struct Headless : BuildFixture {
 
 TEST(RunHeadlessBuild, BuildsToTheProjectsOutputOrToOut) {
   Headless h;
-  TProjectCollectionItem p = BuildFixture::Project({h.Media("a.jpg", {1, 2, 3})}, {h.Media("s.mp3", {4})});
+  ProjectRecord p = BuildFixture::Project({h.Media("a.jpg", {1, 2, 3})}, {h.Media("s.mp3", {4})});
   p.Output = (h.out / "Own").string();
   p.Outputx = (h.out / "OwnSetup").string();
   p.GradientNum = 0;  // opening turns this into 1
@@ -62,7 +62,7 @@ TEST(RunHeadlessBuild, ReportsUnreadableProjectsAndBuildFailures) {
   EXPECT_EQ(h.Run({h.dir / "missing.gdk", h.out / "x", false}), kHeadlessProjectUnreadable);
   EXPECT_EQ(h.err.str(), "Glimmerdeck 4 could not open the project.\n");
 
-  TProjectCollectionItem p = BuildFixture::Project({h.Media("a.jpg", {1})});
+  ProjectRecord p = BuildFixture::Project({h.Media("a.jpg", {1})});
   p.MediaItems.clear();  // fewer items than files
   h.err.str("");
   EXPECT_EQ(h.Run({h.SaveProject(p), h.out / "x", false}), kHeadlessProjectUnreadable);
@@ -84,13 +84,13 @@ TEST(RunHeadlessBuild, UnknownLanguageFallsBackToTheDefault) {
   Headless h;
   testing::WriteAll(h.builder / "languages.ini", {'[', 'A', ']', '\n', 'k', '=', '\n'});
   testing::WriteAll(h.languages / "Deutsch.ini", {'[', 'A', ']', '\n', 'k', '=', 'v', '\n'});
-  TProjectCollectionItem p = BuildFixture::Project({});
+  ProjectRecord p = BuildFixture::Project({});
   p.SelectedLanguage = "deutsch";  // takes the installed name's letter case
   EXPECT_EQ(h.Run({h.SaveProject(p), h.out / "L", false}), kBuildOk);
-  EXPECT_EQ(PackageReader::Open(h.out / "L.scr")->Texts().texts[TSCVarSizeInfo::kLanguageData], "A\r\nk=v\r\n");
+  EXPECT_EQ(PackageReader::Open(h.out / "L.scr")->Texts().texts[PackageTexts::kLanguageData], "A\r\nk=v\r\n");
   p.SelectedLanguage = "Klingon";
   EXPECT_EQ(h.Run({h.SaveProject(p), h.out / "L", false}), kBuildOk);
-  EXPECT_EQ(PackageReader::Open(h.out / "L.scr")->Texts().texts[TSCVarSizeInfo::kLanguageData], "");
+  EXPECT_EQ(PackageReader::Open(h.out / "L.scr")->Texts().texts[PackageTexts::kLanguageData], "");
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ TEST(ShippedDemo, IsAProjectOfThreePicturesWithItsOwnOutput) {
   EXPECT_EQ(pages.media, (std::vector<std::string>{"media\\dusk.jpg", "media\\meadow.png", "media\\frost.bmp"}));
   EXPECT_EQ(pages.edited.SSTitle, "Glimmerdeck Demo");
   EXPECT_EQ(pages.edited.Output, "Glimmerdeck Demo.scr");
-  EXPECT_EQ(pages.items[0], TItemSetting{}) << "new-item settings";
+  EXPECT_EQ(pages.items[0], ItemSetting{}) << "new-item settings";
 }
 
 }  // namespace

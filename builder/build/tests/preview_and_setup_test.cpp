@@ -41,7 +41,7 @@ TEST(PreviewPicture, ComesFromThePreviewImageElseTheFirstPictureItem) {
                        Case{"first item a video", false, "a.AVI", {0, 0, 0}},
                        Case{"first item Flash", false, "a.swf", {0, 0, 0}}}) {
     BuildFixture f;
-    TProjectCollectionItem p =
+    ProjectRecord p =
         BuildFixture::Project({f.Media(c.firstItem, {1, 2, 3}), f.Media("b.jpg", {4, 5, 6})});
     if (c.previewImage) p.PreviewImage = f.Media("monitor.png", {9, 8, 7});
     ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "P.scr"), kBuildOk);
@@ -61,7 +61,7 @@ TEST(PreviewPicture, ComesFromThePreviewImageElseTheFirstPictureItem) {
 
 TEST(PreviewPicture, EmptyProjectAndUndecodablePictureGiveABlankPicture) {
   BuildFixture f;
-  TProjectCollectionItem p = BuildFixture::Project({f.Media("a.jpg", {1})});  // too short to decode
+  ProjectRecord p = BuildFixture::Project({f.Media("a.jpg", {1})});  // too short to decode
   ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "P.scr"), kBuildOk);
   EXPECT_EQ(le::GetI32(PreviewOf(f.out / "P.scr"), 18), 152);
   ASSERT_EQ(f.Build(BuildFixture::Project({}), BuildKind::kScreensaver, f.out / "P.scr"), kBuildOk);
@@ -86,7 +86,7 @@ TEST_P(SetupPackage, StubScreensaverTextsRecordAndMagicInOrder) {
   testing::WriteAll(f.languages / "Deutsch.ini",
                     {'[', 'S', 'e', 't', 'u', 'p', ']', '\n', 'N', 'e', 'x', 't', '=', 'W', '\n',
                      '[', 'S', 'c', 'r', 'e', 'e', 'n', ' ', 'S', 'a', 'v', 'e', 'r', ']', '\n', 'C', 'l', 'o', 's', 'e', '=', 'Z', '\n'});
-  TProjectCollectionItem p = BuildFixture::Project({f.Media("a.jpg", {1, 2, 3, 4})});
+  ProjectRecord p = BuildFixture::Project({f.Media("a.jpg", {1, 2, 3, 4})});
   p.SSTitle = "A thirty character title, yes";  // 29
   p.SSTitle += "!";
   ASSERT_EQ(p.SSTitle.size(), 30u);
@@ -138,7 +138,7 @@ TEST_P(SetupPackage, StubScreensaverTextsRecordAndMagicInOrder) {
   const auto inner = PackageReader::Open(f.dir / "inner.scr");
   ASSERT_TRUE(inner);
   EXPECT_EQ(inner->PackageStart(), static_cast<int64_t>(f.saverStub.size()));
-  EXPECT_EQ(inner->Texts().texts[TSCVarSizeInfo::kLanguageData],
+  EXPECT_EQ(inner->Texts().texts[PackageTexts::kLanguageData],
             GetParam().language ? "Setup\r\nNext=W\r\nScreen Saver\r\nClose=Z\r\n" : "");
   EXPECT_EQ(inner->Items().size(), 1u);
 }
@@ -150,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, SetupPackage,
 
 TEST(SetupRecord, UntitledSetupNamesTheTargetAndCutsLongTexts) {
   BuildFixture f;
-  TProjectCollectionItem p = BuildFixture::Project({});
+  ProjectRecord p = BuildFixture::Project({});
   p.SSWeb = std::string(150, 'w');
   ASSERT_EQ(f.Build(p, BuildKind::kSetup, f.out / "Sea.exe"), kBuildOk);
   const auto file = ReadAll(f.out / "Sea.exe");
-  const auto record = TSCSetupInfo::Decode(std::span<const uint8_t, 920>(file.data() + file.size() - 930, 920));
+  const auto record = SetupRecord::Decode(std::span<const uint8_t, 920>(file.data() + file.size() - 930, 920));
   EXPECT_EQ(record.screensaverName, "Sea.scr");
   EXPECT_EQ(record.title, "My Screen Saver");
   EXPECT_EQ(record.website, std::string(101, 'w'));
@@ -164,7 +164,7 @@ TEST(SetupRecord, UntitledSetupNamesTheTargetAndCutsLongTexts) {
 
 TEST(SetupRecord, TitleCannotLeadOutOfTheInstallFolder) {
   BuildFixture f;
-  TProjectCollectionItem p = BuildFixture::Project({});
+  ProjectRecord p = BuildFixture::Project({});
   p.SSTitle = "..\\..\\Windows\\evil";
   EXPECT_EQ(SetupScreensaverName(p, "x.exe"), ".._.._Windows_evil.scr");
 }

@@ -14,8 +14,8 @@ using testing::BuildFixture;
 
 struct TrailerCase {
   const char* name;
-  std::function<void(TProjectCollectionItem&)> set;
-  std::function<void(const TSCFixedSizeInfo&, const TSCVarSizeInfo&)> expect;
+  std::function<void(ProjectRecord&)> set;
+  std::function<void(const PackageTrailer&, const PackageTexts&)> expect;
 };
 
 void PrintTo(const TrailerCase& c, std::ostream* os) { *os << c.name; }
@@ -24,7 +24,7 @@ class TrailerFields : public ::testing::TestWithParam<TrailerCase> {};
 
 TEST_P(TrailerFields, FollowTheProject) {
   BuildFixture f;
-  TProjectCollectionItem project = BuildFixture::Project({f.Media("a.jpg", {1, 2, 3})});
+  ProjectRecord project = BuildFixture::Project({f.Media("a.jpg", {1, 2, 3})});
   GetParam().set(project);
   ASSERT_EQ(f.Build(project, BuildKind::kScreensaver, f.out / "T.scr"), kBuildOk);
   const auto reader = PackageReader::Open(f.out / "T.scr");
@@ -32,7 +32,7 @@ TEST_P(TrailerFields, FollowTheProject) {
   GetParam().expect(reader->Info(), reader->Texts());
 }
 
-const auto& Text(const TSCVarSizeInfo& t, size_t i) { return t.texts[i]; }
+const auto& Text(const PackageTexts& t, size_t i) { return t.texts[i]; }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, TrailerFields,
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(t.LogoTransparentColor, 0);
                       EXPECT_FALSE(t.presentation);
                       EXPECT_EQ(t.exitBannerExtension, "");
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kExitLink), "");
+                      EXPECT_EQ(Text(x, PackageTexts::kExitLink), "");
                     }},
         TrailerCase{"Texts",
                     [](auto& p) {
@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                       p.Effect = "01020A";
                     },
                     [](const auto&, const auto& x) {
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kTitle), "Sea");
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kAuthorText), "by me\r\n(c) 2024");
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kWebsite), "http://sea.invalid");
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kReadme), "read me");
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kEffectSelection), std::string("\x01\x02\x0A"));
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kLanguageData), "");
+                      EXPECT_EQ(Text(x, PackageTexts::kTitle), "Sea");
+                      EXPECT_EQ(Text(x, PackageTexts::kAuthorText), "by me\r\n(c) 2024");
+                      EXPECT_EQ(Text(x, PackageTexts::kWebsite), "http://sea.invalid");
+                      EXPECT_EQ(Text(x, PackageTexts::kReadme), "read me");
+                      EXPECT_EQ(Text(x, PackageTexts::kEffectSelection), std::string("\x01\x02\x0A"));
+                      EXPECT_EQ(Text(x, PackageTexts::kLanguageData), "");
                       for (size_t i : {3u, 4u, 5u, 6u, 7u, 8u}) EXPECT_EQ(Text(x, i), "") << i;
                     }},
         TrailerCase{"ReadmeOnlyWhenUsed",
@@ -161,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                       p.Readme = "read me";
                       p.UseReadme = false;
                     },
-                    [](const auto&, const auto& x) { EXPECT_EQ(Text(x, TSCVarSizeInfo::kReadme), ""); }},
+                    [](const auto&, const auto& x) { EXPECT_EQ(Text(x, PackageTexts::kReadme), ""); }},
         TrailerCase{"EmptyTitle", [](auto& p) { p.SSTitle.clear(); },
                     [](const auto&, const auto& x) {
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kTitle), "My Screen Saver");
+                      EXPECT_EQ(Text(x, PackageTexts::kTitle), "My Screen Saver");
                     }},
         TrailerCase{"NewProjectSelectsEveryEffect", [](auto&) {},
                     [](const auto&, const auto& x) {
-                      EXPECT_EQ(Text(x, TSCVarSizeInfo::kEffectSelection), AllEffects());
+                      EXPECT_EQ(Text(x, PackageTexts::kEffectSelection), AllEffects());
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -29,7 +29,7 @@ TEST(WritePackage, EveryMemberReadsBackEqualAndInItsStoredForm) {
   const auto mask = NoiseBytes(300, 4), sound = NoiseBytes(400, 5), background = NoiseBytes(500, 6);
   const auto song1 = NoiseBytes(600, 7), song2 = NoiseBytes(700, 8);
 
-  TProjectCollectionItem p = BuildFixture::Project(
+  ProjectRecord p = BuildFixture::Project(
       {f.Media("a.JPG", small), f.Media("b.png", atLimit), f.Media("c.avi", aboveLimit)},
       {f.Media("s1.mp3", song1), f.Media("s2.WAV", song2)});
   p.DefaultMask = f.Media("m.png", mask);
@@ -84,7 +84,7 @@ TEST(WritePackage, ItemEntriesCarryTheItemSettings) {
   ProjectPages pages = ProjectPages::NewProject();
   pages.media = {f.Media("a.jpg", {1}), f.Media("b.jpg", {2}), f.Media("c.jpg", {3})};
   pages.items.resize(3);
-  TItemSetting& a = pages.items[0];
+  ItemSetting& a = pages.items[0];
   a.LabelPosition = 4;
   a.LabelFontColor = 0x00FF00;
   a.LabelSpacingX = -20;
@@ -169,7 +169,7 @@ TEST(WritePackage, UnreadableMembersGiveTheirMessageAndAnEmptyEntryAndTheBuildGo
   const std::string gone = (f.dir / "gone.jpg").string();
   const std::string goneSong = (f.dir / "gone.mp3").string();
   const auto kept = NoiseBytes(64, 10);
-  TProjectCollectionItem p = BuildFixture::Project({gone, f.Media("b.jpg", kept)}, {goneSong});
+  ProjectRecord p = BuildFixture::Project({gone, f.Media("b.jpg", kept)}, {goneSong});
   p.BgFile = (f.dir / "no-background.jpg").string();  // missing: left out silently
   ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "U.scr"), kBuildOk);
   EXPECT_EQ(f.messages, (std::vector<std::string>{"Error loading image " + gone, "Error loading music file " + goneSong}));
@@ -268,7 +268,7 @@ TEST(WritePackage, WorkFilesAreNamedAfterTheTargetInTheTemporaryFolder) {
 
 TEST(WritePackage, StubIsCopiedWithTheTitlePatched) {
   BuildFixture f;
-  TProjectCollectionItem p = BuildFixture::Project({});
+  ProjectRecord p = BuildFixture::Project({});
   p.SSTitle = "A title that is longer than thirty characters";
   ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "S.scr"), kBuildOk);
   std::vector<uint8_t> expected = f.saverStub;

@@ -10,8 +10,8 @@
 namespace gd {
 namespace {
 
-TItemCollectionItem SampleItem(size_t i) {
-  TItemCollectionItem item;
+ProjectItem SampleItem(size_t i) {
+  ProjectItem item;
   item.FilePath = "C:\\Users\\Someone\\Pictures\\Holiday 2009\\Beach and dunes\\IMG_" + std::to_string(i) + ".jpg";
   item.LabelText = "Sunset over the dunes, day " + std::to_string(i) + "\r\nWith friends & family.";
   item.LabelFontName = "Verdana";
@@ -21,7 +21,7 @@ TItemCollectionItem SampleItem(size_t i) {
 }
 
 std::filesystem::path MakeProjectFile(const std::filesystem::path& path, size_t targetBytes) {
-  auto p = TProjectCollectionItem::NewProject();
+  auto p = ProjectRecord::NewProject();
   const size_t empty = WriteProjectText(p).size();
   p.MediaItems.push_back(SampleItem(0));
   const size_t perItem = WriteProjectText(p).size() - empty + p.MediaItems[0].FilePath.size() * 2;

@@ -12,14 +12,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  auto p = gd::TProjectCollectionItem::NewProject();
+  auto p = gd::ProjectRecord::NewProject();
   bool ok = gd::WriteProjectFile(folder / "new.gdk", p);
 
   p.Files = "C:\\Pics\\a b.jpg\r\nD:\\x.gif\r\n";
   p.SSText = "Line one\r\nLine \xE9 &amp; <two>";
   p.LogoTransparentColor = 0xFFFFFFFF;
   p.StretchMode = 3;
-  gd::TItemCollectionItem a;
+  gd::ProjectItem a;
   a.FilePath = "C:\\Pics\\a b.jpg";
   a.LabelText = "Hello";
   a.TransitionEffects = gd::SelectionToHex("\x01\x02\x0A");

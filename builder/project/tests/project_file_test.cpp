@@ -25,7 +25,7 @@ std::string ReadText(const std::filesystem::path& p) {
 
 TEST(ProjectFile, NewProjectMatchesTheGoldenFileByteForByte) {
   TempDir dir;
-  ASSERT_TRUE(WriteProjectFile(dir / "new.gdk", TProjectCollectionItem::NewProject()));
+  ASSERT_TRUE(WriteProjectFile(dir / "new.gdk", ProjectRecord::NewProject()));
   const std::string written = ReadText(dir / "new.gdk");
   const std::string golden(kNewProjectGolden, sizeof kNewProjectGolden);
   ASSERT_FALSE(golden.empty());
@@ -35,14 +35,14 @@ TEST(ProjectFile, NewProjectMatchesTheGoldenFileByteForByte) {
 TEST(ProjectFile, NewProjectIsWellFormedXml) {
   if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
   TempDir dir;
-  ASSERT_TRUE(WriteProjectFile(dir / "new.gdk", TProjectCollectionItem::NewProject()));
+  ASSERT_TRUE(WriteProjectFile(dir / "new.gdk", ProjectRecord::NewProject()));
   // The DOCTYPE declares StretchMode twice, so only well-formedness is asked.
   const std::string command = "xmllint --noout '" + (dir / "new.gdk").string() + "' 2>/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST(ProjectFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
-  auto p = TProjectCollectionItem::NewProject();
+  auto p = ProjectRecord::NewProject();
   p.MediaItems.resize(2);
   const std::string text = WriteProjectText(p);
   ASSERT_GE(text.size(), 2u);
@@ -58,7 +58,7 @@ TEST(ProjectFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
 }
 
 TEST(ProjectFile, MediaItemsNestOneItemPerBlockWithEmptyLinesBetween) {
-  auto p = TProjectCollectionItem::NewProject();
+  auto p = ProjectRecord::NewProject();
   p.MediaItems.resize(2);
   p.MediaItems[0].FilePath = "A";
   p.MediaItems[1].FilePath = "B";
@@ -87,7 +87,7 @@ TEST(ProjectFile, ValuesAreEscapedAndStayOnOneLine) {
       {std::string("\0\x7F", 2), "&#x00;&#x7F;"},
   };
   for (const auto& c : cases) {
-    TProjectCollectionItem p;
+    ProjectRecord p;
     p.SSText = c.value;
     const std::string text = WriteProjectText(p);
     EXPECT_NE(text.find("  <SSText>" + c.written + "</SSText>\r\n"), std::string::npos) << c.written;
@@ -98,7 +98,7 @@ TEST(ProjectFile, ValuesAreEscapedAndStayOnOneLine) {
 }
 
 TEST(ProjectFile, NumbersAndFlagsAreWrittenPlain) {
-  TProjectCollectionItem p;
+  ProjectRecord p;
   p.Seconds = -1;
   p.BgColor1 = 0x1FFFFFFF;
   p.LogoTransparentColor = 0xFFFFFFFE;  // written as the signed number of the same bits
@@ -135,10 +135,10 @@ void SetEveryProperty(Record& r, std::span<const Property<Record>> table, int se
 }
 
 TEST(ProjectFile, EveryPropertySurvivesWritingAndReading) {
-  TProjectCollectionItem p;
+  ProjectRecord p;
   SetEveryProperty(p, ProjectProperties(), 0);
   for (int i = 0; i < 3; ++i) {
-    TItemCollectionItem item;
+    ProjectItem item;
     SetEveryProperty(item, ItemProperties(), 100 * (i + 1));
     p.MediaItems.push_back(item);
   }
@@ -155,7 +155,7 @@ TEST(ProjectFile, EveryPropertySurvivesWritingAndReading) {
 }
 
 TEST(ProjectFile, AProjectWithoutItemsReadsBackWithAnEmptyList) {
-  auto p = TProjectCollectionItem::NewProject();
+  auto p = ProjectRecord::NewProject();
   const auto back = ReadProjectText(WriteProjectText(p));
   ASSERT_TRUE(back.project);
   EXPECT_TRUE(back.project->MediaItems.empty());
@@ -164,7 +164,7 @@ TEST(ProjectFile, AProjectWithoutItemsReadsBackWithAnEmptyList) {
 
 TEST(ProjectFile, WritingToAnImpossiblePathFails) {
   TempDir dir;
-  EXPECT_FALSE(WriteProjectFile(dir / "no such folder" / "p.gdk", TProjectCollectionItem::NewProject()));
+  EXPECT_FALSE(WriteProjectFile(dir / "no such folder" / "p.gdk", ProjectRecord::NewProject()));
 }
 
 }  // namespace

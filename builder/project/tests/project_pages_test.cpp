@@ -13,7 +13,7 @@ namespace {
 const std::vector<std::string> kInstalled = {"Default (English)", "Deutsch", "Fran\xE7" "ais"};
 
 TEST(Gather, ANewProjectGathersTheNewProjectRecord) {
-  EXPECT_EQ(Gather(ProjectPages::NewProject()), TProjectCollectionItem::NewProject());
+  EXPECT_EQ(Gather(ProjectPages::NewProject()), ProjectRecord::NewProject());
 }
 
 TEST(Gather, LeavesSettingsNoPageEditsAtZero) {
@@ -73,7 +73,7 @@ TEST(Gather, ItemsFollowTheMediaListLineForLine) {
 }
 
 TEST(ItemForms, EverySettingSurvivesTheFileForm) {
-  TItemSetting s;
+  ItemSetting s;
   s.LabelPosition = 6;
   s.LabelFontColor = 0x123456;
   s.LabelSpacingX = -2000;
@@ -94,7 +94,7 @@ TEST(ItemForms, EverySettingSurvivesTheFileForm) {
   s.UseTransitions = 1;
   s.TransitionEffects = std::string("\x78\x01", 2);
   s.TransitionSpeed = 10;
-  const TItemCollectionItem item = ToFileForm(s, "f.jpg");
+  const ProjectItem item = ToFileForm(s, "f.jpg");
   EXPECT_EQ(item.FilePath, "f.jpg");
   EXPECT_EQ(item.TransitionEffects, "7801");
   EXPECT_EQ(ToMemoryForm(item), s);
@@ -134,7 +134,7 @@ TEST(Scatter, GatheredPagesComeBackThroughTheFile) {
 TEST(Scatter, OutOfRangeValuesFollowTheControls) {
   struct Case {
     const char* why;
-    void (*set)(TProjectCollectionItem&);
+    void (*set)(ProjectRecord&);
     void (*check)(const ProjectPages&);
   };
   const Case cases[] = {
@@ -176,7 +176,7 @@ TEST(Scatter, OutOfRangeValuesFollowTheControls) {
     pages.order = OrderChoice::kShuffle;
     pages.size = SizeChoice::kKeepSize;
     pages.position = PositionChoice::kRandom;
-    auto p = TProjectCollectionItem::NewProject();
+    auto p = ProjectRecord::NewProject();
     c.set(p);
     ASSERT_TRUE(Scatter(p, kInstalled, pages));
     c.check(pages);
@@ -184,7 +184,7 @@ TEST(Scatter, OutOfRangeValuesFollowTheControls) {
 }
 
 TEST(Scatter, AFileWithoutGradientNumOpensWithTheFirstPicture) {
-  std::string text = WriteProjectText(TProjectCollectionItem::NewProject());
+  std::string text = WriteProjectText(ProjectRecord::NewProject());
   const std::string element = "  <GradientNum>1</GradientNum>\r\n";
   text.erase(text.find(element), element.size());
   const auto read = ReadProjectText(text);
@@ -196,7 +196,7 @@ TEST(Scatter, AFileWithoutGradientNumOpensWithTheFirstPicture) {
 }
 
 TEST(Scatter, FewerItemsThanLinesFailsAfterSettingTheList) {
-  auto p = TProjectCollectionItem::NewProject();
+  auto p = ProjectRecord::NewProject();
   p.Files = "a\r\nb\r\nc\r\n";
   p.MediaItems.resize(1);
   p.MediaItems[0].FilePath = "a";
@@ -207,12 +207,12 @@ TEST(Scatter, FewerItemsThanLinesFailsAfterSettingTheList) {
   EXPECT_EQ(pages.media, (std::vector<std::string>{"a", "b", "c"}));
   ASSERT_EQ(pages.items.size(), 3u);
   EXPECT_EQ(pages.items[0].LabelPosition, 4);
-  EXPECT_EQ(pages.items[1], TItemSetting{});
+  EXPECT_EQ(pages.items[1], ItemSetting{});
   EXPECT_TRUE(pages.music.empty());  // set after the items: not reached
 }
 
 TEST(Scatter, AnItemWrittenForAnotherFileIsNotTaken) {
-  auto p = TProjectCollectionItem::NewProject();
+  auto p = ProjectRecord::NewProject();
   p.Files = "C:\\a.jpg\r\nC:\\b.jpg\r\n";
   p.MediaItems.resize(2);
   p.MediaItems[0].FilePath = "c:\\a.jpg";  // the comparison heeds letter case
@@ -221,12 +221,12 @@ TEST(Scatter, AnItemWrittenForAnotherFileIsNotTaken) {
   p.MediaItems[1].LabelPosition = 2;
   ProjectPages pages = ProjectPages::NewProject();
   ASSERT_TRUE(Scatter(p, kInstalled, pages));
-  EXPECT_EQ(pages.items[0], TItemSetting{});
+  EXPECT_EQ(pages.items[0], ItemSetting{});
   EXPECT_EQ(pages.items[1].LabelPosition, 2);
 }
 
 TEST(Scatter, ANewItemHasTheNewItemValues) {
-  const TItemSetting s;
+  const ItemSetting s;
   EXPECT_EQ(s.LabelPosition, -1);
   EXPECT_EQ(s.LabelFontColor, 0xFFFFFF);
   EXPECT_EQ(s.LabelSpacingX, 50);
@@ -251,14 +251,14 @@ TEST(PageRules, TitleExitConditionsAndDuration) {
   EXPECT_EQ(TitleWithAllowedCharacters("a:b?c"), "a_b_c");
   EXPECT_EQ(TitleWithAllowedCharacters("\"*/:<>?\\|ok \xE9"), "_________ok \xE9");
 
-  auto s = TProjectCollectionItem::NewProject();
+  auto s = ProjectRecord::NewProject();
   s.ExitMouseMove = s.ExitMouseButton = false;
   s.ExitKeyboard = false;  // the user clears the last one set
-  KeepOneExitCondition(s, &TProjectCollectionItem::ExitKeyboard);
+  KeepOneExitCondition(s, &ProjectRecord::ExitKeyboard);
   EXPECT_TRUE(s.ExitKeyboard);
   s.ExitESC = true;
   s.ExitKeyboard = false;
-  KeepOneExitCondition(s, &TProjectCollectionItem::ExitKeyboard);
+  KeepOneExitCondition(s, &ProjectRecord::ExitKeyboard);
   EXPECT_FALSE(s.ExitKeyboard);
 
   EXPECT_EQ(ItemDuration(5, 5), -1);

@@ -9,11 +9,11 @@
 namespace gd {
 namespace {
 
-TProjectCollectionItem Read(const std::string& text) {
+ProjectRecord Read(const std::string& text) {
   const auto result = ReadProjectText(text);
   EXPECT_EQ(result.status, ProjectReadStatus::kOk);
   EXPECT_TRUE(result.project.has_value());
-  return result.project.value_or(TProjectCollectionItem{});
+  return result.project.value_or(ProjectRecord{});
 }
 
 TEST(ProjectReader, NamesInAnyOrderAndLetterCaseReadTheSame) {
@@ -26,7 +26,7 @@ TEST(ProjectReader, NamesInAnyOrderAndLetterCaseReadTheSame) {
 }
 
 TEST(ProjectReader, MissingElementsKeepTheirZeroValues) {
-  auto full = TProjectCollectionItem::NewProject();
+  auto full = ProjectRecord::NewProject();
   std::string text = WriteProjectText(full);
   for (const std::string element : {"  <Loop>True</Loop>\r\n", "  <GradientNum>1</GradientNum>\r\n"}) {
     const size_t at = text.find(element);

@@ -1,0 +1,72 @@
+// The builder's commands: where each stands in the menu bar, its caption and
+// its shortcut. The menu, the accelerator table and the toolbar are made from
+// this one table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "builder/ui/steps.h"
+
+namespace gd {
+
+// Numbers double as the menu and accelerator command ids of the window.
+enum class Command : uint16_t {
+  kNewProject = 1001,
+  kOpenProject,
+  kSaveProject,
+  kSaveProjectAs,
+  kExit,
+  kWizard,
+  kStepMedia,
+  kStepMusic,
+  kStepBackground,
+  kStepInformation,
+  kStepOptions,
+  kStepSpecial,
+  kPreview,
+  kCreateScreensaver,
+  kCreateSetup,
+  kCreateSetupCd,
+  kHelpTopics,
+  kAbout,
+};
+
+// The menu a command appears in; toolbar-only commands have none.
+enum class Menu { kFile, kContent, kSettings, kMake, kHelp, kToolbarOnly };
+
+// Virtual-key numbers of the keys the shortcuts use (the same numbers on every
+// Windows keyboard layout).
+inline constexpr uint16_t kKeyF1 = 0x70;
+inline constexpr uint16_t kKeyF9 = 0x78;
+
+struct Shortcut {
+  bool ctrl = false;
+  uint16_t key = 0;  // 0: none; letters as upper-case ASCII
+  bool operator==(const Shortcut&) const = default;
+};
+
+struct CommandInfo {
+  Command command;
+  Menu menu;
+  std::string_view caption;  // "&" marks the access key
+  Shortcut shortcut;
+  std::optional<Step> step;  // the step a step command goes to
+};
+
+// Every command, in menu order within each menu.
+std::span<const CommandInfo> AllCommands();
+const CommandInfo& InfoOf(Command command);
+std::optional<Command> CommandFromId(int id);
+// The command a key stroke reaches, if any.
+std::optional<Command> CommandForKey(Shortcut pressed);
+// "Ctrl+N", "F9"; empty without a shortcut.
+std::string ShortcutText(Shortcut shortcut);
+// The menu bar's own captions, in order.
+std::string_view MenuCaption(Menu menu);
+inline constexpr Menu kMenuBar[] = {Menu::kFile, Menu::kContent, Menu::kSettings, Menu::kMake, Menu::kHelp};
+
+}  // namespace gd

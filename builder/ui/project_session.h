@@ -1,0 +1,96 @@
+// The open project as the builder's window holds it: its pages, its file name,
+// the modified flag, and the New, Open, Save, Save As and close flows with
+// their prompts. The window answers the prompts and dialogs through
+// SessionHost; nothing here needs a window, so the flows are tested natively.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "builder/project/missing_files.h"
+#include "builder/project/project_pages.h"
+
+namespace gd {
+
+enum class SaveChangesAnswer { kYes, kNo, kCancel };
+
+class SessionHost {
+ public:
+  virtual ~SessionHost() = default;
+  // "Do you want to save the changes to project?" (Yes, No, Cancel; warning icon).
+  virtual SaveChangesAnswer AskSaveChanges() = 0;
+  // The project Open and Save dialogs; nothing when cancelled. A dialog that
+  // returns a file remembers its folder itself.
+  virtual std::optional<std::string> ChooseProjectToOpen() = 0;
+  virtual std::optional<std::string> ChooseProjectToSave() = 0;
+  // The question about entries whose files are gone (Yes, No; question icon).
+  virtual bool AskRemoveMissingFiles() = 0;
+  // An error message box captioned with the application title.
+  virtual void ShowError(const std::string& message) = 0;
+
+  // While a project is read and scattered the background preview is not
+  // redrawn; it is redrawn once at the end, whatever the outcome.
+  virtual void LoadingStarted() {}
+  virtual void LoadingEnded() {}
+  // The pages were replaced (new or opened project): controls show them anew,
+  // the Media page's small preview is cleared and its player closed.
+  virtual void PagesReplaced() {}
+  // Media entries at these indices (last first) were removed with their settings.
+  virtual void MediaRemoved(const std::vector<size_t>& /*indices*/) {}
+  virtual void CaptionChanged(const std::string& /*caption*/) {}
+};
+
+class ProjectSession {
+ public:
+  // `installedLanguages` begins with the default language; `exists` answers
+  // for the missing-file check.
+  ProjectSession(SessionHost& host, std::vector<std::string> installedLanguages, FileExists exists);
+
+  ProjectPages& Pages() { return pages_; }
+  const ProjectPages& Pages() const { return pages_; }
+  const std::string& FileName() const { return fileName_; }
+  bool Modified() const { return modified_; }
+  // Every change the user makes to a setting or a list marks the project.
+  void MarkModified() { modified_ = true; }
+
+  // "Glimmerdeck 4 - Name.gdk", or the title alone for a project without file.
+  std::string Caption() const;
+
+  // The commands. Each returns whether it went through.
+  bool NewProject();
+  bool OpenProject();
+  bool SaveProject();
+  bool SaveProjectAs();
+  // Asks to save a modified project: whether the window may close or the
+  // project be replaced.
+  bool MayCloseProject();
+
+  // Reads and takes over a project file, then checks for missing files.
+  // False when the file could not be read or taken over (after the message).
+  bool OpenProjectFile(const std::string& path);
+  // Writes the project; false after the message when the file cannot be written.
+  bool SaveProjectFile(const std::string& path);
+
+  // The program's arguments name one project (a path with blanks may come as
+  // several arguments). Nothing happens without arguments; a file that does
+  // not exist shows the open-failure message and the new project stays.
+  void OpenFromCommandLine(const std::vector<std::string>& arguments);
+
+ private:
+  void ReplacePages(ProjectPages pages);
+  void SetFileName(std::string path);
+  void CheckForMissingFiles();
+
+  SessionHost& host_;
+  std::vector<std::string> installedLanguages_;
+  FileExists exists_;
+  ProjectPages pages_ = ProjectPages::NewProject();
+  std::string fileName_;
+  bool modified_ = false;
+};
+
+// The program's arguments joined by single blanks.
+std::string JoinArguments(const std::vector<std::string>& arguments);
+
+}  // namespace gd

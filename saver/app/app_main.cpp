@@ -1,0 +1,62 @@
+// Program entry of the runtime.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "package/utf8_text.h"
+#include "saver/app/run_mode.h"
+#include "saver/window/ss_window.h"
+#include "saver/app/startup_clock.h"
+#include "winui/dialog.h"
+
+namespace {
+
+std::wstring OwnProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n < path.size()) {
+      path.resize(n);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::vector<std::string> Arguments() {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; argv && i < count; ++i) args.push_back(gd::Utf8FromWide(argv[i]));
+  LocalFree(argv);
+  return args;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const gd::StartupClock clock;
+  const std::wstring program = OwnProgramPath();
+  const gd::RunRequest request = gd::DecideRunMode(gd::Utf8FromWide(program), Arguments());
+
+  gd::ScreensaverWindow window(request, program, clock);
+  bool running = false;
+  try {
+    running = window.FormCreate();
+  } catch (...) {
+    // A failure while creating the window does not stop the program by itself.
+    running = window.Handle() != nullptr;
+  }
+  if (!running) return 1;
+
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (window.PreTranslateMessage(msg)) continue;
+    if (gd::win::RouteDialogMessage(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}

@@ -1,0 +1,505 @@
+#include "saver/dialogs/config_dialog.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "saver/dialogs/about_window.h"
+#include "saver/dialogs/dialog_ids.h"
+#include "saver/settings/language_table.h"
+#include "saver/exit/open_address.h"
+#include "saver/music/playlist_window.h"
+#include "saver/dialogs/preview_samples.h"
+#include "saver/settings/registry_store.h"
+#include "saver/slideshow/slideshow_sequence.h"
+#include "saver/exit/web_address.h"
+#include "saver/settings/wide_text.h"
+#include "trans/effect_catalogue.h"
+#include "trans/start_transition.h"
+#include "winui/bitmap_paint.h"
+#include "winui/message_guard.h"
+
+namespace gd {
+
+namespace {
+
+constexpr UINT_PTR kPreviewTimer = 1;
+constexpr int kControlsHeight = kCfgBoxHeight - kBannerStripHeight;
+constexpr int kTabWidth = 76;
+constexpr int kTabHeight = 20;
+constexpr int kPageCount = 5;
+// The product page that LinkClick opens.
+constexpr char kProductAddress[] = "https://glimmerdeck.example/";
+
+// Each page's controls lie in one id range: page p holds 1100 + 100 p ...
+constexpr int kFirstPageId = 1100;
+constexpr int kPageIdSpan = 100;
+constexpr int kLastIdOfPage = 20;
+
+// Page ids of the tabs; a text with id kTab + p is the caption of page p.
+constexpr int kTab = -100;
+
+// The window's texts in the order they are translated: control, English key,
+// suffix added after the translation.
+struct ControlText {
+  int id;
+  const char* key;
+  const char* suffix;
+};
+constexpr ControlText kControlTexts[] = {
+    {IDC_ABOUT, "About", "..."},
+    {IDOK, "Close", ""},
+    {IDC_WEBSITE, "Website", "..."},
+    {IDC_LINK, "This screen saver was created with Glimmerdeck", ""},
+    {IDC_DURATION_LABEL, "&Display each image for", ""},
+    {IDC_SECONDS_LABEL, "seconds", ""},
+    {IDC_MIXED, "&Shuffle", ""},
+    {IDC_RANDOM, "&Random", ""},
+    {IDC_SEQUENTIAL, "&Sequential", ""},
+    {IDC_DESKTOP, "S&tart image painting on Desktop", ""},
+    {IDC_DURATION_GROUP, "Image Duration", ""},
+    {IDC_ORDER_GROUP, "Item Order", ""},
+    {IDC_STARTUP_GROUP, "Startup", ""},
+    {kTab + 0, "General", ""},
+    {kTab + 1, "Position", ""},
+    {IDC_POSITION_GROUP, "Item Position", ""},
+    {IDC_POS_CENTER, "&Center", ""},
+    {IDC_POS_RANDOM, "R&andom position", ""},
+    {IDC_SIZE_GROUP, "Item Size", ""},
+    {IDC_ASPECT_NOTE, "* Maintains aspect ratio", ""},
+    {IDC_SIZE_NONE, "&Do not change size", ""},
+    {IDC_SIZE_RESIZE, "&Resize to fit screen", " *"},
+    {IDC_SIZE_RESIZE_BIG, "Resize &only if too big to fit screen", " *"},
+    {IDC_SIZE_STRETCH, "&Stretch to fit screen", ""},
+    {kTab + 2, "Effects", ""},
+    {IDC_SELECTION_GROUP, "Selection", ""},
+    {IDC_SELECT_ALL, "Select All", ""},
+    {IDC_SELECT_NONE, "Select None", ""},
+    {IDC_SPEED_GROUP, "Speed", ""},
+    {IDC_SMOOTH, "Smooth", ""},
+    {IDC_FAST, "Fast", ""},
+    {kTab + 3, "Sound", ""},
+    {IDC_SOUND_GROUP, "General", ""},
+    {IDC_MUTE, "&Mute sounds", ""},
+    {IDC_PLAYLIST_GROUP, "Music Playlist", ""},
+    {IDC_PLAYLIST_EDITOR, "Edit My Playlist...", ""},
+    {IDC_LOOP, "&Repeat playlist", ""},
+    {IDC_PLAY_ONE_RANDOM, "S&elect and play just one random playlist item", ""},
+    {IDC_SHUFFLE, "&Shuffle playlist item order", ""},
+    {IDC_PLAY_BUILT_IN, "&Use built-in playlist", ""},
+    {IDC_PLAY_MY_OWN, "Us&e my own playlist", ""},
+    {kTab + 4, "Behavior", ""},
+    {IDC_EXIT_GROUP, "Exit Conditions", ""},
+    {IDC_EXIT_ESCAPE, "&ESC Button", ""},
+    {IDC_EXIT_KEYBOARD, "&Keyboard Button", ""},
+    {IDC_EXIT_MOUSE_BUTTON, "Mouse &Button Click", ""},
+    {IDC_EXIT_MOUSE_MOVE, "&Mouse Move", ""},
+    {IDC_DISABLE_DUAL, "&Disable Dual Monitor Support", ""},
+};
+
+constexpr int kExitBoxes[] = {IDC_EXIT_MOUSE_MOVE, IDC_EXIT_MOUSE_BUTTON, IDC_EXIT_KEYBOARD, IDC_EXIT_ESCAPE};
+
+}  // namespace
+
+void ConfigDialog::PreviewCanvas::Draw(const Rect& to, const Bitmap32& src, const Rect& from) {
+  memory_.Draw(to, src, from);
+  if (control_) {
+    InvalidateRect(control_, nullptr, FALSE);
+    UpdateWindow(control_);
+  }
+}
+
+ConfigDialog::ConfigDialog(Package package)
+    : package_(std::move(package)),
+      ImgPT1(PreviewSample1(EffectPreview::kWidth, EffectPreview::kHeight)),
+      ImgPT2(PreviewSample2(EffectPreview::kWidth, EffectPreview::kHeight)) {}
+
+ConfigDialog::~ConfigDialog() {
+  if (!closed_) EndTransitionWorker(dispatcher_);
+  FreeLanguage();
+}
+
+bool ConfigDialog::Open(HWND mainWindow) {
+  main_ = mainWindow;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  LoadLanguage(package_.texts.texts[PackageTexts::kLanguageData], "Screen Saver");
+  BuildBannerStrip();
+  return CreateModeless(mainWindow, IDD_CONFIG);
+}
+
+int ConfigDialog::ClientHeight() const {
+  return package_.info.webBannerSize > 0 ? kCfgBoxHeight : kControlsHeight;
+}
+
+void ConfigDialog::BuildBannerStrip() {
+  if (package_.info.webBannerSize <= 0) return;  // the strip stays hidden
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  bannerStrip_ = CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 0, 0, kCfgBoxWidth,
+                                 kBannerStripHeight, main_, nullptr, instance, nullptr);
+  constexpr int kPanelWidth = 470, kPanelHeight = 62;
+  // The banner is a sunken panel; no picture is ever loaded into it.
+  imgBanner_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"Static", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY,
+                               (kCfgBoxWidth - kPanelWidth) / 2, (kBannerStripHeight - kPanelHeight) / 2,
+                               kPanelWidth, kPanelHeight, bannerStrip_, nullptr, instance, nullptr);
+  SetWindowSubclass(imgBanner_, BannerProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK ConfigDialog::BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
+  auto* dialog = reinterpret_cast<ConfigDialog*>(self);
+  const bool linked = !dialog->package_.texts.texts[PackageTexts::kWebBannerLink].empty();
+  if (msg == WM_LBUTTONUP) win::CallGuarded(msg, [dialog] { dialog->imgBannerClick(); });
+  if (msg == WM_SETCURSOR && linked) {
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return TRUE;
+  }
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BannerProc, 0);
+  return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+bool ConfigDialog::OnInitDialog() {
+  SetWindowPos(Handle(), nullptr, 0, bannerStrip_ ? kBannerStripHeight : 0, kCfgBoxWidth, kControlsHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND pages = Item(IDC_PAGES);
+  TabCtrl_SetItemSize(pages, kTabWidth, kTabHeight);
+
+  HWND list = Item(IDC_EFFECTS);
+  ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  RECT client;
+  GetClientRect(list, &client);
+  LVCOLUMNW column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
+  ListView_InsertColumn(list, 0, &column);
+  for (int i = 1; i <= kEffectCount; ++i) {
+    std::wstring name = Widen(Effect(i).name);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = i - 1;
+    item.pszText = name.data();
+    ListView_InsertItem(list, &item);
+  }
+
+  // ImgPreviewTrans: a client area of exactly the samples' size.
+  previewControl_ = Item(IDC_PREVIEW);
+  RECT outer = ItemRect(IDC_PREVIEW), inner;
+  GetClientRect(previewControl_, &inner);
+  SetWindowPos(previewControl_, nullptr, 0, 0,
+               (outer.right - outer.left) - inner.right + EffectPreview::kWidth,
+               (outer.bottom - outer.top) - inner.bottom + EffectPreview::kHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
+  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
+
+  RenameFormControls();
+  link_.Attach(Item(IDC_LINK));  // fitted to its translated text
+  FillControls();
+
+  // The preview starts from the second sample; the first preview plays towards the first.
+  previewPixels_ = ImgPT2;
+  preview_.emplace(canvas_, dispatcher_, ImgPT1, ImgPT2, 0);
+  SetTimer(Handle(), kPreviewTimer, EffectPreview::kTimerIntervalMs, nullptr);
+  ShowWindow(Handle(), SW_SHOW);
+  return true;
+}
+
+void ConfigDialog::RenameFormControls() {
+  for (const ControlText& text : kControlTexts) {
+    const std::wstring caption = Widen(Translate(text.key) + text.suffix);
+    if (text.id < 0) pageCaptions_[text.id - kTab] = caption;
+    else SetText(text.id, caption);
+  }
+}
+
+void ConfigDialog::FillControls() {
+  const LoadedSettings& s = package_.settings;
+  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETPOS32, 0, std::clamp(s.Seconds, 1, 60));
+
+  const DisplayOrder order = KnownDisplayOrder(s.Order);
+  SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
+  rbSequentialClick();
+  SetChecked(IDC_DESKTOP, s.DesktopStart);
+
+  const int sizeRadio[] = {IDC_SIZE_RESIZE, IDC_SIZE_STRETCH, IDC_SIZE_NONE, IDC_SIZE_NONE,
+                           IDC_SIZE_RESIZE_BIG, IDC_SIZE_RESIZE_BIG};
+  if (s.StretchMode >= 0 && s.StretchMode <= 5) SetChecked(sizeRadio[s.StretchMode], true);
+  if (s.StretchMode == 2 || s.StretchMode == 4) SetChecked(IDC_POS_CENTER, true);
+  if (s.StretchMode == 3 || s.StretchMode == 5) SetChecked(IDC_POS_RANDOM, true);
+  rbSizeResizeClick();
+  rbPosCenterClick();
+
+  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.EffectSpeed, 1, 10));
+  SetSelectedEffects(s.Effect, *this);
+
+  SetChecked(IDC_MUTE, s.Mute);
+  SetChecked(IDC_LOOP, s.Loop);
+  SetChecked(IDC_SHUFFLE, s.Shuffle);
+  SetChecked(IDC_PLAY_ONE_RANDOM, s.PlayOneRandom);
+  SetChecked(s.useOwnPlaylist ? IDC_PLAY_MY_OWN : IDC_PLAY_BUILT_IN, true);
+  SetChecked(IDC_EXIT_MOUSE_MOVE, s.ExitMouseMove);
+  SetChecked(IDC_EXIT_MOUSE_BUTTON, s.ExitMouseButton);
+  SetChecked(IDC_EXIT_KEYBOARD, s.ExitKeyboard);
+  SetChecked(IDC_EXIT_ESCAPE, s.ExitESC);
+  SetChecked(IDC_DISABLE_DUAL, s.DisableTwoMonitors);
+  if (GetSystemMetrics(SM_CMONITORS) <= 1) hiddenByRule_.insert({IDC_DUAL_GROUP, IDC_DISABLE_DUAL});
+
+  if (package_.texts.texts[PackageTexts::kWebsite].empty()) Show(IDC_WEBSITE, false);
+
+  // The playlist group.
+  if (!s.AllowUserPlayList) {
+    SetPlaylistGroupHeight(95);
+    hiddenByRule_.insert({IDC_PLAY_MY_OWN, IDC_PLAY_BUILT_IN, IDC_PLAYLIST_EDITOR});
+  }
+  if (package_.info.musicCount == 0) {
+    SetChecked(IDC_PLAY_BUILT_IN, false);
+    SetChecked(IDC_PLAY_MY_OWN, true);
+    Enable(IDC_PLAY_BUILT_IN, false);
+  }
+  if (package_.info.musicCount == 1 && !s.AllowUserPlayList) {
+    hiddenByRule_.insert({IDC_SHUFFLE, IDC_PLAY_ONE_RANDOM});
+    SetPlaylistGroupHeight(111);
+  }
+
+  const bool hidden[kPageCount] = {s.HideUIGeneral, s.HideUIPosition, s.HideUIEffects, s.HideUISound,
+                                   s.HideUIBehavior};
+  HWND pages = Item(IDC_PAGES);
+  for (int p = 0; p < kPageCount; ++p) {
+    if (hidden[p]) continue;
+    TCITEMW tab{};
+    tab.mask = TCIF_TEXT;
+    tab.pszText = pageCaptions_[p].data();
+    TabCtrl_InsertItem(pages, static_cast<int>(tabPages_.size()), &tab);
+    tabPages_.push_back(p);
+  }
+  if (tabPages_.empty()) ShowWindow(pages, SW_HIDE);
+  ShowPage(tabPages_.empty() ? -1 : tabPages_.front());
+}
+
+void ConfigDialog::ShowPage(int page) {
+  for (int p = 0; p < kPageCount; ++p) {
+    for (int id = kFirstPageId + p * kPageIdSpan; id <= kFirstPageId + p * kPageIdSpan + kLastIdOfPage; ++id) {
+      if (HWND control = Item(id)) ShowWindow(control, p == page && !hiddenByRule_.contains(id) ? SW_SHOW : SW_HIDE);
+    }
+  }
+}
+
+// The three playlist boxes keep their distance to the group's bottom.
+void ConfigDialog::SetPlaylistGroupHeight(int pixels) {
+  const RECT group = ItemRect(IDC_PLAYLIST_GROUP);
+  const int delta = pixels - (group.bottom - group.top);
+  SetWindowPos(Item(IDC_PLAYLIST_GROUP), nullptr, 0, 0, group.right - group.left, pixels,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int id : {IDC_LOOP, IDC_SHUFFLE, IDC_PLAY_ONE_RANDOM}) {
+    const RECT r = ItemRect(id);
+    MoveItem(id, r.left, r.top + delta);
+  }
+}
+
+HBRUSH ConfigDialog::PageBrush() {
+  if (pageBrush_) return pageBrush_.Get();
+  // Let the tab control paint itself into memory and take a pixel of its body.
+  HWND pages = Item(IDC_PAGES);
+  RECT r{};
+  GetClientRect(pages, &r);
+  COLORREF colour = GetSysColor(COLOR_BTNFACE);
+  if (r.right > 8 && r.bottom > kTabHeight + 16) {
+    HDC screen = GetDC(pages);
+    HDC memory = CreateCompatibleDC(screen);
+    win::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, r.right, r.bottom));
+    HGDIOBJ old = SelectObject(memory, bitmap.Get());
+    SendMessageW(pages, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF body = GetPixel(memory, r.right / 2, r.bottom - 8);
+    if (body != CLR_INVALID) colour = body;
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(pages, screen);
+  }
+  pageBrush_.Reset(CreateSolidBrush(colour));
+  return pageBrush_.Get();
+}
+
+LoadedSettings ConfigDialog::SettingsFromControls() const {
+  LoadedSettings s = package_.settings;
+  BOOL ok = FALSE;
+  const UINT seconds = GetDlgItemInt(Handle(), IDC_SECONDS, &ok, FALSE);
+  s.Seconds = ok ? std::clamp(static_cast<int>(seconds), 1, 60) : 1;
+  s.StretchMode = sizeTag_ + (positionEnabled_ ? positionTag_ : 0);
+  s.Order = orderTag_;
+  s.DesktopStart = Checked(IDC_DESKTOP);
+  s.Loop = Checked(IDC_LOOP);
+  s.Mute = Checked(IDC_MUTE);
+  s.Shuffle = Checked(IDC_SHUFFLE);
+  s.Effect = GetSelectedEffects(*this);
+  s.EffectSpeed = static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_GETPOS, 0, 0));
+  s.PlayOneRandom = Checked(IDC_PLAY_ONE_RANDOM);
+  s.ExitMouseMove = Checked(IDC_EXIT_MOUSE_MOVE);
+  s.ExitMouseButton = Checked(IDC_EXIT_MOUSE_BUTTON);
+  s.ExitKeyboard = Checked(IDC_EXIT_KEYBOARD);
+  s.ExitESC = Checked(IDC_EXIT_ESCAPE);
+  s.useOwnPlaylist = Checked(IDC_PLAY_MY_OWN);
+  s.DisableTwoMonitors = Checked(IDC_DISABLE_DUAL);
+  return s;
+}
+
+void ConfigDialog::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  KillTimer(Handle(), kPreviewTimer);
+  EndTransitionWorker(dispatcher_);
+  ShowWindow(main_, SW_HIDE);
+  const std::string& name = package_.texts.texts[PackageTexts::kTitle];
+  if (auto store = RegistryStore::Create(SettingsKeyPath(name))) WriteStoredSettings(*store, SettingsFromControls());
+}
+
+void ConfigDialog::rbSizeResizeClick() {
+  positionEnabled_ = Checked(IDC_SIZE_NONE) || Checked(IDC_SIZE_RESIZE_BIG);
+  for (int id : {IDC_POSITION_GROUP, IDC_POS_CENTER, IDC_POS_RANDOM}) Enable(id, positionEnabled_);
+  sizeTag_ = Checked(IDC_SIZE_STRETCH)      ? 1
+             : Checked(IDC_SIZE_NONE)       ? 2
+             : Checked(IDC_SIZE_RESIZE_BIG) ? 4
+                                                    : 0;
+}
+
+void ConfigDialog::rbPosCenterClick() { positionTag_ = Checked(IDC_POS_RANDOM) ? 1 : 0; }
+
+void ConfigDialog::rbSequentialClick() {
+  orderTag_ = Checked(IDC_RANDOM) ? kRandomOrder : Checked(IDC_MIXED) ? kShuffleOrder : kSequentialOrder;
+}
+
+void ConfigDialog::cbExitKeyboardClick(int clicked) {
+  if (std::none_of(std::begin(kExitBoxes), std::end(kExitBoxes), [this](int id) { return Checked(id); }))
+    SetChecked(clicked, true);
+}
+
+void ConfigDialog::lbEffectsClick() { preview_->OnListClick(); }
+
+void ConfigDialog::tmrPreviewTransTimer() {
+  preview_->OnTimer(ListView_GetNextItem(Item(IDC_EFFECTS), -1, LVNI_SELECTED));
+}
+
+void ConfigDialog::btnSelectAllClick() {
+  for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, true);
+}
+
+void ConfigDialog::btnSelectNoneClick() {
+  for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, false);
+}
+
+void ConfigDialog::btnPlaylistEditorClick() {
+  PlaylistWindow window(package_.texts.texts[PackageTexts::kTitle]);
+  window.LoadCustomPlayList();
+  window.RunModal(main_, IDD_PLAYLIST);
+  window.SaveCustomPlayList();
+}
+
+void ConfigDialog::btnAboutClick() {
+  AboutWindow window(package_.texts.texts[PackageTexts::kTitle], package_.texts.texts[PackageTexts::kAuthorText],
+                     package_.texts.texts[PackageTexts::kWebsite], package_.programPath);
+  window.RunModal(main_, IDD_ABOUT);
+}
+
+void ConfigDialog::btnWebsiteClick() {
+  OpenWebAddress(WebsiteAddress(package_.texts.texts[PackageTexts::kWebsite]));
+}
+
+void ConfigDialog::imgBannerClick() {
+  OpenWebAddress(WebAddress(package_.texts.texts[PackageTexts::kWebBannerLink]));
+}
+
+void ConfigDialog::LinkClick() { OpenWebAddress(WebAddress(kProductAddress)); }
+
+void ConfigDialog::btnCloseClick() { PostMessageW(main_, WM_CLOSE, 0, 0); }
+
+int ConfigDialog::EffectCount() const { return ListView_GetItemCount(Item(IDC_EFFECTS)); }
+
+bool ConfigDialog::IsEffectChecked(int item) const { return ListView_GetCheckState(Item(IDC_EFFECTS), item) != 0; }
+
+void ConfigDialog::SetEffectChecked(int item, bool checked) {
+  ListView_SetCheckState(Item(IDC_EFFECTS), item, checked ? TRUE : FALSE);
+}
+
+void ConfigDialog::OnCommand(int id, int code) {
+  if (code != BN_CLICKED) return;
+  switch (id) {
+    case IDOK:
+    case IDCANCEL:
+      btnCloseClick();
+      break;
+    case IDC_SIZE_RESIZE:
+    case IDC_SIZE_RESIZE_BIG:
+    case IDC_SIZE_STRETCH:
+    case IDC_SIZE_NONE:
+      rbSizeResizeClick();
+      break;
+    case IDC_POS_CENTER:
+    case IDC_POS_RANDOM:
+      rbPosCenterClick();
+      break;
+    case IDC_SEQUENTIAL:
+    case IDC_RANDOM:
+    case IDC_MIXED:
+      rbSequentialClick();
+      break;
+    case IDC_EXIT_MOUSE_MOVE:
+    case IDC_EXIT_MOUSE_BUTTON:
+    case IDC_EXIT_KEYBOARD:
+    case IDC_EXIT_ESCAPE:
+      cbExitKeyboardClick(id);
+      break;
+    case IDC_SELECT_ALL:
+      btnSelectAllClick();
+      break;
+    case IDC_SELECT_NONE:
+      btnSelectNoneClick();
+      break;
+    case IDC_PLAYLIST_EDITOR:
+      btnPlaylistEditorClick();
+      break;
+    case IDC_ABOUT:
+      btnAboutClick();
+      break;
+    case IDC_WEBSITE:
+      btnWebsiteClick();
+      break;
+    case IDC_LINK:
+      LinkClick();
+      break;
+  }
+}
+
+INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (INT_PTR result = 0; link_.OnMessage(Handle(), msg, wp, lp, result)) return result;
+  switch (msg) {
+    case WM_TIMER:
+      if (wp == kPreviewTimer) tmrPreviewTransTimer();
+      return TRUE;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lp);
+      if (header->idFrom == IDC_PAGES && header->code == TCN_SELCHANGE) {
+        const int tab = TabCtrl_GetCurSel(header->hwndFrom);
+        if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[tab]);
+      } else if (header->idFrom == IDC_EFFECTS && header->code == NM_CLICK) {
+        // A click on an item, not on its check box alone.
+        LVHITTESTINFO hit{};
+        hit.pt = reinterpret_cast<const NMITEMACTIVATE*>(lp)->ptAction;
+        if (ListView_SubItemHitTest(header->hwndFrom, &hit) >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
+          lbEffectsClick();
+      }
+      return TRUE;
+    }
+    case WM_CTLCOLORSTATIC:
+      // Every text and box except the link lies on a page.
+      SetBkMode(reinterpret_cast<HDC>(wp), TRANSPARENT);
+      return reinterpret_cast<INT_PTR>(PageBrush());
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+      if (item->CtlID != IDC_PREVIEW) return FALSE;
+      win::PaintBitmap32(item->hDC, 0, 0, previewPixels_);
+      return TRUE;
+    }
+  }
+  return Dialog::DlgProc(msg, wp, lp);
+}
+
+}  // namespace gd

@@ -1,0 +1,124 @@
+// The screensaver's own settings dialog: the controls panel of the main window
+// in configuration mode, under an optional web banner strip. What it shows when
+// it closes is written to the user's store.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "draw/bitmap32.h"
+#include "package/records.h"
+#include "saver/settings/loaded_settings.h"
+#include "trans/effect_preview.h"
+#include "trans/effect_selection.h"
+#include "trans/memory_canvas.h"
+#include "trans/window_dispatcher.h"
+#include "winui/dialog.h"
+#include "winui/window.h"
+
+namespace gd {
+
+// The full client size, banner strip included.
+inline constexpr int kCfgBoxWidth = 513;
+inline constexpr int kCfgBoxHeight = 381;
+inline constexpr int kBannerStripHeight = 69;
+
+class ConfigDialog : public win::Dialog, private EffectList {
+ public:
+  struct Package {
+    LoadedSettings settings;
+    PackageTrailer info;
+    PackageTexts texts;
+    std::wstring programPath;
+  };
+
+  explicit ConfigDialog(Package package);
+  ~ConfigDialog() override;
+
+  // Builds the banner strip and the controls panel inside `mainWindow`, applies
+  // the interface language and fills the controls.
+  bool Open(HWND mainWindow);
+  // The main window's client height: shorter by the strip without a web banner.
+  int ClientHeight() const;
+  // Stops the preview, hides the main window and writes every stored value.
+  void FormClose();
+
+ protected:
+  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+
+ private:
+  // A canvas over the preview picture that repaints its control after each frame.
+  class PreviewCanvas : public Canvas {
+   public:
+    PreviewCanvas(Bitmap32& pixels, HWND& control) : memory_(pixels), control_(control) {}
+    void Draw(const Rect& to, const Bitmap32& src, const Rect& from) override;
+    void Capture(const Rect& area, Bitmap32& out) const override { memory_.Capture(area, out); }
+
+   private:
+    MemoryCanvas memory_;
+    HWND& control_;
+  };
+
+  static LRESULT CALLBACK BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self);
+  void RenameFormControls();
+  void FillControls();
+  void BuildBannerStrip();
+  void ShowPage(int page);
+  void SetPlaylistGroupHeight(int pixels);
+  // The colour the tab control paints its page body with (lighter than the
+  // dialog under a theme): the background of the texts and boxes on a page.
+  HBRUSH PageBrush();
+  LoadedSettings SettingsFromControls() const;
+
+  void rbSizeResizeClick();
+  void rbPosCenterClick();
+  void rbSequentialClick();
+  void cbExitKeyboardClick(int clicked);
+  void lbEffectsClick();
+  void tmrPreviewTransTimer();
+  void btnSelectAllClick();
+  void btnSelectNoneClick();
+  void btnPlaylistEditorClick();
+  void btnAboutClick();
+  void btnWebsiteClick();
+  void imgBannerClick();
+  void LinkClick();
+  void btnCloseClick();
+
+  // EffectList over the check list.
+  int EffectCount() const override;
+  bool IsEffectChecked(int item) const override;
+  void SetEffectChecked(int item, bool checked) override;
+
+  Package package_;
+  HWND main_ = nullptr;
+  HWND bannerStrip_ = nullptr;   // BannerPlaceHolderPanel, a child of the main window
+  HWND imgBanner_ = nullptr;     // PanelWebBanner with the banner picture
+  std::array<std::wstring, 5> pageCaptions_;
+  std::vector<int> tabPages_;    // the page shown by each tab
+  std::set<int> hiddenByRule_;   // controls that stay hidden on their page
+  int sizeTag_ = 0;
+  int positionTag_ = 0;
+  int orderTag_ = 0;
+  bool positionEnabled_ = false;
+  win::LinkStyle link_;
+  win::GdiObject<HBRUSH> pageBrush_;
+
+  Bitmap32 ImgPT1;
+  Bitmap32 ImgPT2;
+  Bitmap32 previewPixels_;  // what ImgPreviewTrans shows
+  HWND previewControl_ = nullptr;
+  WindowDispatcher dispatcher_;
+  PreviewCanvas canvas_{previewPixels_, previewControl_};
+  std::optional<EffectPreview> preview_;
+  bool closed_ = false;
+};
+
+}  // namespace gd

@@ -1,0 +1,36 @@
+// The exit banner: a borderless window with the banner picture and a small
+// close box, shown once after the screensaver's window has closed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "draw/bitmap32.h"
+#include "winui/window.h"
+
+namespace gd {
+
+class ExitWindow : public win::Window {
+ public:
+  static constexpr int kCloseSize = 21;
+  static constexpr int kCloseRight = 9;  // from the right edge
+  static constexpr int kCloseTop = 8;
+
+  // Shows the picture centred on the screen and returns when the window closes.
+  // A click on the banner opens `link` (when it is a web address) and closes.
+  void ShowModal(const Bitmap32& banner, const std::optional<std::string>& link);
+
+ protected:
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+ private:
+  RECT CloseBox() const;
+  void imgBannerClick();
+  void CloseClick();
+
+  Bitmap32 banner_;
+  std::optional<std::string> link_;
+  bool closed_ = false;
+};
+
+}  // namespace gd

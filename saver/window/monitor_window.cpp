@@ -1,0 +1,50 @@
+#include "saver/window/monitor_window.h"
+
+#include <vector>
+
+#include "winui/bitmap_paint.h"
+
+namespace gd {
+
+std::vector<RECT> MonitorRects() {
+  std::vector<RECT> rects;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR, HDC, LPRECT r, LPARAM data) -> BOOL {
+        reinterpret_cast<std::vector<RECT>*>(data)->push_back(*r);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&rects));
+  return rects;
+}
+
+bool MonitorWindow::Open(const RECT& area, HWND owner) {
+  const int w = area.right - area.left;
+  const int h = area.bottom - area.top;
+  surface_.SetSize(w, h, MakePixel(0, 0, 0));
+  if (!Create(L"GlimmerdeckMonitor", WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_POPUP, L"", area.left, area.top, w, h,
+              owner))
+    return false;
+  ShowWindow(Handle(), SW_SHOWNA);
+  return true;
+}
+
+LRESULT MonitorWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(Handle(), &ps);
+      win::PaintBitmap32(dc, 0, 0, surface_);
+      EndPaint(Handle(), &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      win::PaintBitmap32(reinterpret_cast<HDC>(wp), 0, 0, surface_);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+  }
+  return Window::WndProc(msg, wp, lp);
+}
+
+}  // namespace gd
