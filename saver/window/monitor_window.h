@@ -13,7 +13,8 @@ class MonitorWindow : public win::Window {
   Bitmap32& Surface() { return surface_; }
 
  protected:
-  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void OnPaint(HDC dc, const PAINTSTRUCT& paint) override;
+  bool OnEraseBackground(HDC) override { return true; }  // the surface covers everything
 
  private:
   Bitmap32 surface_;
