@@ -189,6 +189,10 @@ class RecordingDialog : public Dialog {
     calls.push_back("Timer " + std::to_string(id));
     if (!handleTimer) DefaultHandling();
   }
+  HBRUSH OnCtlColorStatic(HDC, HWND control) override {
+    calls.push_back("CtlColorStatic " + std::to_string(GetDlgCtrlID(control)));
+    return static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  }
 };
 
 TEST(DialogHandlers, AnswersGoThroughTheDialogResultAndUnhandledMessagesToTheManager) {
@@ -213,6 +217,17 @@ TEST(DialogHandlers, AnswersGoThroughTheDialogResultAndUnhandledMessagesToTheMan
     ASSERT_FALSE(dialog.calls.empty());
     EXPECT_EQ(dialog.calls.back(), "Timer 3");
   }
+  // A colour answer is the brush itself; a draw request no handler took is the manager's.
+  const auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(hwnd, DWLP_DLGPROC));
+  HDC dc = GetDC(hwnd);
+  EXPECT_EQ(procedure(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                      reinterpret_cast<LPARAM>(dialog.Item(IDC_TEST_LINK))),
+            reinterpret_cast<INT_PTR>(GetStockObject(GRAY_BRUSH)));
+  ReleaseDC(hwnd, dc);
+  EXPECT_EQ(dialog.calls.back(), "CtlColorStatic " + std::to_string(IDC_TEST_LINK));
+  DRAWITEMSTRUCT item{};
+  item.CtlID = IDC_TEST_BUTTON;
+  EXPECT_EQ(procedure(hwnd, WM_DRAWITEM, IDC_TEST_BUTTON, reinterpret_cast<LPARAM>(&item)), FALSE);
 }
 
 }  // namespace
