@@ -243,17 +243,6 @@ void ScreensaverWindow::Paint(HDC dc) {
 LRESULT ScreensaverWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (ScreenSaver && ScreenSaver->SwallowsMessage(msg, wp)) return 0;
   switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      Paint(dc);
-      EndPaint(Handle(), &ps);
-      if (SaverActive && !PreviewMode && !firstPaintReported_) {
-        firstPaintReported_ = true;
-        clock_.Report("first_paint");
-      }
-      return 0;
-    }
     case WM_PRINTCLIENT:
       Paint(reinterpret_cast<HDC>(wp));
       return 0;
@@ -263,52 +252,59 @@ LRESULT ScreensaverWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       Window::WndProc(msg, wp, lp & ~static_cast<LPARAM>(PRF_CLIENT));
       Paint(reinterpret_cast<HDC>(wp));
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_SETCURSOR:
-      if (SaverActive && !PreviewMode) {
-        SetCursor(cursorShown_ ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
-        return TRUE;
-      }
-      break;
-    case WM_TIMER:
-      if (wp == kStepTimerId) {
-        TimerTimer();
-        return 0;
-      }
-      if (wp == kPanelHideTimerId) {
-        PresPanelHideTimerTimer();
-        return 0;
-      }
-      if (wp == kGifTimerId) {
-        GifTimerTimer();
-        return 0;
-      }
-      break;
-    case WM_SYSCOMMAND:
-      if ((wp & 0xFFF0) == SC_MINIMIZE) {
-        ApplicationEventsMinimize();
-        if (SaverActive) return 0;
-      }
-      break;
-    case WM_SETFOCUS:
-      if (configDialog_ && configDialog_->Handle()) {
-        SetFocus(configDialog_->Handle());
-        return 0;
-      }
-      break;
-    case WM_CLOSE:
-      if (SaverActive) FormClose();
-      if (configDialog_) configDialog_->FormClose();
-      DestroyWindow(Handle());
-      return 0;
-    case WM_DESTROY:
-      FormDestroy();
-      ScreenSaver.reset();  // restores system keys, cursor and the display settings window
-      PostQuitMessage(0);
-      return 0;
   }
   return Window::WndProc(msg, wp, lp);
+}
+
+void ScreensaverWindow::OnPaint(HDC dc, const PAINTSTRUCT&) {
+  Paint(dc);
+  if (SaverActive && !PreviewMode && !firstPaintReported_) {
+    firstPaintReported_ = true;
+    clock_.Report("first_paint");
+  }
+}
+
+bool ScreensaverWindow::OnSetCursor(HWND under, int hitTest, UINT mouseMsg) {
+  if (!SaverActive || PreviewMode) return Window::OnSetCursor(under, hitTest, mouseMsg);
+  SetCursor(cursorShown_ ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
+  return true;
+}
+
+void ScreensaverWindow::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kStepTimerId:
+      return TimerTimer();
+    case kPanelHideTimerId:
+      return PresPanelHideTimerTimer();
+    case kGifTimerId:
+      return GifTimerTimer();
+  }
+  Window::OnTimer(id);
+}
+
+void ScreensaverWindow::OnSysCommand(UINT command) {
+  if (command == SC_MINIMIZE) {
+    ApplicationEventsMinimize();
+    if (SaverActive) return;
+  }
+  Window::OnSysCommand(command);
+}
+
+void ScreensaverWindow::OnSetFocus(HWND previous) {
+  if (!configDialog_ || !configDialog_->Handle()) return Window::OnSetFocus(previous);
+  SetFocus(configDialog_->Handle());
+}
+
+void ScreensaverWindow::OnClose() {
+  if (SaverActive) FormClose();
+  if (configDialog_) configDialog_->FormClose();
+  DestroyWindow(Handle());
+}
+
+void ScreensaverWindow::OnDestroy() {
+  FormDestroy();
+  ScreenSaver.reset();  // restores system keys, cursor and the display settings window
+  PostQuitMessage(0);
 }
 
 }  // namespace gd
