@@ -82,6 +82,15 @@ INT_PTR Dialog::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
       OnClose();
       return handled_ ? TRUE : FALSE;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+      return OnDrawItem(static_cast<int>(item.CtlID), item) && handled_ ? TRUE : FALSE;
+    }
+    case WM_CTLCOLORSTATIC: {
+      // The brush itself is the answer here, not DWLP_MSGRESULT.
+      HBRUSH brush = OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+      return handled_ ? reinterpret_cast<INT_PTR>(brush) : FALSE;
+    }
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
       return handled_ ? TRUE : FALSE;

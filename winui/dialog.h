@@ -45,6 +45,17 @@ class Dialog {
     return 0;
   }
   virtual void OnTimer(UINT_PTR /*id*/) { DefaultHandling(); }
+  // WM_DRAWITEM of an owner-drawn control; true when it was drawn.
+  virtual bool OnDrawItem(int /*id*/, const DRAWITEMSTRUCT& /*item*/) {
+    DefaultHandling();
+    return false;
+  }
+  // WM_CTLCOLORSTATIC: the brush a static control's background is painted with
+  // (the DC's colours set for its text); null for the system's.
+  virtual HBRUSH OnCtlColorStatic(HDC /*dc*/, HWND /*control*/) {
+    DefaultHandling();
+    return nullptr;
+  }
   // WM_CLOSE; the default lets the dialog manager turn it into IDCANCEL.
   virtual void OnClose() { DefaultHandling(); }
   // WM_DPICHANGED: the new DPI and the size the system suggests at it.

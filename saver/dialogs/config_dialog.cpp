@@ -470,36 +470,37 @@ void ConfigDialog::OnCommand(int id, int code) {
 
 INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (INT_PTR result = 0; link_.OnMessage(Handle(), msg, wp, lp, result)) return result;
-  switch (msg) {
-    case WM_TIMER:
-      if (wp == kPreviewTimer) OnPreviewTimer();
-      return TRUE;
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lp);
-      if (header->idFrom == IDC_PAGES && header->code == TCN_SELCHANGE) {
-        const int tab = TabCtrl_GetCurSel(header->hwndFrom);
-        if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[tab]);
-      } else if (header->idFrom == IDC_EFFECTS && header->code == NM_CLICK) {
-        // A click on an item, not on its check box alone.
-        LVHITTESTINFO hit{};
-        hit.pt = reinterpret_cast<const NMITEMACTIVATE*>(lp)->ptAction;
-        if (ListView_SubItemHitTest(header->hwndFrom, &hit) >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
-          OnEffectListChanged();
-      }
-      return TRUE;
-    }
-    case WM_CTLCOLORSTATIC:
-      // Every text and box except the link lies on a page.
-      SetBkMode(reinterpret_cast<HDC>(wp), TRANSPARENT);
-      return reinterpret_cast<INT_PTR>(PageBrush());
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-      if (item->CtlID != IDC_PREVIEW) return FALSE;
-      win::PaintBitmap32(item->hDC, 0, 0, previewPixels_);
-      return TRUE;
-    }
-  }
   return Dialog::DlgProc(msg, wp, lp);
+}
+
+void ConfigDialog::OnTimer(UINT_PTR id) {
+  if (id == kPreviewTimer) OnPreviewTimer();
+}
+
+LRESULT ConfigDialog::OnNotify(int id, NMHDR& header) {
+  if (id == IDC_PAGES && header.code == TCN_SELCHANGE) {
+    const int tab = TabCtrl_GetCurSel(header.hwndFrom);
+    if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[tab]);
+  } else if (id == IDC_EFFECTS && header.code == NM_CLICK) {
+    // A click on an item, not on its check box alone.
+    LVHITTESTINFO hit{};
+    hit.pt = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
+    if (ListView_SubItemHitTest(header.hwndFrom, &hit) >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
+      OnEffectListChanged();
+  }
+  return 0;
+}
+
+HBRUSH ConfigDialog::OnCtlColorStatic(HDC dc, HWND) {
+  // Every text and box except the link lies on a page.
+  SetBkMode(dc, TRANSPARENT);
+  return PageBrush();
+}
+
+bool ConfigDialog::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
+  if (id != IDC_PREVIEW) return Dialog::OnDrawItem(id, item);
+  win::PaintBitmap32(item.hDC, 0, 0, previewPixels_);
+  return true;
 }
 
 }  // namespace gd

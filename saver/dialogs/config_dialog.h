@@ -49,9 +49,14 @@ class ConfigDialog : public win::Dialog, private EffectList {
   void OnOwnerClose();
 
  protected:
+  // Gives the link its drawing and cursor first.
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
+  void OnTimer(UINT_PTR id) override;
+  LRESULT OnNotify(int id, NMHDR& header) override;
+  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
+  bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
 
  private:
   // A canvas over the preview picture that repaints its control after each frame.

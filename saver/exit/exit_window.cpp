@@ -49,49 +49,34 @@ void ExitWindow::OnCloseBox() {
   DestroyWindow(Handle());
 }
 
-LRESULT ExitWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      win::PaintBitmap32(dc, 0, 0, banner_);
-      // The close box: a framed square with a cross.
-      RECT box = CloseBox();
-      FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-      FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-      HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
-      {
-        win::SelectObjectScope select(dc, pen);
-        MoveToEx(dc, box.left + 5, box.top + 5, nullptr);
-        LineTo(dc, box.right - 5, box.bottom - 5);
-        MoveToEx(dc, box.right - 6, box.top + 5, nullptr);
-        LineTo(dc, box.left + 4, box.bottom - 5);
-      }
-      DeleteObject(pen);
-      EndPaint(Handle(), &ps);
-      return 0;
-    }
-    case WM_SETCURSOR: {
-      POINT p;
-      GetCursorPos(&p);
-      ScreenToClient(Handle(), &p);
-      const RECT box = CloseBox();
-      const bool hand = PtInRect(&box, p) || link_.has_value();
-      SetCursor(LoadCursor(nullptr, hand ? IDC_HAND : IDC_ARROW));
-      return TRUE;
-    }
-    case WM_LBUTTONUP: {
-      const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
-      const RECT box = CloseBox();
-      if (PtInRect(&box, p)) OnCloseBox();
-      else OnBannerClick();
-      return 0;
-    }
-    case WM_CLOSE:
-      OnCloseBox();
-      return 0;
-  }
-  return Window::WndProc(msg, wp, lp);
+void ExitWindow::OnPaint(HDC dc, const PAINTSTRUCT&) {
+  win::PaintBitmap32(dc, 0, 0, banner_);
+  // The close box: a framed square with a cross.
+  RECT box = CloseBox();
+  FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  win::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, RGB(0, 0, 0)));
+  win::SelectObjectScope select(dc, pen.Get());
+  MoveToEx(dc, box.left + 5, box.top + 5, nullptr);
+  LineTo(dc, box.right - 5, box.bottom - 5);
+  MoveToEx(dc, box.right - 6, box.top + 5, nullptr);
+  LineTo(dc, box.left + 4, box.bottom - 5);
+}
+
+bool ExitWindow::OnSetCursor(HWND, int, UINT) {
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(Handle(), &p);
+  const RECT box = CloseBox();
+  const bool hand = PtInRect(&box, p) || link_.has_value();
+  SetCursor(LoadCursor(nullptr, hand ? IDC_HAND : IDC_ARROW));
+  return true;
+}
+
+void ExitWindow::OnLButtonUp(POINT at, UINT) {
+  const RECT box = CloseBox();
+  if (PtInRect(&box, at)) OnCloseBox();
+  else OnBannerClick();
 }
 
 }  // namespace gd

@@ -21,7 +21,10 @@ class ExitWindow : public win::Window {
   void ShowModal(const Bitmap32& banner, const std::optional<std::string>& link);
 
  protected:
-  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void OnPaint(HDC dc, const PAINTSTRUCT& paint) override;
+  bool OnSetCursor(HWND under, int hitTest, UINT mouseMsg) override;
+  void OnLButtonUp(POINT at, UINT keys) override;
+  void OnClose() override { OnCloseBox(); }
 
  private:
   RECT CloseBox() const;

@@ -217,12 +217,9 @@ void PlaylistWindow::OnCommand(int id, int code) {
   }
 }
 
-INT_PTR PlaylistWindow::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_DRAWITEM) {
-    DrawPictureButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
-    return TRUE;
-  }
-  return Dialog::DlgProc(msg, wp, lp);
+bool PlaylistWindow::OnDrawItem(int, const DRAWITEMSTRUCT& item) {
+  DrawPictureButton(item);
+  return true;
 }
 
 }  // namespace gd

@@ -21,7 +21,7 @@ class PlaylistWindow : public win::Dialog {
   void SavePlaylist();
 
  protected:
-  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
 

@@ -29,22 +29,6 @@ bool MonitorWindow::Open(const RECT& area, HWND owner, const Bitmap32& picture) 
   return true;
 }
 
-LRESULT MonitorWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      win::PaintBitmap32(dc, 0, 0, *picture_);
-      EndPaint(Handle(), &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      win::PaintBitmap32(reinterpret_cast<HDC>(wp), 0, 0, *picture_);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-  }
-  return Window::WndProc(msg, wp, lp);
-}
+void MonitorWindow::OnPaint(HDC dc, const PAINTSTRUCT&) { win::PaintBitmap32(dc, 0, 0, *picture_); }
 
 }  // namespace gd

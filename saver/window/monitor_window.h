@@ -16,7 +16,8 @@ class MonitorWindow : public win::Window {
   bool Open(const RECT& area, HWND owner, const Bitmap32& picture);
 
  protected:
-  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void OnPaint(HDC dc, const PAINTSTRUCT& paint) override;
+  bool OnEraseBackground(HDC) override { return true; }  // the surface covers everything
 
  private:
   const Bitmap32* picture_ = nullptr;

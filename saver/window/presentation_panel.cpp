@@ -57,12 +57,9 @@ bool PresentationPanel::Contains(POINT p) const {
   return PtInRect(&r, p) != FALSE;
 }
 
-LRESULT PresentationPanel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_COMMAND && HIWORD(wp) == BN_CLICKED && onCommand_) {
-    onCommand_(static_cast<Command>(LOWORD(wp)));
-    return 0;
-  }
-  return Window::WndProc(msg, wp, lp);
+void PresentationPanel::OnCommand(int id, int code, HWND control) {
+  if (code != BN_CLICKED || !onCommand_) return Window::OnCommand(id, code, control);
+  onCommand_(static_cast<Command>(id));
 }
 
 }  // namespace gd

@@ -23,7 +23,7 @@ class PresentationPanel : public win::Window {
   bool Contains(POINT screenPoint) const;
 
  protected:
-  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void OnCommand(int id, int code, HWND control) override;
 
  private:
   std::function<void(Command)> onCommand_;

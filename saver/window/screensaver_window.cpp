@@ -178,14 +178,6 @@ void ScreensaverWindow::StopAllMedia() {
   if (music_) music_->Stop();
 }
 
-void ScreensaverWindow::OnDestroy() {
-  if (hotKeysRegistered_) {
-    UnregisterHotKey(Handle(), kHotKeyPrintScreen);
-    UnregisterHotKey(Handle(), kHotKeyCtrlAltPrintScreen);
-  }
-  DeleteSessionDataFile();
-}
-
 void ScreensaverWindow::OnMinimize() {
   if (!Shows()) return;
   ShowWindow(Handle(), SW_HIDE);
@@ -210,17 +202,6 @@ void ScreensaverWindow::Paint(HDC dc) {
 LRESULT ScreensaverWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (protocol_ && protocol_->SwallowsMessage(msg, wp)) return 0;
   switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      Paint(dc);
-      EndPaint(Handle(), &ps);
-      if (FillsScreen() && !firstPaintReported_) {
-        firstPaintReported_ = true;
-        clock_.Report("first_paint");
-      }
-      return 0;
-    }
     case WM_PRINTCLIENT:
       Paint(reinterpret_cast<HDC>(wp));
       return 0;
@@ -230,52 +211,66 @@ LRESULT ScreensaverWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       Window::WndProc(msg, wp, lp & ~static_cast<LPARAM>(PRF_CLIENT));
       Paint(reinterpret_cast<HDC>(wp));
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_SETCURSOR:
-      if (FillsScreen()) {
-        SetCursor(exit_ && exit_->CursorShown() ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
-        return TRUE;
-      }
-      break;
-    case WM_TIMER:
-      if (wp == kStepTimer) {
-        if (slideshow_) slideshow_->OnStepTimer();
-        return 0;
-      }
-      if (wp == kPanelHideTimer) {
-        if (exit_) exit_->OnPanelHideTimer();
-        return 0;
-      }
-      if (wp == kGifFrameTimer) {
-        if (slideshow_) slideshow_->OnGifFrameTimer();
-        return 0;
-      }
-      break;
-    case WM_SYSCOMMAND:
-      if ((wp & 0xFFF0) == SC_MINIMIZE) {
-        OnMinimize();
-        if (Shows()) return 0;
-      }
-      break;
-    case WM_SETFOCUS:
-      if (configDialog_ && configDialog_->Handle()) {
-        SetFocus(configDialog_->Handle());
-        return 0;
-      }
-      break;
-    case WM_CLOSE:
-      if (exit_) exit_->Close();
-      if (configDialog_) configDialog_->OnOwnerClose();
-      DestroyWindow(Handle());
-      return 0;
-    case WM_DESTROY:
-      OnDestroy();
-      protocol_.reset();  // restores system keys, cursor and the display settings window
-      PostQuitMessage(0);
-      return 0;
   }
   return Window::WndProc(msg, wp, lp);
+}
+
+void ScreensaverWindow::OnPaint(HDC dc, const PAINTSTRUCT&) {
+  Paint(dc);
+  if (FillsScreen() && !firstPaintReported_) {
+    firstPaintReported_ = true;
+    clock_.Report("first_paint");
+  }
+}
+
+bool ScreensaverWindow::OnSetCursor(HWND under, int hitTest, UINT mouseMsg) {
+  if (!FillsScreen()) return Window::OnSetCursor(under, hitTest, mouseMsg);
+  SetCursor(exit_ && exit_->CursorShown() ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
+  return true;
+}
+
+void ScreensaverWindow::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kStepTimer:
+      if (slideshow_) slideshow_->OnStepTimer();
+      return;
+    case kPanelHideTimer:
+      if (exit_) exit_->OnPanelHideTimer();
+      return;
+    case kGifFrameTimer:
+      if (slideshow_) slideshow_->OnGifFrameTimer();
+      return;
+  }
+  Window::OnTimer(id);
+}
+
+void ScreensaverWindow::OnSysCommand(UINT command) {
+  if (command == SC_MINIMIZE) {
+    OnMinimize();
+    if (Shows()) return;
+  }
+  Window::OnSysCommand(command);
+}
+
+void ScreensaverWindow::OnSetFocus(HWND previous) {
+  if (!configDialog_ || !configDialog_->Handle()) return Window::OnSetFocus(previous);
+  SetFocus(configDialog_->Handle());
+}
+
+void ScreensaverWindow::OnClose() {
+  if (exit_) exit_->Close();
+  if (configDialog_) configDialog_->OnOwnerClose();
+  DestroyWindow(Handle());
+}
+
+void ScreensaverWindow::OnDestroy() {
+  if (hotKeysRegistered_) {
+    UnregisterHotKey(Handle(), kHotKeyPrintScreen);
+    UnregisterHotKey(Handle(), kHotKeyCtrlAltPrintScreen);
+  }
+  DeleteSessionDataFile();
+  protocol_.reset();  // restores system keys, cursor and the display settings window
+  PostQuitMessage(0);
 }
 
 }  // namespace gd

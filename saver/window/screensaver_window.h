@@ -38,7 +38,16 @@ class ScreensaverWindow : public win::Window {
   bool PreTranslateMessage(const MSG& msg);
 
  protected:
+  // Lets the screensaver protocol swallow input first, and prints the picture.
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void OnPaint(HDC dc, const PAINTSTRUCT& paint) override;
+  bool OnEraseBackground(HDC) override { return true; }  // the picture covers everything
+  bool OnSetCursor(HWND under, int hitTest, UINT mouseMsg) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnSysCommand(UINT command) override;
+  void OnSetFocus(HWND previous) override;
+  void OnClose() override;
+  void OnDestroy() override;
 
  private:
   // What the window is for; decided once from the run request.
@@ -57,7 +66,6 @@ class ScreensaverWindow : public win::Window {
   void StopAllMedia();
   void Paint(HDC dc);
   void OnMinimize();
-  void OnDestroy();
 
   RunRequest request_;
   StartupClock clock_;

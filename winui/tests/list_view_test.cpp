@@ -86,6 +86,7 @@ TEST(ListView, CheckBoxesReportTicksButNotTheBoxesOfNewItems) {
   list.Select(0);
   PressKey(list.Handle(), VK_SPACE);
   EXPECT_TRUE(list.IsChecked(0));
+  ASSERT_FALSE(events.checks.empty());
   EXPECT_EQ(events.checks.back(), (std::pair<int, bool>{0, true}));
 }
 

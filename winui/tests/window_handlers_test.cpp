@@ -189,6 +189,10 @@ class RecordingDialog : public Dialog {
     calls.push_back("Timer " + std::to_string(id));
     if (!handleTimer) DefaultHandling();
   }
+  HBRUSH OnCtlColorStatic(HDC, HWND control) override {
+    calls.push_back("CtlColorStatic " + std::to_string(GetDlgCtrlID(control)));
+    return static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  }
 };
 
 TEST(DialogHandlers, AnswersGoThroughTheDialogResultAndUnhandledMessagesToTheManager) {
@@ -199,6 +203,7 @@ TEST(DialogHandlers, AnswersGoThroughTheDialogResultAndUnhandledMessagesToTheMan
   // A dialog procedure answers TRUE and leaves the real answer in DWLP_MSGRESULT,
   // which SendMessage returns.
   EXPECT_EQ(SendMessageW(hwnd, WM_NOTIFY, 9, reinterpret_cast<LPARAM>(&header)), 55);
+  ASSERT_FALSE(dialog.calls.empty());
   EXPECT_EQ(dialog.calls.back(), "Notify 9 " + std::to_string(static_cast<int>(TVN_SELCHANGEDW)));
 
   struct Case {
@@ -209,8 +214,20 @@ TEST(DialogHandlers, AnswersGoThroughTheDialogResultAndUnhandledMessagesToTheMan
     dialog.handleTimer = c.handle;
     const auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(hwnd, DWLP_DLGPROC));
     EXPECT_EQ(procedure(hwnd, WM_TIMER, 3, 0), c.procedureAnswer);
+    ASSERT_FALSE(dialog.calls.empty());
     EXPECT_EQ(dialog.calls.back(), "Timer 3");
   }
+  // A colour answer is the brush itself; a draw request no handler took is the manager's.
+  const auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(hwnd, DWLP_DLGPROC));
+  HDC dc = GetDC(hwnd);
+  EXPECT_EQ(procedure(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                      reinterpret_cast<LPARAM>(dialog.Item(IDC_TEST_LINK))),
+            reinterpret_cast<INT_PTR>(GetStockObject(GRAY_BRUSH)));
+  ReleaseDC(hwnd, dc);
+  EXPECT_EQ(dialog.calls.back(), "CtlColorStatic " + std::to_string(IDC_TEST_LINK));
+  DRAWITEMSTRUCT item{};
+  item.CtlID = IDC_TEST_BUTTON;
+  EXPECT_EQ(procedure(hwnd, WM_DRAWITEM, IDC_TEST_BUTTON, reinterpret_cast<LPARAM>(&item)), FALSE);
 }
 
 }  // namespace
