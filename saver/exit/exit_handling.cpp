@@ -4,13 +4,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "draw/bmp_encode.h"
 #include "draw/win/gdi_text.h"
 #include "draw/win/system_info.h"
 #include "media/picture_decoder.h"
+#include "package/ascii_case.h"
 #include "package/binary_file.h"
 #include "saver/exit/exit_window.h"
 #include "saver/exit/open_address.h"
@@ -192,8 +192,7 @@ void ScreensaverWindow::SetCurrentImageAsWallpaper() {
   const std::filesystem::path folder = GetAppDataFolder() / kOwnAppDataFolder;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path target = folder / L"Screen Saver Wallpaper.bmp";
-  std::string lower = extension;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = LowerAscii(extension);
   bool written = false;
   if (lower != ".bmp") {
     Bitmap32 picture;

@@ -3,12 +3,12 @@
 // transition, and the presentation commands.
 #include <windows.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "draw/adjust.h"
 #include "draw/gradient.h"
 #include "draw/placement.h"
+#include "package/ascii_case.h"
 #include "draw/win/gdi_text.h"
 #include "media/picture_decoder.h"
 #include "saver/slideshow/composition.h"
@@ -28,16 +28,11 @@ namespace gd {
 
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // Readers use at most the first five characters of an extension field.
 std::string ItemExtension(const ItemEntry& item) { return item.extension.substr(0, 5); }
 
 bool IsVideoExtension(const std::string& extension) {
-  const std::string ext = Upper(extension);
+  const std::string ext = UpperAscii(extension);
   return ext == ".ASF" || ext == ".WMV" || ext == ".AVI" || ext == ".MPEG" || ext == ".MPG";
 }
 
@@ -190,7 +185,7 @@ void ScreensaverWindow::LoadImage(int index, bool desktopStart) {
   if (settings_.RandomForEachImage && !settings_.DesktopAsBackground) PaintBackgroundNow(true);
   const auto& items = package_->Items();
   if (index >= static_cast<int>(items.size())) return;
-  const bool isGif = index >= 0 && Upper(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
+  const bool isGif = index >= 0 && UpperAscii(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
 
   Bitmap32 composed = Background;
   if (desktopStart) {
