@@ -67,7 +67,7 @@ bool ScreensaverWindow::DecodePicture(const std::string& file, Bitmap32& out, in
 }
 
 bool ScreensaverWindow::LoadBackgroundAndLogo() {
-  com_ = std::make_unique<ComScope>();
+  com_ = std::make_unique<win::ComScope>();
   tempFolder_ = TempFolder();
   const PackageTrailer& info = package_->Info();
   if (info.backgroundStoredSize > 0) {

@@ -13,7 +13,7 @@
 #include "saver/window/presentation_panel.h"
 #include "saver/settings/registry_store.h"
 #include "saver/app/temp_folder.h"
-#include "saver/settings/wide_text.h"
+#include "package/code_page_text.h"
 #include "trans/window_dispatcher.h"
 #include "trans/canvas.h"
 #include "winui/bitmap_paint.h"
@@ -146,7 +146,7 @@ bool ScreensaverWindow::ReadData(bool settingsOnly) {
   if (const auto store = RegistryStore::Open(SettingsKeyPath(name))) {
     if (!ApplyStoredSettings(*store, settings_)) return fail();
   }
-  name_ = Widen(name);
+  name_ = WideFromCodePage(name);
   SetWindowTextW(Handle(), name_.c_str());
   if (appWindow_) SetWindowTextW(appWindow_, name_.c_str());
   if (settingsOnly) return true;

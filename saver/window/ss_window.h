@@ -28,7 +28,9 @@
 namespace gd {
 
 class Canvas;
+namespace win {
 class ComScope;
+}  // namespace win
 class PresentationPanel;
 class WindowDispatcher;
 
@@ -129,7 +131,7 @@ class ScreensaverWindow : public win::Window {
   bool hotKeysRegistered_ = false;
 
   // Slideshow state (main thread only).
-  std::unique_ptr<ComScope> com_;
+  std::unique_ptr<win::ComScope> com_;
   std::mt19937 random_{std::random_device{}()};
   std::string tempFolder_;
   std::unique_ptr<SlideshowSequence> sequence_;
