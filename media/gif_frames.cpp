@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "media/picture_decoder.h"
 #include "win/com.h"
 
 namespace gd {
@@ -53,17 +54,7 @@ bool HasLoopExtension(IWICMetadataQueryReader* reader) {
 bool DecodePixels(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, Bitmap32& out) {
   UINT w = 0, h = 0;
   if (FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return false;
-  ComPtr<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(converter.Put())) ||
-      FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                   WICBitmapPaletteTypeCustom)))
-    return false;
-  Bitmap32 pixels(static_cast<int>(w), static_cast<int>(h));
-  const UINT stride = w * 4;
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, reinterpret_cast<BYTE*>(pixels.Pixels().data()))))
-    return false;
-  out = std::move(pixels);
-  return true;
+  return CopyBgraPixels(factory, frame, static_cast<int>(w), static_cast<int>(h), out);
 }
 
 }  // namespace

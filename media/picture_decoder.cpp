@@ -77,6 +77,11 @@ bool PictureFile::DecodeAt(SIZE size, Bitmap32& out) const {
       return false;
     source = scaler.Get();
   }
+  return CopyBgraPixels(factory.Get(), source, size.cx, size.cy, out);
+}
+
+bool CopyBgraPixels(IWICImagingFactory* factory, IWICBitmapSource* source, int width, int height, Bitmap32& out) {
+  if (width <= 0 || height <= 0) return false;
   ComPtr<IWICFormatConverter> converter;
   if (FAILED(factory->CreateFormatConverter(converter.Put())) ||
       FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
@@ -84,10 +89,10 @@ bool PictureFile::DecodeAt(SIZE size, Bitmap32& out) const {
     return false;
   // The copy takes its buffer size as 32 bits: a picture whose pixels need more
   // cannot be decoded whole, and its size must not wrap around into a small one.
-  const uint64_t stride = static_cast<uint64_t>(size.cx) * 4;
-  const uint64_t bufferSize = stride * static_cast<uint64_t>(size.cy);
+  const uint64_t stride = static_cast<uint64_t>(width) * 4;
+  const uint64_t bufferSize = stride * static_cast<uint64_t>(height);
   if (bufferSize > std::numeric_limits<UINT>::max()) return false;
-  Bitmap32 pixels(size.cx, size.cy);
+  Bitmap32 pixels(width, height);
   if (FAILED(converter->CopyPixels(nullptr, static_cast<UINT>(stride), static_cast<UINT>(bufferSize),
                                    reinterpret_cast<BYTE*>(pixels.Pixels().data()))))
     return false;

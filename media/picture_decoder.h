@@ -13,6 +13,7 @@
 
 struct IWICBitmapFrameDecode;
 struct IWICBitmapSource;
+struct IWICImagingFactory;
 
 namespace gd {
 
@@ -49,6 +50,11 @@ class PictureFile {
   int width_ = 0;
   int height_ = 0;
 };
+
+// Converts `source`, width x height, to BGRA pixels in `out` (unchanged on
+// failure); false when the system cannot, or the pixels need more than one copy
+// can take.
+bool CopyBgraPixels(IWICImagingFactory* factory, IWICBitmapSource* source, int width, int height, Bitmap32& out);
 
 // The size to decode a w x h picture at so it still covers cw x ch, keeping its
 // aspect ratio: the picture's own size when it is not larger.
