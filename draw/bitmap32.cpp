@@ -7,13 +7,10 @@
 
 namespace gd {
 
-using internal::Div255;
-
 Pixel32 BlendPixel(Pixel32 f, Pixel32 b, uint8_t master) {
   const uint32_t a = Div255(uint32_t{PixelAlpha(f)} * master);
   if (a == 0) return b;
   if (a == 255) return f;
-  using internal::ScaleLanes;
   // Red with blue, and green alone: each channel round(a * f / 255) + round((255 - a) * b / 255).
   const uint32_t rb = ScaleLanes(f & 0x00FF00FFu, a) + ScaleLanes(b & 0x00FF00FFu, 255 - a);
   const uint32_t g = ScaleLanes((f >> 8) & 0xFFu, a) + ScaleLanes((b >> 8) & 0xFFu, 255 - a);

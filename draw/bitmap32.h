@@ -97,8 +97,11 @@ class Bitmap32 {
   void DrawScaled(const Rect& to, const Bitmap32& src, const Rect& from);
   void DrawScaled(const Rect& to, const Bitmap32& src) { DrawScaled(to, src, src.Bounds()); }
 
-  // The canvas rectangle copy: `from` of src copied opaquely into `to`, stretched
-  // (nearest neighbour) when the two rectangles differ in size.
+  // The canvas rectangle copy: `from` of src copied opaquely into `to`, clipped to
+  // this picture, stretched (nearest neighbour, target pixel t of a rectangle dw
+  // wide taking source pixel from.left + t * sw / dw rounded down) when the two
+  // rectangles differ in size. Target pixels whose source pixel lies outside `src`
+  // are left alone.
   void StretchCopy(const Rect& to, const Bitmap32& src, const Rect& from);
 
   // Same size and same pixels; the drawing settings are not compared.

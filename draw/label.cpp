@@ -23,7 +23,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 void PaintCoverage(Bitmap32& target, int x, int y, const TextCoverage& coverage, Pixel32 colour) {
-  using internal::Div255;
   const Rect area = Rect{x, y, x + coverage.width, y + coverage.height}.Intersect(target.Bounds());
   const uint32_t cr = PixelRed(colour);
   const uint32_t cg = PixelGreen(colour);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "draw/bitmap32.h"
@@ -131,7 +132,33 @@ void Bitmap32::StretchCopy(const Rect& to, const Bitmap32& src, const Rect& from
     CopyRect(to.left, to.top, src, from);
     return;
   }
-  ScaleInto(*this, to, src, from, ScaleFilter::kNearest, DrawMode::kOpaque, 255);
+  if (to.IsEmpty() || from.IsEmpty()) return;
+  const Rect clip = to.Intersect(Bounds());
+  if (clip.IsEmpty()) return;
+  if (&src == this) {
+    const Bitmap32 copy = src;
+    StretchCopy(to, copy, from);
+    return;
+  }
+  // Unlike DrawScaled this samples at each target pixel's left/top edge, not its
+  // centre: the transitions' frames were made that way and must not shift by a
+  // pixel. The source column of each target column is worked out once for all
+  // rows (64-bit products: sizes up to the int range must not overflow); -1 where
+  // it falls outside the source.
+  std::vector<int> columns(static_cast<size_t>(clip.Width()));
+  for (int x = clip.left; x < clip.right; ++x) {
+    const int sx = from.left + static_cast<int>(int64_t{x - to.left} * from.Width() / to.Width());
+    columns[static_cast<size_t>(x - clip.left)] = sx >= 0 && sx < src.Width() ? sx : -1;
+  }
+  for (int y = clip.top; y < clip.bottom; ++y) {
+    const int sy = from.top + static_cast<int>(int64_t{y - to.top} * from.Height() / to.Height());
+    if (sy < 0 || sy >= src.Height()) continue;
+    Pixel32* out = Row(y) + clip.left;
+    const Pixel32* in = src.Row(sy);
+    for (size_t k = 0; k < columns.size(); ++k) {
+      if (columns[k] >= 0) out[k] = in[columns[k]];
+    }
+  }
 }
 
 }  // namespace gd

@@ -6,20 +6,14 @@
 
 #include <cstring>
 
+#include "media/picture_decoder.h"
+#include "win/com.h"
+
 namespace gd {
 
 namespace {
 
-template <typename T>
-struct ComRef {
-  T* p = nullptr;
-  ~ComRef() {
-    if (p) p->Release();
-  }
-  T** operator&() { return &p; }
-  T* operator->() const { return p; }
-  explicit operator bool() const { return p != nullptr; }
-};
+using win::ComPtr;
 
 struct Property {
   PROPVARIANT value;
@@ -60,58 +54,48 @@ bool HasLoopExtension(IWICMetadataQueryReader* reader) {
 bool DecodePixels(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, Bitmap32& out) {
   UINT w = 0, h = 0;
   if (FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return false;
-  ComRef<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(&converter)) ||
-      FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                   WICBitmapPaletteTypeCustom)))
-    return false;
-  Bitmap32 pixels(static_cast<int>(w), static_cast<int>(h));
-  const UINT stride = w * 4;
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, reinterpret_cast<BYTE*>(pixels.Pixels().data()))))
-    return false;
-  out = std::move(pixels);
-  return true;
+  return CopyBgraPixels(factory, frame, static_cast<int>(w), static_cast<int>(h), out);
 }
 
 }  // namespace
 
 std::optional<DecodedGif> ReadGifFrames(const std::wstring& path) {
-  ComRef<IWICImagingFactory> factory;
+  ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(&factory))))
+                              reinterpret_cast<void**>(factory.Put()))))
     return std::nullopt;
-  ComRef<IWICBitmapDecoder> decoder;
+  ComPtr<IWICBitmapDecoder> decoder;
   if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnLoad,
-                                                &decoder)))
+                                                decoder.Put())))
     return std::nullopt;
   UINT count = 0;
   if (FAILED(decoder->GetFrameCount(&count)) || count == 0) return std::nullopt;
 
   DecodedGif gif;
-  ComRef<IWICMetadataQueryReader> global;
-  decoder->GetMetadataQueryReader(&global);
-  gif.loops = HasLoopExtension(global.p);
+  ComPtr<IWICMetadataQueryReader> global;
+  decoder->GetMetadataQueryReader(global.Put());
+  gif.loops = HasLoopExtension(global.Get());
   for (UINT i = 0; i < count; ++i) {
-    ComRef<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICBitmapFrameDecode> frame;
     GifRawFrame raw;
-    if (FAILED(decoder->GetFrame(i, &frame)) || !DecodePixels(factory.p, frame.p, raw.pixels)) break;
-    ComRef<IWICMetadataQueryReader> meta;
-    frame->GetMetadataQueryReader(&meta);
-    raw.left = static_cast<int>(ReadNumber(meta.p, L"/imgdesc/Left").value_or(0));
-    raw.top = static_cast<int>(ReadNumber(meta.p, L"/imgdesc/Top").value_or(0));
-    if (const auto delay = ReadNumber(meta.p, L"/grctlext/Delay")) raw.delayMs = static_cast<int>(*delay) * 10;
-    const unsigned disposal = ReadNumber(meta.p, L"/grctlext/Disposal").value_or(0);
+    if (FAILED(decoder->GetFrame(i, frame.Put())) || !DecodePixels(factory.Get(), frame.Get(), raw.pixels)) break;
+    ComPtr<IWICMetadataQueryReader> meta;
+    frame->GetMetadataQueryReader(meta.Put());
+    raw.left = static_cast<int>(ReadNumber(meta.Get(), L"/imgdesc/Left").value_or(0));
+    raw.top = static_cast<int>(ReadNumber(meta.Get(), L"/imgdesc/Top").value_or(0));
+    if (const auto delay = ReadNumber(meta.Get(), L"/grctlext/Delay")) raw.delayMs = static_cast<int>(*delay) * 10;
+    const unsigned disposal = ReadNumber(meta.Get(), L"/grctlext/Disposal").value_or(0);
     raw.disposal = disposal == 2   ? GifDisposal::kRestoreBackground
                    : disposal == 3 ? GifDisposal::kRestorePrevious
                                    : GifDisposal::kKeep;
-    raw.transparent = ReadNumber(meta.p, L"/grctlext/TransparencyFlag").value_or(0) != 0;
+    raw.transparent = ReadNumber(meta.Get(), L"/grctlext/TransparencyFlag").value_or(0) != 0;
     gif.frames.push_back(std::move(raw));
   }
   if (gif.frames.empty()) return std::nullopt;
   // The logical screen, or frame 0's own size where the decoder does not say.
   const GifRawFrame& first = gif.frames.front();
-  gif.width = static_cast<int>(ReadNumber(global.p, L"/logscrdesc/Width").value_or(0));
-  gif.height = static_cast<int>(ReadNumber(global.p, L"/logscrdesc/Height").value_or(0));
+  gif.width = static_cast<int>(ReadNumber(global.Get(), L"/logscrdesc/Width").value_or(0));
+  gif.height = static_cast<int>(ReadNumber(global.Get(), L"/logscrdesc/Height").value_or(0));
   if (gif.width <= 0 || gif.height <= 0) {
     gif.width = first.left + first.pixels.Width();
     gif.height = first.top + first.pixels.Height();

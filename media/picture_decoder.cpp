@@ -12,22 +12,12 @@ namespace gd {
 
 namespace {
 
-// Releases a COM pointer at the end of a scope.
-template <typename T>
-struct ComPtr {
-  T* p = nullptr;
-  ~ComPtr() {
-    if (p) p->Release();
-  }
-  T** operator&() { return &p; }
-  T* operator->() const { return p; }
-  explicit operator bool() const { return p != nullptr; }
-};
+using win::ComPtr;
 
-IWICImagingFactory* Factory() {
-  IWICImagingFactory* factory = nullptr;
+ComPtr<IWICImagingFactory> Factory() {
+  ComPtr<IWICImagingFactory> factory;
   CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                   reinterpret_cast<void**>(&factory));
+                   reinterpret_cast<void**>(factory.Put()));
   return factory;
 }
 
@@ -43,21 +33,15 @@ SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
   return SIZE{std::max(sw, 1), std::max(sh, 1)};
 }
 
-ComScope::ComScope() { initialised_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
-ComScope::~ComScope() {
-  if (initialised_) CoUninitialize();
-}
-
 std::optional<PictureFile> PictureFile::Open(const std::wstring& path) {
-  ComPtr<IWICImagingFactory> factory;
-  factory.p = Factory();
+  const ComPtr<IWICImagingFactory> factory = Factory();
   if (!factory) return std::nullopt;
   ComPtr<IWICBitmapDecoder> decoder;
   if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
-                                                &decoder)))
+                                                decoder.Put())))
     return std::nullopt;
   PictureFile picture;
-  if (FAILED(decoder->GetFrame(0, &picture.frame_)) || !picture.frame_) return std::nullopt;
+  if (FAILED(decoder->GetFrame(0, picture.frame_.Put())) || !picture.frame_) return std::nullopt;
   UINT w = 0, h = 0;
   if (FAILED(picture.frame_->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
   picture.width_ = static_cast<int>(w);
@@ -65,52 +49,50 @@ std::optional<PictureFile> PictureFile::Open(const std::wstring& path) {
   return picture;
 }
 
-PictureFile::PictureFile(PictureFile&& o) noexcept : frame_(o.frame_), width_(o.width_), height_(o.height_) {
-  o.frame_ = nullptr;
-}
-
-PictureFile& PictureFile::operator=(PictureFile&& o) noexcept {
-  if (this != &o) {
-    if (frame_) frame_->Release();
-    frame_ = o.frame_;
-    width_ = o.width_;
-    height_ = o.height_;
-    o.frame_ = nullptr;
-  }
-  return *this;
-}
-
-PictureFile::~PictureFile() {
-  if (frame_) frame_->Release();
-}
+PictureFile::PictureFile() = default;
+PictureFile::PictureFile(PictureFile&&) noexcept = default;
+PictureFile& PictureFile::operator=(PictureFile&&) noexcept = default;
+PictureFile::~PictureFile() = default;
 
 bool PictureFile::Decode(Bitmap32& out, int coverWidth, int coverHeight) const {
+  return DecodeAt(CoveringDecodeSize(width_, height_, coverWidth, coverHeight), out);
+}
+
+bool PictureFile::DecodeStretched(Bitmap32& out, int width, int height) const {
+  if (width <= 0 || height <= 0) return false;
+  return DecodeAt(SIZE{width, height}, out);
+}
+
+bool PictureFile::DecodeAt(SIZE size, Bitmap32& out) const {
   if (!frame_) return false;
-  ComPtr<IWICImagingFactory> factory;
-  factory.p = Factory();
+  const ComPtr<IWICImagingFactory> factory = Factory();
   if (!factory) return false;
 
-  const SIZE size = CoveringDecodeSize(width_, height_, coverWidth, coverHeight);
-  IWICBitmapSource* source = frame_;
+  IWICBitmapSource* source = frame_.Get();
   ComPtr<IWICBitmapScaler> scaler;
   if (size.cx != width_ || size.cy != height_) {
-    if (FAILED(factory->CreateBitmapScaler(&scaler)) ||
-        FAILED(scaler->Initialize(frame_, static_cast<UINT>(size.cx), static_cast<UINT>(size.cy),
+    if (FAILED(factory->CreateBitmapScaler(scaler.Put())) ||
+        FAILED(scaler->Initialize(frame_.Get(), static_cast<UINT>(size.cx), static_cast<UINT>(size.cy),
                                   WICBitmapInterpolationModeFant)))
       return false;
-    source = scaler.p;
+    source = scaler.Get();
   }
+  return CopyBgraPixels(factory.Get(), source, size.cx, size.cy, out);
+}
+
+bool CopyBgraPixels(IWICImagingFactory* factory, IWICBitmapSource* source, int width, int height, Bitmap32& out) {
+  if (width <= 0 || height <= 0) return false;
   ComPtr<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(&converter)) ||
+  if (FAILED(factory->CreateFormatConverter(converter.Put())) ||
       FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom)))
     return false;
   // The copy takes its buffer size as 32 bits: a picture whose pixels need more
   // cannot be decoded whole, and its size must not wrap around into a small one.
-  const uint64_t stride = static_cast<uint64_t>(size.cx) * 4;
-  const uint64_t bufferSize = stride * static_cast<uint64_t>(size.cy);
+  const uint64_t stride = static_cast<uint64_t>(width) * 4;
+  const uint64_t bufferSize = stride * static_cast<uint64_t>(height);
   if (bufferSize > std::numeric_limits<UINT>::max()) return false;
-  Bitmap32 pixels(size.cx, size.cy);
+  Bitmap32 pixels(width, height);
   if (FAILED(converter->CopyPixels(nullptr, static_cast<UINT>(stride), static_cast<UINT>(bufferSize),
                                    reinterpret_cast<BYTE*>(pixels.Pixels().data()))))
     return false;

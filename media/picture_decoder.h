@@ -9,8 +9,11 @@
 #include <string>
 
 #include "draw/bitmap32.h"
+#include "win/com.h"
 
 struct IWICBitmapFrameDecode;
+struct IWICBitmapSource;
+struct IWICImagingFactory;
 
 namespace gd {
 
@@ -32,27 +35,29 @@ class PictureFile {
   // size), so a 24-megapixel photo is not decoded whole for a small screen.
   bool Decode(Bitmap32& out, int coverWidth = 0, int coverHeight = 0) const;
 
+  // Decodes frame 0 stretched (or squeezed) by the system's scaler to exactly
+  // width x height, aspect ratio not kept. The scaler works from the decoder's
+  // own reduced sizes, so a large photo is not decoded at full size for a small
+  // picture.
+  bool DecodeStretched(Bitmap32& out, int width, int height) const;
+
  private:
-  PictureFile() = default;
-  IWICBitmapFrameDecode* frame_ = nullptr;  // owned reference
+  PictureFile();
+  // Frame 0 at `size`, through the system's scaler when that differs from its own.
+  bool DecodeAt(SIZE size, Bitmap32& out) const;
+
+  win::ComPtr<IWICBitmapFrameDecode> frame_;
   int width_ = 0;
   int height_ = 0;
 };
 
+// Converts `source`, width x height, to BGRA pixels in `out` (unchanged on
+// failure); false when the system cannot, or the pixels need more than one copy
+// can take.
+bool CopyBgraPixels(IWICImagingFactory* factory, IWICBitmapSource* source, int width, int height, Bitmap32& out);
+
 // The size to decode a w x h picture at so it still covers cw x ch, keeping its
 // aspect ratio: the picture's own size when it is not larger.
 SIZE CoveringDecodeSize(int w, int h, int cw, int ch);
-
-// Initialises COM for the calling thread for as long as it lives.
-class ComScope {
- public:
-  ComScope();
-  ~ComScope();
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  bool initialised_ = false;
-};
 
 }  // namespace gd

@@ -2,32 +2,22 @@
 
 #include <algorithm>
 
+#include "package/ascii_case.h"
+
 namespace gd {
-
-std::string AsciiLower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-std::string AsciiUpper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 MemberList BuildMemberList(const std::string& defaultPath, const std::vector<std::string>& itemPaths,
                            const std::function<bool(const std::string&)>& fileExists) {
   MemberList list;
   const bool hasDefault = !defaultPath.empty() && fileExists(defaultPath);
-  if (hasDefault) list.paths.push_back(AsciiLower(defaultPath));
+  if (hasDefault) list.paths.push_back(LowerAscii(defaultPath));
 
   for (const std::string& path : itemPaths) {
     if (path.empty()) {
       list.indexOfItem.push_back(hasDefault ? 0 : -1);
       continue;
     }
-    const std::string lower = AsciiLower(path);
+    const std::string lower = LowerAscii(path);
     auto found = std::find(list.paths.begin(), list.paths.end(), lower);
     if (found == list.paths.end()) {
       list.paths.push_back(lower);

@@ -19,8 +19,4 @@ struct MemberList {
 MemberList BuildMemberList(const std::string& defaultPath, const std::vector<std::string>& itemPaths,
                            const std::function<bool(const std::string&)>& fileExists);
 
-// Lower case of single-byte text (ASCII letters; other bytes unchanged).
-std::string AsciiLower(std::string text);
-std::string AsciiUpper(std::string text);
-
 }  // namespace gd

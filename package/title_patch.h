@@ -12,12 +12,6 @@ namespace gd {
 inline constexpr std::u16string_view kTitlePlaceholder = u"My Screensaver                ";
 static_assert(kTitlePlaceholder.size() == 30);
 
-// Converts single-byte text of the system code page to UTF-16. On Windows this is
-// the active code page; elsewhere Windows-1252 (Latin-1 for the bytes it shares).
-std::u16string CodePageToUtf16(std::string_view text);
-// The other way; characters the code page lacks become "?".
-std::string Utf16ToCodePage(std::u16string_view text);
-
 // Replaces the placeholder string-table entry (length 30, then the placeholder's
 // UTF-16) in `stub` with the title: blanks trimmed, cut to
 // 30 characters, padded with spaces. Returns false (stub unchanged) when the

@@ -2,7 +2,7 @@
 // the Windows calls, so a folder named in letters the ANSI code page cannot hold
 // (a Cyrillic account name on a Western-European system) still works. The
 // package's own texts (title, web address, ...) are not paths: they stay
-// single-byte text of the system code page (package/title_patch.h).
+// single-byte text of the system code page (package/code_page_text.h).
 #pragma once
 
 #include <filesystem>

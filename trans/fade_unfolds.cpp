@@ -1,6 +1,6 @@
 #include "trans/fade_unfolds.h"
 
-#include "trans/blend.h"
+#include "draw/mix.h"
 #include "trans/piece_loop.h"
 #include "trans/rounding.h"
 #include "trans/trans_thread.h"
@@ -43,7 +43,7 @@ bool PaintFadeUnfoldFrame(TransitionThread& t, FadeUnfoldPieces& pieces) {
     t.SetRects(src, fade.FoldRect());
     // Only the window is painted, so only the buffer's window-sized corner matters.
     t.WorkPicture().CopyRect(src.left, src.top, t.OldPicture(), src);
-    BlendOver(t.WorkPicture(), src.left, src.top, fade.FadeBuffer(), {0, 0, src.Width(), src.Height()},
+    MixOver(t.WorkPicture(), src.left, src.top, fade.FadeBuffer(), {0, 0, src.Width(), src.Height()},
               255);
     t.PaintFromWork();
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "trans/blend.h"
+#include "draw/mix.h"
 #include "trans/trans_thread.h"
 
 namespace gd {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "win/bitmap_info.h"
+
 namespace gd {
 namespace {
 
@@ -22,17 +24,6 @@ class WindowDc {
   HDC dc_;
 };
 
-BITMAPINFO TopDownInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows, as Bitmap32 keeps them
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 }  // namespace
 
 void GdiCanvas::Draw(const Rect& to, const Bitmap32& src, const Rect& from) {
@@ -40,7 +31,7 @@ void GdiCanvas::Draw(const Rect& to, const Bitmap32& src, const Rect& from) {
   if (to.IsEmpty() || from.IsEmpty() || from.Intersect(src.Bounds()) != from) return;
   WindowDc dc(window_);
   // Hand GDI only the source rows, so the source origin needs no bottom-up flip.
-  const BITMAPINFO info = TopDownInfo(src.Width(), from.Height());
+  const BITMAPINFO info = win::TopDownBitmapInfo(src.Width(), from.Height());
   SetStretchBltMode(dc.Get(), COLORONCOLOR);
   StretchDIBits(dc.Get(), to.left, to.top, to.Width(), to.Height(), from.left, 0, from.Width(),
                 from.Height(), src.Row(from.top), &info, DIB_RGB_COLORS, SRCCOPY);
@@ -50,7 +41,7 @@ void GdiCanvas::Capture(const Rect& area, Bitmap32& out) const {
   out.SetSize(area.Width(), area.Height());
   if (out.Empty()) return;
   WindowDc dc(window_);
-  const BITMAPINFO info = TopDownInfo(out.Width(), out.Height());
+  const BITMAPINFO info = win::TopDownBitmapInfo(out.Width(), out.Height());
   void* bits = nullptr;
   HBITMAP section = CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (section == nullptr) throw std::runtime_error("no DIB section");

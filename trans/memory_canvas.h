@@ -16,8 +16,4 @@ class MemoryCanvas : public Canvas {
   Bitmap32& pixels_;
 };
 
-// Nearest-neighbour stretch of `from` of `src` onto `to` of `dst`, clipped to `dst`.
-// Belongs with the scaling code in draw/; kept here until that lands.
-void StretchCopyNearest(Bitmap32& dst, const Rect& to, const Bitmap32& src, const Rect& from);
-
 }  // namespace gd

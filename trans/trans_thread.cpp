@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "trans/effect_catalogue.h"
-#include "trans/effect_dispatch.h"
 #include "trans/transition_state.h"
 
 namespace gd {
@@ -59,7 +58,7 @@ void TransitionThread::Execute() {
   TransitionBusy.store(false, std::memory_order_release);
 }
 
-void TransitionThread::PlayEffect() { PlayEffectFamily(*this, effect_); }
+void TransitionThread::PlayEffect() { gd::PlayEffect(*this, effect_); }
 
 void TransitionThread::Paint(const Bitmap32& picture) {
   // An empty copy changes nothing; skipping it saves a round trip to the main thread.

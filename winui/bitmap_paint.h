@@ -4,11 +4,9 @@
 #include <windows.h>
 
 #include "draw/bitmap32.h"
+#include "win/bitmap_info.h"
 
 namespace gd::win {
-
-// A 32-bit picture description with rows top-down, as Bitmap32 and our DIB sections keep them.
-BITMAPINFO TopDownBitmapInfo(int width, int height);
 
 // Copies the picture unscaled with its top-left corner at (x, y).
 void PaintBitmap32(HDC dc, int x, int y, const Bitmap32& picture);

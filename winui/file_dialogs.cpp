@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "package/utf8_text.h"
+#include "win/com.h"
 #include "winui/message_guard.h"
 
 namespace gd::win {
@@ -61,20 +62,6 @@ int CALLBACK FolderBrowserProc(HWND dialog, UINT msg, LPARAM, LPARAM start) {
   if (msg == BFFM_INITIALIZED && start) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
   return 0;
 }
-
-// COM for the calling thread while the folder browser is open (its new style needs it).
-class ComScope {
- public:
-  ComScope() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComScope() {
-    if (initialized_) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  bool initialized_;
-};
 
 }  // namespace
 
@@ -148,7 +135,7 @@ std::optional<std::string> SaveFile(const SaveFileArgs& args) {
 }
 
 std::optional<std::string> BrowseForFolder(HWND owner, std::string_view title, std::string_view start) {
-  const ComScope com;
+  const ComScope com;  // the folder browser's new style needs COM on this thread
   const std::wstring caption = WideFromUtf8(title);
   const std::wstring startFolder = WideFromUtf8(start);
   BROWSEINFOW browse{};

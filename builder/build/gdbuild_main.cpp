@@ -1,6 +1,5 @@
 // gdbuild <project file> [--out <path>] [--setup]: builds a project into a
 // screensaver or setup package without any window, for scripts and servers.
-#include <objbase.h>
 #include <windows.h>
 
 #include <iostream>
@@ -11,18 +10,10 @@
 #include "builder/build/wic_picture_loader.h"
 #include "builder/project/languages.h"
 #include "draw/win/system_info.h"
+#include "win/com.h"
+#include "win/system_folders.h"
 
 namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (n == 0) return {};
-    if (n < buffer.size()) return std::filesystem::path(buffer.substr(0, n)).parent_path();
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 std::filesystem::path TempFolder() {
   wchar_t buffer[MAX_PATH + 1];
@@ -42,14 +33,6 @@ struct Utf8Console {
   UINT previous;
 };
 
-struct ComApartment {
-  ComApartment() : ok(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (ok) CoUninitialize();
-  }
-  bool ok;
-};
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -60,10 +43,10 @@ int wmain(int argc, wchar_t** argv) {
     return gd::kHeadlessProjectUnreadable;
   }
   const Utf8Console console;
-  const ComApartment com;
+  const gd::win::ComScope com;
   const gd::WicPictureLoader pictures;
   gd::BuildEnvironment env;
-  env.builderFolder = ProgramFolder();
+  env.builderFolder = gd::win::ProgramPath().parent_path();
   env.tempFolder = TempFolder();
   env.languagesFolder = gd::LanguagesFolder(false, env.builderFolder, gd::GetAppDataFolder());
   env.pictures = &pictures;

@@ -3,7 +3,7 @@
 #include <array>
 #include <filesystem>
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 #include "builder/project/effect_selection.h"
 #include "builder/project/project_pages.h"
 #include "package/settings_table.h"

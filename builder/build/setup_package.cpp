@@ -5,7 +5,7 @@
 #include "builder/build/package_settings.h"
 #include "builder/project/project_pages.h"
 #include "package/package_writer.h"
-#include "package/title_patch.h"
+#include "package/code_page_text.h"
 #include "package/utf8_text.h"
 
 namespace gd {

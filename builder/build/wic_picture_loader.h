@@ -1,5 +1,6 @@
-// Pictures decoded and stretched by the Windows Imaging Component. The caller
-// has initialised COM on this thread.
+// The build's pictures decoded and stretched by the Windows Imaging Component,
+// through the media decoder the runtime uses too. The caller has initialised COM
+// on this thread.
 #pragma once
 
 #include "builder/build/picture_loader.h"

@@ -8,7 +8,7 @@
 #include "builder/build/preview_picture.h"
 #include "builder/build/setup_package.h"
 #include "builder/project/stored_path.h"
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 #include "builder/project/language_export.h"
 #include "builder/project/project_pages.h"
 #include "package/member_list.h"
@@ -125,7 +125,7 @@ class PackageBuild {
 
     writer.BeginSounds(static_cast<int32_t>(sounds.paths.size()));
     for (const auto& path : sounds.paths)
-      writer.AddSound(AsciiUpper(LowerExtension(path)), ReadMember(kErrorLoadingSound, path));
+      writer.AddSound(UpperAscii(LowerExtension(path)), ReadMember(kErrorLoadingSound, path));
     writer.EndSounds();
 
     if (!project_.backgroundFile.empty() && FileExists(project_.backgroundFile)) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 
 namespace gd {
 

@@ -1,6 +1,6 @@
 #include "builder/project/language_export.h"
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 #include "builder/project/ini_file.h"
 #include "builder/project/stored_path.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 #include "builder/project/project_record.h"
 #include "package/utf8_text.h"
 

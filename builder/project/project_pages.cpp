@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 #include "builder/project/effect_selection.h"
 #include "builder/project/property_table.h"
 

@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 #include "builder/project/item_cutter.h"
 #include "builder/project/project_file.h"
 #include "builder/project/property_table.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 #include "builder/project/project_file.h"
 #include "builder/project/property_table.h"
 #include "builder/project/value_codec.h"

@@ -1,6 +1,6 @@
 #include "builder/project/stored_path.h"
 
-#include "package/title_patch.h"
+#include "package/code_page_text.h"
 #include "package/utf8_text.h"
 
 namespace gd {

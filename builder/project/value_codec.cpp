@@ -1,6 +1,6 @@
 #include "builder/project/value_codec.h"
 
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 
 namespace gd {
 

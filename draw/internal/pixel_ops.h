@@ -5,20 +5,9 @@
 #include <cstdint>
 
 #include "draw/bitmap32.h"
+#include "draw/pixel_math.h"
 
 namespace gd::internal {
-
-// round(x / 255) for x in 0..255*255, exactly.
-constexpr uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
-
-// round(x * a / 255) for the two 8-bit channels of x in bits 0..7 and 16..23 at once
-// (the other bits zero), exactly: each 16-bit lane holds a product of at most
-// 255 * 255 and the rounding carries never cross into the other lane.
-constexpr uint32_t ScaleLanes(uint32_t x, uint32_t a) {
-  uint32_t t = x * a + 0x00800080u;
-  t += (t >> 8) & 0x00FF00FFu;
-  return (t >> 8) & 0x00FF00FFu;
-}
 
 // Combines a row of `n` source pixels into the target row by a draw mode.
 void CombineRow(Pixel32* dst, const Pixel32* src, size_t n, DrawMode mode, uint8_t master);

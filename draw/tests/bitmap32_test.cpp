@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "draw/tests/print_bitmap.h"
 
 namespace gd {
@@ -210,6 +212,34 @@ TEST(Bitmap32, StretchCopySmearsOneColumn) {
     EXPECT_EQ(dst.At(x, 3), 8u);
   }
   EXPECT_EQ(dst.At(2, 0), 0u);
+}
+
+TEST(Bitmap32, StretchCopySamplesAtTheTargetPixelsLeadingEdge) {
+  // A 4x1 row of 0..3 copied into rectangles of other widths: the source column
+  // of target column t is t * 4 / width rounded down (never the centre sample).
+  Bitmap32 src(4, 1);
+  for (int x = 0; x < 4; ++x) src.Set(x, 0, static_cast<Pixel32>(x));
+  struct Case {
+    Rect to;
+    std::vector<Pixel32> row;  // the target row 0, 9 where nothing is drawn
+  };
+  const Case cases[] = {
+      {{0, 0, 2, 1}, {0, 2, 9, 9, 9, 9}},
+      {{0, 0, 3, 1}, {0, 1, 2, 9, 9, 9}},
+      {{1, 0, 7, 1}, {9, 0, 0, 1, 2, 2}},        // 6 wide, cut at the right edge
+      {{-2, 0, 6, 1}, {1, 1, 2, 2, 3, 3}},       // 8 wide, starting off the picture
+      {{0, 0, 6, 1}, {0, 0, 1, 2, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    Bitmap32 dst(6, 1, 9);
+    dst.StretchCopy(c.to, src, src.Bounds());
+    std::vector<Pixel32> row(dst.Row(0), dst.Row(0) + 6);
+    EXPECT_EQ(row, c.row) << c.to.left << ".." << c.to.right;
+  }
+  // A source rectangle reaching beyond the source leaves those target pixels alone.
+  Bitmap32 dst(4, 1, 9);
+  dst.StretchCopy({0, 0, 4, 1}, src, {2, 0, 6, 1});
+  EXPECT_EQ(std::vector<Pixel32>(dst.Row(0), dst.Row(0) + 4), (std::vector<Pixel32>{2, 3, 9, 9}));
 }
 
 TEST(Bitmap32, SettingsAreCopiedButNotCompared) {

@@ -14,6 +14,7 @@
 
 #include "draw/bitmap32.h"
 #include "draw/region.h"
+#include "win/bitmap_info.h"
 
 namespace gd {
 namespace {
@@ -269,13 +270,7 @@ TEST(RegionGdi, Combinations) {
 // including shapes that hang off the bitmap.
 TEST(RegionGdi, FilledPixelsAgree) {
   const int W = 64, H = 48;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = W;
-  bi.bmiHeader.biHeight = -H;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO bi = win::TopDownBitmapInfo(W, H);
   void* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);

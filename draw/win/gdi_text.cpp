@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "package/code_page_text.h"
+#include "win/bitmap_info.h"
+
 namespace gd {
 namespace {
 
@@ -12,13 +15,7 @@ constexpr UINT kTextFlags = DT_LEFT | DT_TOP | DT_NOPREFIX;
 class Canvas {
  public:
   Canvas(HDC dc, int w, int h) : dc_(dc), w_(w), h_(h) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO bi = win::TopDownBitmapInfo(w, h);
     dib_ = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits_, nullptr, 0);
     if (dib_ == nullptr) return;
     old_ = SelectObject(dc, dib_);
@@ -60,14 +57,6 @@ class Canvas {
 
 }  // namespace
 
-std::wstring WidenAnsi(std::string_view text) {
-  if (text.empty()) return {};
-  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(std::max(n, 0)), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-  return out;
-}
-
 GdiTextRenderer::GdiTextRenderer() : dc_(CreateCompatibleDC(nullptr)) {
   if (dc_ != nullptr) original_font_ = GetCurrentObject(dc_, OBJ_FONT);
 }
@@ -95,7 +84,7 @@ void GdiTextRenderer::SetFont(const LabelFont& font) {
   lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   lf.lfQuality = font.antialias ? ANTIALIASED_QUALITY : DEFAULT_QUALITY;
   lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  const std::wstring face = WidenAnsi(font.name);
+  const std::wstring face = WideFromCodePage(font.name);
   wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   HFONT f = CreateFontIndirectW(&lf);
   if (f == nullptr) return;
@@ -106,7 +95,7 @@ void GdiTextRenderer::SetFont(const LabelFont& font) {
 
 Size GdiTextRenderer::MeasureBlock(std::string_view text) {
   if (dc_ == nullptr) return {};
-  const std::wstring w = WidenAnsi(text);
+  const std::wstring w = WideFromCodePage(text);
   SIZE whole{};
   GetTextExtentPoint32W(dc_, w.c_str(), static_cast<int>(w.size()), &whole);
   RECT r{0, 0, whole.cx, whole.cy};
@@ -122,7 +111,7 @@ int GdiTextRenderer::LineHeight() {
 
 TextCoverage GdiTextRenderer::Render(std::string_view text, bool block) {
   if (dc_ == nullptr) return {};
-  const std::wstring w = WidenAnsi(text);
+  const std::wstring w = WideFromCodePage(text);
   Size size;
   if (block) {
     size = MeasureBlock(text);

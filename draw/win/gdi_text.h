@@ -40,7 +40,4 @@ Color ResolveSystemColor(Color c);
 // DrawLabel with GDI text and resolved colours: what the programs call.
 Rect DrawLabel(Bitmap32& target, const LabelStyle& label, bool measure_only);
 
-// 8-bit text in the system's code page, widened for the W functions.
-std::wstring WidenAnsi(std::string_view text);
-
 }  // namespace gd

@@ -16,7 +16,7 @@ std::wstring Fixture(const std::string& name) {
 }
 
 class GifFrames : public ::testing::Test {
-  ComScope com_;
+  win::ComScope com_;
 };
 
 TEST_F(GifFrames, FramesCarryTheirDelaysOffsetsAndLooping) {

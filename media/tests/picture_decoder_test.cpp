@@ -26,7 +26,7 @@ bool Near(Pixel32 p, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int tolerance) 
 }
 
 class PictureDecoder : public ::testing::Test {
-  ComScope com_;
+  win::ComScope com_;
 };
 
 TEST_F(PictureDecoder, EveryFormatDecodesToItsPixels) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "draw/bmp_encode.h"
+#include "package/ascii_case.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"
 #include "package/title_patch.h"
@@ -54,7 +55,7 @@ gd::MemberData ReadFile(const std::string& path) {
 }
 
 std::string LowerExtension(const std::string& path) {
-  return gd::AsciiLower(std::filesystem::path(path).extension().string());
+  return gd::LowerAscii(std::filesystem::path(path).extension().string());
 }
 
 // A black 152 x 112 BMP: the monitor preview picture.
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
       for (const auto& path : o.sounds) {
         const auto data = ReadFile(path);
         if (!data) throw gd::PackageWriteError("cannot read " + path);
-        w.AddSound(gd::AsciiUpper(std::filesystem::path(path).extension().string()), *data);
+        w.AddSound(gd::UpperAscii(std::filesystem::path(path).extension().string()), *data);
       }
       w.EndSounds();
       if (!o.background.empty()) {

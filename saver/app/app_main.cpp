@@ -9,21 +9,10 @@
 #include "saver/app/run_mode.h"
 #include "saver/window/screensaver_window.h"
 #include "saver/app/startup_clock.h"
+#include "win/system_folders.h"
 #include "winui/dialog.h"
 
 namespace {
-
-std::wstring OwnProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n < path.size()) {
-      path.resize(n);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
 
 std::vector<std::string> Arguments() {
   int count = 0;
@@ -38,7 +27,7 @@ std::vector<std::string> Arguments() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const gd::StartupClock clock;
-  const std::wstring program = OwnProgramPath();
+  const std::wstring program = gd::win::ProgramPath().wstring();
   const gd::RunRequest request = gd::DecideRunMode(gd::Utf8FromWide(program), Arguments());
 
   gd::ScreensaverWindow window(request, program, clock);

@@ -1,7 +1,8 @@
 #include "saver/app/run_mode.h"
 
-#include <cctype>
 #include <charconv>
+
+#include "package/ascii_case.h"
 
 namespace gd {
 
@@ -9,9 +10,7 @@ namespace {
 
 bool EndsWithExe(const std::string& path) {
   if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return ext == ".EXE";
+  return UpperAscii(std::string_view(path).substr(path.size() - 4)) == ".EXE";
 }
 
 // A decimal window handle; 0 when the text is not a whole non-negative number.
@@ -33,7 +32,7 @@ RunRequest DecideRunMode(const std::string& programPath, const std::vector<std::
   if (args.empty() || args[0].size() < 2) return request;  // configuration
 
   const std::string& first = args[0];
-  switch (std::toupper(static_cast<unsigned char>(first[1]))) {
+  switch (UpperAscii(first[1])) {
     case 'S':
       request.mode = RunMode::kScreensaver;
       return request;

@@ -53,7 +53,7 @@ int wmain(int argc, wchar_t** argv) {
   const int width = argc > 3 ? _wtoi(argv[2]) : 1920;
   const int height = argc > 3 ? _wtoi(argv[3]) : 1080;
   const int runs = argc > 4 ? _wtoi(argv[4]) : 5;
-  gd::ComScope com;
+  gd::win::ComScope com;
   gd::Bitmap32 background(width, height, gd::MakePixel(0, 0, 64));
   for (bool reduced : {true, false}) {
     std::vector<double> times;

@@ -6,7 +6,7 @@
 #include "saver/settings/language_table.h"
 #include "saver/exit/open_address.h"
 #include "saver/exit/web_address.h"
-#include "saver/settings/wide_text.h"
+#include "package/code_page_text.h"
 
 namespace gd {
 
@@ -22,14 +22,14 @@ AboutWindow::~AboutWindow() {
 }
 
 bool AboutWindow::OnInitDialog() {
-  SetWindowTextW(Handle(), Widen(Translate("About")).c_str());
-  SetText(IDOK, Widen(Translate("Close")));
-  if (!name_.empty()) SetText(IDC_ABOUT_TITLE, Widen(name_));
-  if (!authorText_.empty()) SetText(IDC_ABOUT_TEXT, Widen(authorText_));
+  SetWindowTextW(Handle(), WideFromCodePage(Translate("About")).c_str());
+  SetText(IDOK, WideFromCodePage(Translate("Close")));
+  if (!name_.empty()) SetText(IDC_ABOUT_TITLE, WideFromCodePage(name_));
+  if (!authorText_.empty()) SetText(IDC_ABOUT_TEXT, WideFromCodePage(authorText_));
   if (website_.empty()) {
     Show(IDC_ABOUT_LINK, false);
   } else {
-    SetText(IDC_ABOUT_LINK, Widen(website_));
+    SetText(IDC_ABOUT_LINK, WideFromCodePage(website_));
     link_.Attach(Item(IDC_ABOUT_LINK));
   }
 

@@ -13,7 +13,7 @@
 #include "saver/settings/registry_store.h"
 #include "saver/slideshow/slideshow_sequence.h"
 #include "saver/exit/web_address.h"
-#include "saver/settings/wide_text.h"
+#include "package/code_page_text.h"
 #include "trans/effect_catalogue.h"
 #include "trans/start_transition.h"
 #include "winui/bitmap_paint.h"
@@ -172,7 +172,7 @@ bool ConfigDialog::OnInitDialog() {
   column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
   ListView_InsertColumn(list, 0, &column);
   for (int i = 1; i <= kEffectCount; ++i) {
-    std::wstring name = Widen(Effect(i).name);
+    std::wstring name = WideFromCodePage(Effect(i).name);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
     item.iItem = i - 1;
@@ -206,7 +206,7 @@ bool ConfigDialog::OnInitDialog() {
 
 void ConfigDialog::TranslateControls() {
   for (const ControlText& text : kControlTexts) {
-    const std::wstring caption = Widen(Translate(text.key) + text.suffix);
+    const std::wstring caption = WideFromCodePage(Translate(text.key) + text.suffix);
     if (text.id < 0) pageCaptions_[text.id - kTab] = caption;
     else SetText(text.id, caption);
   }

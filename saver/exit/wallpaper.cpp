@@ -1,11 +1,11 @@
 #include "saver/exit/wallpaper.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "draw/bmp_encode.h"
 #include "draw/win/system_info.h"
+#include "package/ascii_case.h"
 #include "package/binary_file.h"
 #include "package/utf8_text.h"
 #include "saver/slideshow/slideshow.h"
@@ -33,8 +33,7 @@ void SetItemAsWallpaper(const ShowContext& show, const ItemEntry& item, HWND own
   const std::filesystem::path folder = GetAppDataFolder() / kOwnAppDataFolder;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path target = folder / L"Screen Saver Wallpaper.bmp";
-  std::string lower = extension;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = LowerAscii(extension);
   bool written = false;
   if (lower != ".bmp") {
     Bitmap32 picture;

@@ -9,7 +9,7 @@
 #include "saver/settings/language_table.h"
 #include "saver/music/playlist_store.h"
 #include "saver/settings/registry_store.h"
-#include "saver/settings/wide_text.h"
+#include "package/code_page_text.h"
 
 namespace gd {
 
@@ -68,12 +68,12 @@ void PlaylistWindow::SavePlaylist() {
 }
 
 bool PlaylistWindow::OnInitDialog() {
-  SetWindowTextW(Handle(), Widen(Translate("My Playlist")).c_str());
-  SetText(IDC_MELODY_ADD, Widen(Translate("Add")));
-  SetText(IDC_MELODY_DELETE, Widen(Translate("Remove")));
-  SetText(IDC_MELODY_DEL_ALL, Widen(Translate("Remove All")));
-  SetText(IDC_SOUND_PREVIEW, Widen(Translate("Sound Preview")));
-  SetText(IDOK, Widen(Translate("Close")));
+  SetWindowTextW(Handle(), WideFromCodePage(Translate("My Playlist")).c_str());
+  SetText(IDC_MELODY_ADD, WideFromCodePage(Translate("Add")));
+  SetText(IDC_MELODY_DELETE, WideFromCodePage(Translate("Remove")));
+  SetText(IDC_MELODY_DEL_ALL, WideFromCodePage(Translate("Remove All")));
+  SetText(IDC_SOUND_PREVIEW, WideFromCodePage(Translate("Sound Preview")));
+  SetText(IDOK, WideFromCodePage(Translate("Close")));
   FillList();
   return true;
 }
@@ -180,7 +180,7 @@ void PlaylistWindow::OnPlayMelody() {
   if (at < 0) return;
   const std::wstring file = WideFromUtf8(melodies_[at]);
   if (GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    MessageBoxW(Handle(), L"Specified file does not exist.", Widen(name_).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(Handle(), L"Specified file does not exist.", WideFromCodePage(name_).c_str(), MB_OK | MB_ICONERROR);
     return;
   }
   player_.Close();

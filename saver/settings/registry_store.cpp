@@ -2,20 +2,10 @@
 
 #include <vector>
 
-#include "package/title_patch.h"
+#include "package/code_page_text.h"
 #include "package/utf8_text.h"
 
 namespace gd {
-
-namespace {
-
-// Key paths carry the screensaver's title, single-byte text of the code page.
-std::wstring KeyPathText(const std::string& keyPath) {
-  const std::u16string wide = CodePageToUtf16(keyPath);
-  return std::wstring(wide.begin(), wide.end());
-}
-
-}  // namespace
 
 std::string SettingsKeyPath(const std::string& screensaverName) {
   return "Software\\Glimmerdeck\\" + screensaverName;
@@ -23,14 +13,14 @@ std::string SettingsKeyPath(const std::string& screensaverName) {
 
 std::optional<RegistryStore> RegistryStore::Open(const std::string& keyPath) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, KeyPathText(keyPath).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, WideFromCodePage(keyPath).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
     return std::nullopt;
   return RegistryStore(key);
 }
 
 std::optional<RegistryStore> RegistryStore::Create(const std::string& keyPath) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, KeyPathText(keyPath).c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE,
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, WideFromCodePage(keyPath).c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE,
                       nullptr, &key, nullptr) != ERROR_SUCCESS)
     return std::nullopt;
   return RegistryStore(key);

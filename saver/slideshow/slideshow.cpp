@@ -1,11 +1,11 @@
 #include "saver/slideshow/slideshow.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "draw/adjust.h"
 #include "draw/gradient.h"
 #include "draw/placement.h"
+#include "package/ascii_case.h"
 #include "draw/win/gdi_text.h"
 #include "media/picture_decoder.h"
 #include "package/utf8_text.h"
@@ -25,13 +25,8 @@ namespace gd {
 
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool IsVideoExtension(const std::string& extension) {
-  const std::string ext = Upper(extension);
+  const std::string ext = UpperAscii(extension);
   return ext == ".ASF" || ext == ".WMV" || ext == ".AVI" || ext == ".MPEG" || ext == ".MPG";
 }
 
@@ -236,7 +231,7 @@ void Slideshow::ShowItem(int index, bool desktopStart) {
   }
   const auto& items = show_.package->Items();
   if (index >= static_cast<int>(items.size())) return;
-  const bool isGif = index >= 0 && Upper(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
+  const bool isGif = index >= 0 && UpperAscii(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
 
   Bitmap32 composed = background_;
   if (desktopStart) {

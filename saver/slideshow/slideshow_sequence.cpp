@@ -1,17 +1,13 @@
 #include "saver/slideshow/slideshow_sequence.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
+
+#include "package/ascii_case.h"
 
 namespace gd {
 
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -22,7 +18,7 @@ TransitionChoice ChooseTransition(const std::string& defaultSelection, int32_t d
 }
 
 bool IsFlashExtension(const std::string& extension) {
-  const std::string ext = Upper(extension.substr(0, 5));
+  const std::string ext = UpperAscii(extension.substr(0, 5));
   return ext == ".SWF" || ext == ".FLA";
 }
 

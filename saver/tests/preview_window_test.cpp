@@ -14,6 +14,7 @@
 #include "draw/bmp_encode.h"
 #include "saver/window/screensaver_window.h"
 #include "saver/tests/screensaver_fixture.h"
+#include "win/bitmap_info.h"
 
 namespace gd {
 namespace {
@@ -47,13 +48,7 @@ struct ParentWindow {
 
 // The child's client area as printed by the system, 0x00RRGGBB per pixel.
 std::vector<uint32_t> PrintChild(HWND child, int w, int h) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = win::TopDownBitmapInfo(w, h);
   void* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

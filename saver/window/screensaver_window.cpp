@@ -11,7 +11,7 @@
 #include "saver/exit/exit_sequence.h"
 #include "saver/music/music_playback.h"
 #include "saver/settings/registry_store.h"
-#include "saver/settings/wide_text.h"
+#include "package/code_page_text.h"
 #include "saver/slideshow/slideshow.h"
 #include "saver/window/monitor_window.h"
 #include "saver/window/timer_ids.h"
@@ -123,7 +123,7 @@ bool ScreensaverWindow::ReadPackage() {
   if (const auto store = RegistryStore::Open(SettingsKeyPath(name))) {
     if (!ApplyStoredSettings(*store, show_.settings)) return PackageDamaged();
   }
-  show_.title = Widen(name);
+  show_.title = WideFromCodePage(name);
   SetWindowTextW(Handle(), show_.title.c_str());
   if (appWindow_) SetWindowTextW(appWindow_, show_.title.c_str());
   return true;
@@ -131,7 +131,7 @@ bool ScreensaverWindow::ReadPackage() {
 
 bool ScreensaverWindow::StartFullScreenShow() {
   if (!ReadPackage()) return false;
-  com_ = std::make_unique<ComScope>();
+  com_ = std::make_unique<win::ComScope>();
   show_.tempFolder = TempFolder();
   music_ = std::make_unique<MusicPlayback>(show_);
   slideshow_ = std::make_unique<Slideshow>(Handle(), show_, screens_, *music_, [this] { exit_->RetryFinish(); });

@@ -17,7 +17,9 @@
 
 namespace gd {
 
+namespace win {
 class ComScope;
+}  // namespace win
 class ConfigDialog;
 class ExitSequence;
 class MusicPlayback;
@@ -74,7 +76,7 @@ class ScreensaverWindow : public win::Window {
 
   std::unique_ptr<ScreenSaverProtocol> protocol_;
   ShowContext show_;
-  std::unique_ptr<ComScope> com_;
+  std::unique_ptr<win::ComScope> com_;
   HWND appWindow_ = nullptr;  // hidden tool window that owns the main window
   bool hotKeysRegistered_ = false;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "trans/blend.h"
+#include "draw/mix.h"
 #include "trans/fade_unfolds.h"
 #include "trans/tests/test_pictures.h"
 

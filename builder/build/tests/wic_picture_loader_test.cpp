@@ -1,22 +1,16 @@
 // WIC decodes and stretches a picture onto the size asked for.
 #include <gtest/gtest.h>
 
-#include <objbase.h>
-
 #include "builder/build/wic_picture_loader.h"
 #include "draw/bmp_encode.h"
 #include "package/tests/temp_dir.h"
+#include "win/com.h"
 
 namespace gd {
 namespace {
 
-struct Com {
-  Com() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  ~Com() { CoUninitialize(); }
-};
-
 TEST(WicPictureLoader, StretchesThePictureOverTheWholeSize) {
-  const Com com;
+  const win::ComScope com;
   testing::TempDir dir;
   Bitmap32 two(2, 1);
   two.Set(0, 0, MakePixel(255, 0, 0));
@@ -32,7 +26,7 @@ TEST(WicPictureLoader, StretchesThePictureOverTheWholeSize) {
 }
 
 TEST(WicPictureLoader, UndecodableOrMissingFilesGiveNothing) {
-  const Com com;
+  const win::ComScope com;
   testing::TempDir dir;
   testing::WriteAll(dir / "bad.jpg", {1, 2, 3, 4});
   EXPECT_FALSE(WicPictureLoader().LoadStretched(dir / "bad.jpg", 152, 112));

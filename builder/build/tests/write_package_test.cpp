@@ -5,6 +5,7 @@
 
 #include "builder/build/build_messages.h"
 #include "builder/build/tests/build_fixture.h"
+#include "package/ascii_case.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"
 
@@ -161,7 +162,7 @@ TEST(WritePackage, SharedMasksAndSoundsAreStoredOnceAndUnreadableOnesKeepTheirEn
   EXPECT_EQ(r->Sounds()[0].extension, ".WAV");
   // The lists hold their paths in lower case.
   EXPECT_EQ(f.messages,
-            std::vector<std::string>{"Error loading sound file " + AsciiLower((f.dir / "gone.wav").string())});
+            std::vector<std::string>{"Error loading sound file " + LowerAscii((f.dir / "gone.wav").string())});
 }
 
 TEST(WritePackage, UnreadableMembersGiveTheirMessageAndAnEmptyEntryAndTheBuildGoesOn) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "package/title_patch.h"
+#include "package/code_page_text.h"
 #include "package/utf8_text.h"
 
 namespace gd {

@@ -1,4 +1,4 @@
-#include "trans/blend.h"
+#include "draw/mix.h"
 
 #include <cstddef>
 
@@ -43,12 +43,7 @@ void MixPixels(Pixel32* out, const Pixel32* over, const Pixel32* under, size_t n
 
 }  // namespace
 
-void SetAlpha(Bitmap32& picture, uint8_t alpha) {
-  const Pixel32 a = static_cast<Pixel32>(alpha) << 24;
-  for (Pixel32& p : picture.Pixels()) p = (p & 0x00FFFFFFu) | a;
-}
-
-void BlendOver(Bitmap32& dst, int x, int y, const Bitmap32& src, const Rect& from, uint8_t master) {
+void MixOver(Bitmap32& dst, int x, int y, const Bitmap32& src, const Rect& from, uint8_t master) {
   const Rect s = from.Intersect(src.Bounds());
   const int dx = x - from.left;
   const int dy = y - from.top;

@@ -1,4 +1,4 @@
-#include "builder/project/ascii_case.h"
+#include "package/ascii_case.h"
 
 #include <algorithm>
 
@@ -11,6 +11,12 @@ bool SameNoCase(char a, char b) { return LowerAscii(a) == LowerAscii(b); }
 std::string LowerAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = LowerAscii(c);
+  return out;
+}
+
+std::string UpperAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = UpperAscii(c);
   return out;
 }
 
