@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "builder/build/build_messages.h"
+#include "builder/compile/build_messages.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/about_dialog.h"
 #include "builder/ui/frame_art.h"

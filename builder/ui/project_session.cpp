@@ -1,6 +1,6 @@
 #include "builder/ui/project_session.h"
 
-#include "builder/build/build_messages.h"
+#include "builder/compile/build_messages.h"
 #include "builder/project/project_file.h"
 #include "package/utf8_text.h"
 

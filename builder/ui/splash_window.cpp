@@ -1,6 +1,6 @@
 #include "builder/ui/splash_window.h"
 
-#include "builder/build/build_messages.h"
+#include "builder/compile/build_messages.h"
 #include "builder/ui/frame_fonts.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"

@@ -1,4 +1,4 @@
-#include "builder/build/stop_running_copy.h"
+#include "builder/compile/stop_running_copy.h"
 
 #include <windows.h>
 #include <tlhelp32.h>

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <vector>
 
-#include "builder/build/headless_build.h"
-#include "builder/build/stop_running_copy.h"
-#include "builder/build/wic_picture_loader.h"
+#include "builder/compile/headless_build.h"
+#include "builder/compile/stop_running_copy.h"
+#include "builder/compile/wic_picture_loader.h"
 #include "builder/project/languages.h"
 #include "draw/win/system_info.h"
 #include "win/com.h"

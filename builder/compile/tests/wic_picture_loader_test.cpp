@@ -1,7 +1,7 @@
 // WIC decodes and stretches a picture onto the size asked for.
 #include <gtest/gtest.h>
 
-#include "builder/build/wic_picture_loader.h"
+#include "builder/compile/wic_picture_loader.h"
 #include "draw/bmp_encode.h"
 #include "package/tests/temp_dir.h"
 #include "win/com.h"

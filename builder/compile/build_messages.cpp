@@ -1,6 +1,6 @@
-#include "builder/build/build_messages.h"
+#include "builder/compile/build_messages.h"
 
-#include "builder/build/build_job.h"
+#include "builder/compile/build_job.h"
 
 namespace gd {
 

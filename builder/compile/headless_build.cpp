@@ -1,8 +1,8 @@
-#include "builder/build/headless_build.h"
+#include "builder/compile/headless_build.h"
 
-#include "builder/build/build_messages.h"
+#include "builder/compile/build_messages.h"
 #include "builder/project/stored_path.h"
-#include "builder/build/write_package.h"
+#include "builder/compile/write_package.h"
 #include "builder/project/languages.h"
 #include "builder/project/project_file.h"
 #include "builder/project/project_pages.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "builder/build/package_settings.h"
-#include "builder/build/tests/build_fixture.h"
+#include "builder/compile/package_settings.h"
+#include "builder/compile/tests/build_fixture.h"
 #include "builder/project/effect_selection.h"
 #include "package/tests/setting_marks.h"
 

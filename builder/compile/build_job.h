@@ -7,7 +7,7 @@
 #include <string>
 
 #include "builder/project/project_record.h"
-#include "builder/build/picture_loader.h"
+#include "builder/compile/picture_loader.h"
 
 namespace gd {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/write_package.h"
+#include "builder/compile/write_package.h"
 #include "builder/project/project_pages.h"
 #include "package/binary_file.h"
 #include "package/package_writer.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "builder/build/build_job.h"
+#include "builder/compile/build_job.h"
 
 namespace gd {
 

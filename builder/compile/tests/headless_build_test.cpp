@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "builder/build/headless_build.h"
-#include "builder/build/tests/build_fixture.h"
+#include "builder/compile/headless_build.h"
+#include "builder/compile/tests/build_fixture.h"
 #include "builder/project/project_file.h"
 
 namespace gd {

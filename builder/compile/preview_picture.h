@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/package_settings.h"
-#include "builder/build/picture_loader.h"
+#include "builder/compile/package_settings.h"
+#include "builder/compile/picture_loader.h"
 
 namespace gd {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/write_package.h"
+#include "builder/compile/write_package.h"
 #include "builder/project/project_pages.h"
 #include "package/package_reader.h"
 #include "package/tests/temp_dir.h"

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "builder/build/tests/build_fixture.h"
+#include "builder/compile/tests/build_fixture.h"
 #include "package/byte_order.h"
 #include "package/setup_record.h"
-#include "builder/build/setup_package.h"
+#include "builder/compile/setup_package.h"
 
 namespace gd {
 namespace {

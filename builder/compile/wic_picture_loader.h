@@ -3,7 +3,7 @@
 // on this thread.
 #pragma once
 
-#include "builder/build/picture_loader.h"
+#include "builder/compile/picture_loader.h"
 
 namespace gd {
 

@@ -1,12 +1,12 @@
-#include "builder/build/write_package.h"
+#include "builder/compile/write_package.h"
 
 #include <limits>
 #include <optional>
 
-#include "builder/build/build_messages.h"
-#include "builder/build/package_settings.h"
-#include "builder/build/preview_picture.h"
-#include "builder/build/setup_package.h"
+#include "builder/compile/build_messages.h"
+#include "builder/compile/package_settings.h"
+#include "builder/compile/preview_picture.h"
+#include "builder/compile/setup_package.h"
 #include "builder/project/stored_path.h"
 #include "package/ascii_case.h"
 #include "builder/project/language_export.h"

@@ -3,8 +3,8 @@
 // targets, progress, work files).
 #include <gtest/gtest.h>
 
-#include "builder/build/build_messages.h"
-#include "builder/build/tests/build_fixture.h"
+#include "builder/compile/build_messages.h"
+#include "builder/compile/tests/build_fixture.h"
 #include "package/ascii_case.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"

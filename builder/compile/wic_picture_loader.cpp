@@ -1,4 +1,4 @@
-#include "builder/build/wic_picture_loader.h"
+#include "builder/compile/wic_picture_loader.h"
 
 #include "media/picture_decoder.h"
 

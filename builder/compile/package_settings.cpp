@@ -1,4 +1,4 @@
-#include "builder/build/package_settings.h"
+#include "builder/compile/package_settings.h"
 
 #include <array>
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "builder/build/build_job.h"
+#include "builder/compile/build_job.h"
 
 namespace gd {
 

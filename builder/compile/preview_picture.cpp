@@ -1,4 +1,4 @@
-#include "builder/build/preview_picture.h"
+#include "builder/compile/preview_picture.h"
 
 #include "builder/project/stored_path.h"
 #include "draw/bmp_encode.h"

@@ -1,8 +1,8 @@
-#include "builder/build/setup_package.h"
+#include "builder/compile/setup_package.h"
 
 #include <limits>
 
-#include "builder/build/package_settings.h"
+#include "builder/compile/package_settings.h"
 #include "builder/project/project_pages.h"
 #include "package/package_writer.h"
 #include "package/code_page_text.h"
