@@ -13,9 +13,9 @@
 #include "builder/ui/splash_window.h"
 #include "draw/win/system_info.h"
 #include "package/utf8_text.h"
-#include "saver/app/startup_clock.h"
+#include "win/startup_clock.h"
 #include "winui/control.h"
-#include "winui/dialog.h"
+#include "winui/message_loop.h"
 
 namespace {
 
@@ -97,12 +97,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   splash.reset();
   window.OpenFromCommandLine(Arguments());
 
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (window.TranslateShortcut(msg)) continue;
-    if (gd::win::RouteDialogMessage(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return gd::win::RunMessageLoop([&window](MSG& msg) { return window.TranslateShortcut(msg); });
 }

@@ -8,9 +8,9 @@
 #include "package/utf8_text.h"
 #include "saver/app/run_mode.h"
 #include "saver/window/screensaver_window.h"
-#include "saver/app/startup_clock.h"
+#include "win/startup_clock.h"
 #include "win/system_folders.h"
-#include "winui/dialog.h"
+#include "winui/message_loop.h"
 
 namespace {
 
@@ -40,12 +40,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   if (!running) return 1;
 
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (window.PreTranslateMessage(msg)) continue;
-    if (gd::win::RouteDialogMessage(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return gd::win::RunMessageLoop([&window](MSG& msg) { return window.PreTranslateMessage(msg); });
 }

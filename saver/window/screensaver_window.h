@@ -9,7 +9,7 @@
 #include <string>
 
 #include "saver/app/run_mode.h"
-#include "saver/app/startup_clock.h"
+#include "win/startup_clock.h"
 #include "saver/window/preview_picture.h"
 #include "saver/window/screen_surface.h"
 #include "saver/window/show_context.h"

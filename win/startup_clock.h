@@ -1,5 +1,5 @@
-// Measures the time from program entry to the first full-screen paint. When the
-// environment variable GD_STARTUP_TRACE names a file, the figure is appended to it.
+// Measures the time from program entry to a program's first paint (both programs).
+// When the environment variable GD_STARTUP_TRACE names a file, each figure is appended to it.
 #pragma once
 
 #include <windows.h>
