@@ -39,15 +39,17 @@ class MediaItems(unittest.TestCase):
         w = cls.work
         gdwine.make_picture(w / "blue.png", "xc:blue", "400x300")
         gdwine.make_picture(w / "white.png", "xc:white", "400x300")
-        # Three melodies of distinct lengths, so their unpacked files differ in size.
+        # Three melodies of distinct lengths, so their unpacked files differ in size. Each lasts long
+        # enough that the watcher, which walks the temporary folders between looks, sees it even on a
+        # loaded machine.
         cls.melodies = []
-        for i, seconds in enumerate((0.5, 0.7, 0.9)):
+        for i, seconds in enumerate((1.1, 1.3, 1.5)):
             path = w / f"melody{i}.wav"
             subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", "-b", "16", str(path), "synth", str(seconds),
                             "sine", str(440 + 110 * i)], check=True, timeout=60)
             cls.melodies.append(path)
         cls.sounds = []
-        for i, seconds in enumerate((0.2, 0.3)):
+        for i, seconds in enumerate((0.6, 0.8)):
             path = w / f"enter{i}.wav"
             subprocess.run(["sox", "-n", "-r", "11025", "-c", "1", "-b", "16", str(path), "synth", str(seconds),
                             "square", "880"], check=True, timeout=60)
@@ -133,8 +135,7 @@ class MediaItems(unittest.TestCase):
     def test_three_melodies_with_loop_play_in_order_and_start_again(self):
         proc = self.start("Loop Music", items=[self.work / "white.png"], music=self.melodies, seconds=60)
         sizes = [m.stat().st_size for m in self.melodies]
-        seen = self.file_sizes("SSSND", 5.5)
-        # 0.5 + 0.7 + 0.9 s a round: at least 0, 1, 2, 0, 1 in 5.5 s.
+        seen = self.file_sizes("SSSND", 60, until=lambda seen, size: len(seen) >= 5)
         self.assertGreaterEqual(len(seen), 5, seen)
         self.assertEqual(seen[:5], [sizes[0], sizes[1], sizes[2], sizes[0], sizes[1]])
         self.finish(proc)
@@ -142,7 +143,7 @@ class MediaItems(unittest.TestCase):
     def test_without_loop_the_music_ends_after_the_last_melody(self):
         proc = self.start("Once Music", items=[self.work / "white.png"], music=self.melodies, seconds=60, loop=False)
         sizes = [m.stat().st_size for m in self.melodies]
-        # Played through (on a loaded machine it may take longer than the 2.1 s of melodies) ...
+        # Played through (on a loaded machine it may take longer than the 3.9 s of melodies) ...
         seen = self.file_sizes("SSSND", 60, until=lambda seen, size: len(seen) >= len(sizes) and size is None)
         self.assertEqual(seen, sizes)
         self.assertEqual(self.temp_files(("SSSND",)), [], "the last melody's file is deleted at its end")
@@ -155,7 +156,7 @@ class MediaItems(unittest.TestCase):
                  (self.work / "blue.png", {"sound": self.sounds[1]})]
         proc = self.start("Enter Sounds", items=items, seconds=1)
         sizes = [s.stat().st_size for s in self.sounds]
-        seen = self.file_sizes("SSESND", 7)
+        seen = self.file_sizes("SSESND", 60, until=lambda seen, size: len(seen) >= 4)
         self.assertGreaterEqual(len(seen), 4, seen)
         self.assertEqual(seen[:4], [sizes[0], sizes[1], sizes[0], sizes[1]])
         self.finish(proc)
