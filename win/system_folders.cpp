@@ -28,4 +28,11 @@ std::filesystem::path ShellFolder(int csidl) {
   return std::filesystem::path(path);
 }
 
+std::filesystem::path SystemTempFolder() {
+  wchar_t path[MAX_PATH + 1] = {};
+  const DWORD n = GetTempPathW(MAX_PATH + 1, path);
+  if (n == 0 || n > MAX_PATH) return {};
+  return std::filesystem::path(std::wstring(path, n));
+}
+
 }  // namespace gd::win

@@ -14,4 +14,8 @@ std::filesystem::path ProgramPath();
 // current user, or an empty path when the shell cannot tell.
 std::filesystem::path ShellFolder(int csidl);
 
+// The system's temporary folder (TMP, then TEMP, then the user's profile),
+// ending in a separator; an empty path when the system cannot tell.
+std::filesystem::path SystemTempFolder();
+
 }  // namespace gd::win

@@ -16,9 +16,8 @@
 namespace {
 
 std::filesystem::path TempFolder() {
-  wchar_t buffer[MAX_PATH + 1];
-  const DWORD n = GetTempPathW(MAX_PATH + 1, buffer);
-  return n > 0 && n <= MAX_PATH ? std::filesystem::path(buffer) : std::filesystem::temp_directory_path();
+  const std::filesystem::path folder = gd::win::SystemTempFolder();
+  return folder.empty() ? std::filesystem::temp_directory_path() : folder;
 }
 
 // Paths are printed as UTF-8; a console shows them so only in its UTF-8 code page,

@@ -10,6 +10,7 @@
 #include "builder/ui/frame_ids.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"
+#include "win/system_folders.h"
 #include "winui/file_dialogs.h"
 
 namespace gd {
@@ -64,12 +65,6 @@ RECT WorkArea() {
   RECT area{0, 0, 1024, 768};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   return area;
-}
-
-std::wstring TempFolder() {
-  wchar_t folder[MAX_PATH + 1] = {};
-  const DWORD n = GetTempPathW(MAX_PATH + 1, folder);
-  return n > 0 && n <= MAX_PATH ? std::wstring(folder, n) : std::wstring();
 }
 
 }  // namespace
@@ -212,8 +207,8 @@ void MainWindow::OnClose() {
 }
 
 void MainWindow::OnDestroy() {
-  const std::wstring temp = TempFolder();
-  if (!temp.empty()) DeleteFileW((temp + kPreviewScreensaver).c_str());
+  const std::filesystem::path temp = win::SystemTempFolder();
+  if (!temp.empty()) DeleteFileW((temp / kPreviewScreensaver).c_str());
   PostQuitMessage(0);
 }
 

@@ -24,13 +24,11 @@ OsVersionNumbers RunningVersion() {
 
 std::string TempFolder() {
   const std::string history = Utf8FromPath(win::ShellFolder(CSIDL_HISTORY));
-  wchar_t systemTemp[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH + 1, systemTemp);
   const auto exists = [](const std::string& folder) {
     const DWORD attributes = GetFileAttributesW(WideFromUtf8(folder).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
   };
-  return ChooseTempFolder(RunningVersion(), history, exists, Utf8FromWide(systemTemp));
+  return ChooseTempFolder(RunningVersion(), history, exists, Utf8FromPath(win::SystemTempFolder()));
 }
 
 }  // namespace gd
