@@ -1,6 +1,5 @@
 // Program entry of the builder, glimdeck.exe.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <memory>
 #include <string>
@@ -13,33 +12,13 @@
 #include "builder/ui/splash_window.h"
 #include "draw/win/system_info.h"
 #include "package/utf8_text.h"
+#include "win/command_line.h"
 #include "win/startup_clock.h"
+#include "win/system_folders.h"
 #include "winui/control.h"
 #include "winui/message_loop.h"
 
 namespace {
-
-std::wstring OwnProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n < path.size()) {
-      path.resize(n);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
-// The wide command line keeps every letter of a project path; UTF-8 inside.
-std::vector<std::string> Arguments() {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 1; argv && i < count; ++i) args.push_back(gd::Utf8FromWide(argv[i]));
-  LocalFree(argv);
-  return args;
-}
 
 // Other programs (an installer, an updater) see that the builder runs by this
 // name; it is held, not asked about.
@@ -66,7 +45,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   auto splash = std::make_unique<gd::SplashWindow>();
   splash->CreateAndPaint();
 
-  const std::string program = gd::Utf8FromWide(OwnProgramPath());
+  const std::string program = gd::Utf8FromPath(gd::win::ProgramPath());
   const std::string programFolder = gd::FolderOfFile(program);
   gd::MainWindow::Setup setup;
   setup.programFolder = programFolder;
@@ -95,7 +74,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   SetForegroundWindow(window.Handle());
   UpdateWindow(window.Handle());
   splash.reset();
-  window.OpenFromCommandLine(Arguments());
+  window.OpenFromCommandLine(gd::win::CommandLineArguments());
 
   return gd::win::RunMessageLoop([&window](MSG& msg) { return window.TranslateShortcut(msg); });
 }

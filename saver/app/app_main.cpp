@@ -1,6 +1,5 @@
 // Program entry of the runtime.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -8,27 +7,15 @@
 #include "package/utf8_text.h"
 #include "saver/app/run_mode.h"
 #include "saver/window/screensaver_window.h"
+#include "win/command_line.h"
 #include "win/startup_clock.h"
 #include "win/system_folders.h"
 #include "winui/message_loop.h"
 
-namespace {
-
-std::vector<std::string> Arguments() {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 1; argv && i < count; ++i) args.push_back(gd::Utf8FromWide(argv[i]));
-  LocalFree(argv);
-  return args;
-}
-
-}  // namespace
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const gd::StartupClock clock;
   const std::wstring program = gd::win::ProgramPath().wstring();
-  const gd::RunRequest request = gd::DecideRunMode(gd::Utf8FromWide(program), Arguments());
+  const gd::RunRequest request = gd::DecideRunMode(gd::Utf8FromWide(program), gd::win::CommandLineArguments());
 
   gd::ScreensaverWindow window(request, program, clock);
   bool running = false;

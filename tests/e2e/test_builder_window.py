@@ -15,7 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_config_dialog import Control, overlaps  # noqa: E402
+from tests.e2e.test_config_dialog import overlaps, parse_probe_output  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "builder"
 PROBE = Path(os.environ.get("GD_DIALOG_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "dialog_probe.exe"))
@@ -60,20 +60,8 @@ class Probe:
     def controls(self):
         args = [PROBE, self.caption] + ([self.cls] if self.cls else [])
         code, out = self.session.wine_command(*args, timeout=30)
-        if code != 0:
-            return None
-        result = {}
-        for line in out.splitlines():
-            f = line.split("\t")
-            if len(f) < 8:
-                continue
-            key = f[0] if f[0] in ("client", "window") else int(f[0])
-            control = Control(f[1], f[2] == "1", f[3] == "1", f[4], tuple(int(v) for v in f[5].split()), f[6],
-                              int(f[7], 16))
-            # Several controls share id 0 (the pages): keep the visible one.
-            if key not in result or control.visible:
-                result[key] = control
-        return result
+        # Several controls share id 0 (the pages): keep the visible one.
+        return parse_probe_output(out, prefer_visible=True) if code == 0 else None
 
     def wait(self, timeout=30):
         return gdwine.wait_until(self.controls, timeout, interval=0.2, what=f"window {self.caption!r}")

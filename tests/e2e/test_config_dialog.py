@@ -60,6 +60,22 @@ def stored(session, name):
     return session.reg_values(KEY).get(name)
 
 
+def parse_probe_output(out, prefer_visible=False):
+    """The probe's lines as {control id or "client"/"window": Control}. With `prefer_visible`, of
+    several controls under one key (pages share id 0) the visible one is kept."""
+    result = {}
+    for line in out.splitlines():
+        f = line.split("\t")
+        if len(f) < 8:
+            continue
+        key = f[0] if f[0] in ("client", "window") else int(f[0])
+        control = Control(f[1], f[2] == "1", f[3] == "1", f[4], tuple(int(v) for v in f[5].split()), f[6],
+                          int(f[7], 16))
+        if not prefer_visible or key not in result or control.visible:
+            result[key] = control
+    return result
+
+
 def overlaps(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
@@ -72,17 +88,7 @@ class Window:
 
     def controls(self):
         code, out = self.session.wine_command(PROBE, self.title, timeout=30)
-        if code != 0:
-            return None
-        result = {}
-        for line in out.splitlines():
-            f = line.split("\t")
-            if len(f) < 8:
-                continue
-            key = f[0] if f[0] in ("client", "window") else int(f[0])
-            result[key] = Control(f[1], f[2] == "1", f[3] == "1", f[4],
-                                  tuple(int(v) for v in f[5].split()), f[6], int(f[7], 16))
-        return result
+        return parse_probe_output(out) if code == 0 else None
 
     def wait(self, timeout=20):
         return gdwine.wait_until(self.controls, timeout, interval=0.3, what=f"window {self.title!r}")
