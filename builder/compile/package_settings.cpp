@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "package/ascii_case.h"
+#include "package/media_kind.h"
 #include "builder/project/effect_selection.h"
 #include "builder/project/project_pages.h"
 #include "package/settings_table.h"
@@ -83,13 +84,6 @@ std::string LowerExtension(const std::string& path) {
   return dot == std::string_view::npos ? std::string() : LowerAscii(file.substr(dot));
 }
 
-bool IsVideoOrFlash(const std::string& path) {
-  static constexpr std::array<std::string_view, 7> kKinds = {".avi", ".mpg", ".mpeg", ".wmv",
-                                                             ".asf", ".swf", ".fla"};
-  const std::string ext = LowerExtension(path);
-  for (auto k : kKinds)
-    if (ext == k) return true;
-  return false;
-}
+bool IsVideoOrFlash(const std::string& path) { return IsVideoOrFlash(MediaKindOf(path)); }
 
 }  // namespace gd

@@ -6,6 +6,7 @@
 #include "draw/gradient.h"
 #include "draw/placement.h"
 #include "package/ascii_case.h"
+#include "package/media_kind.h"
 #include "draw/win/gdi_text.h"
 #include "media/picture_decoder.h"
 #include "package/utf8_text.h"
@@ -26,8 +27,7 @@ namespace gd {
 namespace {
 
 bool IsVideoExtension(const std::string& extension) {
-  const std::string ext = UpperAscii(extension);
-  return ext == ".ASF" || ext == ".WMV" || ext == ".AVI" || ext == ".MPEG" || ext == ".MPG";
+  return MediaKindOfExtension(extension) == MediaKind::kVideo;
 }
 
 // The whole screen as it shows now (the desktop, before our window is up).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "package/ascii_case.h"
+#include "package/media_kind.h"
 
 namespace gd {
 
@@ -18,8 +18,7 @@ TransitionChoice ChooseTransition(const std::string& defaultSelection, int32_t d
 }
 
 bool IsFlashExtension(const std::string& extension) {
-  const std::string ext = UpperAscii(extension.substr(0, 5));
-  return ext == ".SWF" || ext == ".FLA";
+  return MediaKindOfExtension(std::string_view(extension).substr(0, 5)) == MediaKind::kFlash;
 }
 
 DisplayOrder KnownDisplayOrder(int32_t stored) {

@@ -1,0 +1,38 @@
+#include "package/media_kind.h"
+
+#include <array>
+#include <utility>
+
+#include "package/ascii_case.h"
+
+namespace gd {
+namespace {
+
+// ".TIF" is offered by the builder's Add dialog but is no kind here: a folder
+// or a drop adds only the kinds below.
+constexpr std::array<std::pair<std::string_view, MediaKind>, 16> kKinds{{
+    {".GIF", MediaKind::kImage},  {".JPG", MediaKind::kImage},  {".BMP", MediaKind::kImage},
+    {".JPEG", MediaKind::kImage}, {".PNG", MediaKind::kImage},  {".AVI", MediaKind::kVideo},
+    {".MPG", MediaKind::kVideo},  {".MPEG", MediaKind::kVideo}, {".WMV", MediaKind::kVideo},
+    {".ASF", MediaKind::kVideo},  {".SWF", MediaKind::kFlash},  {".FLA", MediaKind::kFlash},
+    {".WAV", MediaKind::kAudio},  {".MID", MediaKind::kAudio},  {".MP3", MediaKind::kAudio},
+    {".WMA", MediaKind::kAudio},
+}};
+
+}  // namespace
+
+std::string_view ExtensionOf(std::string_view path) {
+  const size_t folder = path.find_last_of("/\\:");
+  const std::string_view name = folder == std::string_view::npos ? path : path.substr(folder + 1);
+  const size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+MediaKind MediaKindOfExtension(std::string_view extension) {
+  for (const auto& [known, kind] : kKinds) {
+    if (EqualsNoCase(extension, known)) return kind;
+  }
+  return MediaKind::kOther;
+}
+
+}  // namespace gd

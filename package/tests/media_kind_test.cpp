@@ -1,0 +1,40 @@
+#include "package/media_kind.h"
+
+#include <gtest/gtest.h>
+
+namespace gd {
+namespace {
+
+TEST(MediaKind, ByExtensionInAnyCaseAfterTheLastFolder) {
+  const struct {
+    const char* path;
+    MediaKind kind;
+  } cases[] = {
+      {"C:\\Pics\\sea.JPG", MediaKind::kImage},
+      {"C:\\Pics\\sea.jpeg", MediaKind::kImage},
+      {"sea.Png", MediaKind::kImage},
+      {"C:\\v\\clip.mpeg", MediaKind::kVideo},
+      {"C:\\v\\clip.WmV", MediaKind::kVideo},
+      {"movie.swf", MediaKind::kFlash},
+      {"movie.FLA", MediaKind::kFlash},
+      {"C:\\m\\song.mp3", MediaKind::kAudio},
+      {"C:\\m\\song.Mid", MediaKind::kAudio},
+      {"C:\\p\\photo.tif", MediaKind::kOther},  // offered by the Add dialog only
+      {"C:\\p\\project.gdk", MediaKind::kOther},
+      {"C:\\p\\saver.scr", MediaKind::kOther},
+      {"C:\\folder.jpg\\noextension", MediaKind::kOther},  // the dot is in a folder's name
+      {"C:\\p\\.jpg", MediaKind::kImage},
+      {"", MediaKind::kOther},
+      {"C:\\p\\x.jpgx", MediaKind::kOther},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MediaKindOf(c.path), c.kind) << c.path;
+}
+
+TEST(MediaKind, ExtensionKeepsItsCase) {
+  EXPECT_EQ(ExtensionOf("C:\\a.b\\Sea.JpG"), ".JpG");
+  EXPECT_EQ(ExtensionOf("C:\\a.b\\Sea"), "");
+  EXPECT_EQ(ExtensionOf("D:x.avi"), ".avi");
+}
+
+}  // namespace
+}  // namespace gd
