@@ -10,5 +10,8 @@ namespace gd::win {
 
 // Copies the picture unscaled with its top-left corner at (x, y).
 void PaintBitmap32(HDC dc, int x, int y, const Bitmap32& picture);
+// Copies the picture into `target`, scaled with the system's smooth filter
+// (thumbnails drawn at a higher DPI than they were made for).
+void PaintBitmap32Scaled(HDC dc, const RECT& target, const Bitmap32& picture);
 
 }  // namespace gd::win

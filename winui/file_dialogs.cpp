@@ -107,6 +107,7 @@ std::vector<std::string> OpenFiles(const OpenFileArgs& args) {
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   dialog.Flags |= OFN_FILEMUSTEXIST | (args.multiple ? OFN_ALLOWMULTISELECT : 0);
+  dialog.nFilterIndex = static_cast<DWORD>(args.filterIndex);
   if (!GetOpenFileNameW(&dialog)) return {};
   return SelectedPaths(answer);
 }

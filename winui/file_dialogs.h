@@ -34,6 +34,7 @@ struct OpenFileArgs {
   std::string folder;  // where the dialog starts; empty for the system's choice
   bool multiple = false;
   std::string defaultExtension;  // added to a name typed without one ("gdk")
+  int filterIndex = 1;           // the filter chosen at first, counted from 1
 };
 std::vector<std::string> OpenFiles(const OpenFileArgs& args);
 

@@ -12,4 +12,9 @@ namespace gd::win {
 // handling), then to the modeless dialogs, then translated and dispatched.
 int RunMessageLoop(const std::function<bool(MSG&)>& takesMessage);
 
+// Shows `window` as a modal window of `owner`: the owner is disabled while
+// the window is visible, and messages are handled here until it hides. A
+// WM_QUIT that arrives meanwhile ends the loop and is posted again.
+void RunModalWindow(HWND window, HWND owner);
+
 }  // namespace gd::win

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "builder/project/languages.h"
-#include "builder/ui/hidden_windows.h"
 #include "builder/ui/main_window.h"
 #include "builder/ui/remembered_folders.h"
 #include "builder/ui/splash_window.h"
@@ -57,18 +56,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   setup.firstPainted = [&clock] { clock.Report("main_window_painted"); };
 
   gd::MainWindow window(std::move(setup));
-  gd::FullscreenPreviewWindow preview;
-  try {
-    if (!window.Create()) return 1;
-    // The preview is not needed to edit a project: the builder runs without it.
-    preview.Create(window.Handle());
-  } catch (...) {
-    if (!window.Handle()) return 1;
-  }
-  gd::PreviewToolbarWindow previewToolbar;
-  previewToolbar.Create(window.Handle());
-  gd::ItemPropertiesWindow itemProperties;
-  itemProperties.Create(window.Handle());
+  if (!window.Create()) return 1;
 
   ShowWindow(window.Handle(), showCommand == SW_SHOWDEFAULT || showCommand == 0 ? SW_SHOWNORMAL : showCommand);
   SetForegroundWindow(window.Handle());

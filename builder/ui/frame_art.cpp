@@ -54,6 +54,11 @@ OwnedIcon StepIcon(Step step, int size) {
   return ProgramIcon(IDI_STEP_FIRST + IndexOf(step), kStandIns[IndexOf(step)], size);
 }
 
+OwnedIcon ArtIcon(int id, int size) {
+  return OwnedIcon(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}
+
 OwnedIcon CommandIcon(Command command, int size) {
   const CommandPicture& picture = PictureOf(command);
   return ProgramIcon(picture.id, picture.standIn, size);

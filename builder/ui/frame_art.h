@@ -20,5 +20,8 @@ using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
 // Square icons of `size` pixels; empty when no picture could be made.
 OwnedIcon StepIcon(Step step, int size);
 OwnedIcon CommandIcon(Command command, int size);
+// One of the builder's own pictures (art/art_ids.h) at `size`; empty when the
+// program carries none.
+OwnedIcon ArtIcon(int id, int size);
 
 }  // namespace gd

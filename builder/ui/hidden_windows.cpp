@@ -1,10 +1,31 @@
 #include "builder/ui/hidden_windows.h"
 
+#include "winui/message_loop.h"
+
 namespace gd {
 
+void ModalShellWindow::RunModal() { win::RunModalWindow(Handle(), GetWindow(Handle(), GW_OWNER)); }
+
+void ModalShellWindow::OnClose() { ShowWindow(Handle(), SW_HIDE); }
+
+void ModalShellWindow::OnKeyDown(UINT virtualKey) {
+  if (virtualKey == VK_ESCAPE) {
+    ShowWindow(Handle(), SW_HIDE);
+    return;
+  }
+  DefaultHandling();
+}
+
 bool FullscreenPreviewWindow::Create(HWND owner) {
-  return win::Window::Create(L"GlimmerdeckFullscreenPreview", WS_EX_TOPMOST, WS_POPUP, L"Preview", 0, 0,
+  return win::Window::Create(L"GlimmerdeckFullscreenPreview", WS_EX_TOPMOST, WS_POPUP, L"Fullscreen Preview", 0, 0,
                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), owner);
+}
+
+bool FullscreenPreviewWindow::OnEraseBackground(HDC dc) {
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  return true;
 }
 
 bool PreviewToolbarWindow::Create(HWND owner) {

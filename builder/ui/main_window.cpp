@@ -7,7 +7,10 @@
 #include "builder/ui/about_dialog.h"
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_fonts.h"
+#include "builder/ui/dropped_files.h"
 #include "builder/ui/frame_ids.h"
+#include "builder/ui/pages/media_page.h"
+#include "builder/ui/pages/music_page.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"
 #include "win/system_folders.h"
@@ -84,7 +87,7 @@ bool MainWindow::Create() {
 bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   SetMenu(Handle(), CreateMenuBar());
   shortcuts_ = CreateShortcutTable();
-  if (!tree_.Create(Handle(), IDC_STEP_TREE) || !band_.Create(Handle(), IDC_TITLE_BAND) || !pages_.Create(Handle())) {
+  if (!tree_.Create(Handle(), IDC_STEP_TREE) || !band_.Create(Handle(), IDC_TITLE_BAND) || !pages_.Create(Handle(), *this)) {
     return false;
   }
   previous_ = CreateButton(Handle(), IDC_PREVIOUS, L"< &Previous");
@@ -106,6 +109,11 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   DragAcceptFiles(Handle(), TRUE);
   session_.NewProject();
   CaptionChanged(session_.Caption());
+  // The windows a page leads to stand ready, hidden. The builder edits
+  // projects without them if one cannot be made.
+  fullPreview_.Create(Handle());
+  previewToolbar_.Create(Handle());
+  itemProperties_.Create(Handle());
   return true;
 }
 
@@ -126,6 +134,8 @@ bool MainWindow::TranslateShortcut(MSG& msg) {
 // --- steps ------------------------------------------------------------------
 
 void MainWindow::ActivateStep(Step step) {
+  // Listening to an entry or a video preview ends with the page.
+  if (step != step_) player_.Close();
   step_ = step;
   pages_.Show(step);
   tree_.SelectStep(step);
@@ -199,6 +209,71 @@ void MainWindow::ShowSetupCdMenu(const RECT& button) {
   if (chosen) Execute(static_cast<Command>(chosen));
 }
 
+// --- the pages' windows and drops --------------------------------------------
+
+void MainWindow::MediaListChanged() {
+  // The Special page's monitor picture shows the first item; it follows the
+  // list once that page draws it.
+}
+
+void MainWindow::ShowItemProperties() {
+  itemProperties_.RunModal();
+  pages_.Get<MediaPage>(Step::kMedia).Redraw();
+}
+
+void MainWindow::ShowFullPreview() {
+  fullPreview_.RunModal();
+  pages_.Get<MediaPage>(Step::kMedia).Redraw();
+}
+
+void MainWindow::OnDropFiles(HDROP drop) {
+  std::vector<std::string> paths;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+    path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+    paths.push_back(Utf8FromWide(path));
+  }
+  DragFinish(drop);
+  ProcessDrop(paths);
+}
+
+void MainWindow::ProcessDrop(const std::vector<std::string>& paths) {
+  MediaPage& media = pages_.Get<MediaPage>(Step::kMedia);
+  MusicPage& music = pages_.Get<MusicPage>(Step::kMusic);
+  for (const std::string& path : paths) {
+    const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    switch (DropActionFor(path, folder)) {
+      case DropAction::kOpenProject:
+        if (session_.MayCloseProject()) {
+          session_.OpenProjectFile(path);
+          ActivateStep(Step::kMedia);
+        }
+        break;
+      case DropAction::kAddMedia:
+        media.AddFiles({path});
+        session_.MarkModified();
+        ActivateStep(Step::kMedia);
+        break;
+      case DropAction::kAddMusic:
+        music.Append({path});
+        session_.MarkModified();
+        ActivateStep(Step::kMusic);
+        break;
+      case DropAction::kRefuseScreensaver:
+        Ask(CompiledScreensaverWarning(kApplicationTitle), MB_OK | MB_ICONWARNING);
+        break;
+      case DropAction::kAddFolder:
+        media.AddFolder(path);
+        session_.MarkModified();
+        break;
+      case DropAction::kIgnore: break;
+    }
+  }
+  media.FinishAdding();
+}
+
 // --- closing ----------------------------------------------------------------
 
 void MainWindow::OnClose() {
@@ -213,6 +288,14 @@ void MainWindow::OnDestroy() {
 }
 
 // --- the session's questions ------------------------------------------------
+
+void MainWindow::PagesReplaced() { pages_.ProjectReplaced(); }
+
+void MainWindow::MediaRemoved(const std::vector<size_t>& indices) {
+  pages_.Get<MediaPage>(Step::kMedia).RowsRemoved(indices);
+  // Missing playlist entries went in the same step.
+  pages_.Get<MusicPage>(Step::kMusic).ProjectReplaced();
+}
 
 int MainWindow::Ask(std::string_view text, UINT buttonsAndIcon) {
   return MessageBoxW(Handle(), WideFromUtf8(text).c_str(), WideFromUtf8(kApplicationTitle).c_str(), buttonsAndIcon);
@@ -259,6 +342,7 @@ void MainWindow::CaptionChanged(const std::string& caption) { SetWindowTextW(Han
 
 void MainWindow::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
+  pages_.SetDpi(dpi);
   font_ = MessageFont(dpi);
   for (HWND button : {previous_, next_, helpButton_}) {
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);

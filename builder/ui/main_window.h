@@ -13,7 +13,9 @@
 
 #include "builder/ui/commands.h"
 #include "builder/ui/help_viewer.h"
+#include "builder/ui/hidden_windows.h"
 #include "builder/ui/menus_and_keys.h"
+#include "builder/ui/page_host.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/remembered_folders.h"
 #include "builder/ui/step_pages.h"
@@ -21,11 +23,12 @@
 #include "builder/ui/title_band.h"
 #include "winui/image_list.h"
 #include "winui/toolbar.h"
+#include "media/media_player.h"
 #include "winui/window.h"
 
 namespace gd {
 
-class MainWindow final : public win::Window, public SessionHost {
+class MainWindow final : public win::Window, public SessionHost, public PageHost {
  public:
   struct Setup {
     std::string programFolder;  // where the help file and the language files are found
@@ -46,9 +49,19 @@ class MainWindow final : public win::Window, public SessionHost {
   bool TranslateShortcut(MSG& msg);
 
   Step CurrentStep() const { return step_; }
-  ProjectSession& Session() { return session_; }
-  // A page changed a setting of the project.
-  void JustSetModified() { session_.MarkModified(); }
+
+  // PageHost
+  ProjectSession& Session() override { return session_; }
+  RememberedFolders& Folders() override { return folders_; }
+  MediaPlayer& Player() override { return player_; }
+  int Ask(std::string_view text, UINT buttonsAndIcon) override;
+  void GoToStep(Step step) override { ActivateStep(step); }
+  void MediaListChanged() override;
+  void ShowItemProperties() override;
+  void ShowFullPreview() override;
+
+  // Files and folders dropped on the window, or given as if they were.
+  void ProcessDrop(const std::vector<std::string>& paths);
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -60,6 +73,7 @@ class MainWindow final : public win::Window, public SessionHost {
   void OnClose() override;
   void OnDestroy() override;
   void OnDpiChanged(UINT dpi, const RECT& suggested) override;
+  void OnDropFiles(HDROP drop) override;
 
   // SessionHost
   SaveChangesAnswer AskSaveChanges() override;
@@ -68,6 +82,8 @@ class MainWindow final : public win::Window, public SessionHost {
   bool AskRemoveMissingFiles() override;
   void ShowError(const std::string& message) override;
   void CaptionChanged(const std::string& caption) override;
+  void PagesReplaced() override;
+  void MediaRemoved(const std::vector<size_t>& indices) override;
 
  private:
   void ActivateStep(Step step);
@@ -76,7 +92,6 @@ class MainWindow final : public win::Window, public SessionHost {
   void CreateToolbar();
   void Layout();
   void ShowSetupCdMenu(const RECT& button);
-  int Ask(std::string_view text, UINT buttonsAndIcon);
 
   // The commands that the build, the wizard and the setup CD carry out.
   void CmdWizard();
@@ -89,7 +104,11 @@ class MainWindow final : public win::Window, public SessionHost {
   RememberedFolders folders_;
   StepTree tree_;
   TitleBand band_;
+  MediaPlayer player_;
   StepPages pages_;
+  FullscreenPreviewWindow fullPreview_;
+  ItemPropertiesWindow itemProperties_;
+  PreviewToolbarWindow previewToolbar_;
   std::unique_ptr<win::Toolbar> toolbar_;
   std::unique_ptr<win::ImageList> toolbarImages_;
   HWND previous_ = nullptr;

@@ -17,8 +17,17 @@ StepPages::StepPages()
 
 StepPages::~StepPages() = default;
 
-bool StepPages::Create(HWND parent) {
+INT_PTR StepPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_SIZE) {
+    OnSize(LOWORD(lp), HIWORD(lp));
+    return TRUE;
+  }
+  return win::Dialog::DlgProc(msg, wp, lp);
+}
+
+bool StepPages::Create(HWND parent, PageHost& host) {
   for (const auto& page : pages_) {
+    page->SetHost(host);
     if (!page->CreateModeless(parent, page->TemplateId())) return false;
     ShowWindow(page->Handle(), SW_HIDE);
   }
@@ -31,6 +40,14 @@ void StepPages::Show(Step step) {
   for (const auto& page : pages_) {
     if (page->PageStep() != step) ShowWindow(page->Handle(), SW_HIDE);
   }
+}
+
+void StepPages::ProjectReplaced() {
+  for (const auto& page : pages_) page->ProjectReplaced();
+}
+
+void StepPages::SetDpi(UINT dpi) {
+  for (const auto& page : pages_) page->SetDpi(dpi);
 }
 
 void StepPages::SetBounds(const RECT& r) {

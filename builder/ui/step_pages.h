@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "builder/ui/page_host.h"
 #include "builder/ui/steps.h"
 #include "winui/dialog.h"
 
@@ -18,10 +19,22 @@ class StepPage : public win::Dialog {
   StepPage(Step step, int templateId) : step_(step), templateId_(templateId) {}
   Step PageStep() const { return step_; }
   int TemplateId() const { return templateId_; }
+  void SetHost(PageHost& host) { host_ = &host; }
+
+  // The project's pages were replaced (new or opened project): show them anew.
+  virtual void ProjectReplaced() {}
+  virtual void SetDpi(UINT /*dpi*/) {}
+
+ protected:
+  PageHost& Host() { return *host_; }
+  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  // The page's size changed (it fills the page area of the main window).
+  virtual void OnSize(int /*width*/, int /*height*/) {}
 
  private:
   Step step_;
   int templateId_;
+  PageHost* host_ = nullptr;
 };
 
 class StepPages {
@@ -32,10 +45,16 @@ class StepPages {
   StepPages& operator=(const StepPages&) = delete;
 
   // Creates every page, hidden, as a child of `parent`.
-  bool Create(HWND parent);
+  bool Create(HWND parent, PageHost& host);
   void Show(Step step);
   void SetBounds(const RECT& bounds);
   StepPage& Page(Step step) { return *pages_[IndexOf(step)]; }
+  template <typename PageType>
+  PageType& Get(Step step) {
+    return static_cast<PageType&>(Page(step));
+  }
+  void ProjectReplaced();
+  void SetDpi(UINT dpi);
 
  private:
   std::array<std::unique_ptr<StepPage>, kStepCount> pages_;

@@ -33,3 +33,9 @@
 #define IDI_THUMB_WAITING 303
 #define IDI_THUMB_UNREADABLE 304
 #define IDI_THUMB_COUNT 4
+
+// The list buttons of the Media and Music pages.
+#define IDI_BUTTON_UP 401
+#define IDI_BUTTON_DOWN 402
+#define IDI_BUTTON_PLAY 403
+#define IDI_BUTTON_STOP 404

@@ -1,0 +1,38 @@
+// What the step pages need of the main window: the open project, the file
+// dialogs' folders, the window's one media player, and the windows and steps
+// a page leads to.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "builder/ui/steps.h"
+
+namespace gd {
+
+class MediaPlayer;
+class ProjectSession;
+class RememberedFolders;
+
+class PageHost {
+ public:
+  virtual ~PageHost() = default;
+
+  virtual ProjectSession& Session() = 0;
+  virtual RememberedFolders& Folders() = 0;
+  // Shared by the Media page's video preview and the Music page's listening.
+  virtual MediaPlayer& Player() = 0;
+  // A message box over the main window, captioned with the application title.
+  virtual int Ask(std::string_view text, UINT buttonsAndIcon) = 0;
+
+  virtual void GoToStep(Step step) = 0;
+  // The media list changed: the Special page's monitor picture follows it.
+  virtual void MediaListChanged() = 0;
+  // Modal windows of the selected media item.
+  virtual void ShowItemProperties() = 0;
+  virtual void ShowFullPreview() = 0;
+};
+
+}  // namespace gd

@@ -1,0 +1,538 @@
+#include "builder/ui/pages/media_page.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "builder/project/missing_files.h"
+#include "builder/ui/art/art_ids.h"
+#include "builder/ui/frame_fonts.h"
+#include "builder/ui/project_session.h"
+#include "builder/ui/remembered_folders.h"
+#include "builder/ui/small_preview.h"
+#include "media/media_player.h"
+#include "package/media_kind.h"
+#include "package/utf8_text.h"
+#include "winui/bitmap_paint.h"
+#include "winui/dpi.h"
+#include "winui/file_dialogs.h"
+
+namespace gd {
+namespace {
+
+// Lengths at 96 DPI.
+constexpr int kRowHeight = 57;
+constexpr int kThumbnailMargin = 2;
+constexpr int kTextLeft = 85;
+constexpr int kTextMargin = 5;
+constexpr int kPreviewWidth = 109;
+constexpr int kPreviewHeight = 81;
+constexpr int kColumnWidth = 112;
+constexpr int kGap = 8;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 6;
+constexpr int kListEdgeForDrag = 10;
+constexpr int kStockIconSize = 48;
+
+// Thumbnails arrived from a loader thread.
+constexpr UINT kThumbnailsArrived = WM_APP + 1;
+
+constexpr char kMissingFileQuestion[] =
+    "The selected file could not be found. Most likely it has been moved or deleted. Would you like to remove this "
+    "entry?";
+
+const std::vector<win::FileFilter>& MediaFilters() {
+  static const std::vector<win::FileFilter> kFilters{
+      {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
+      {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
+      {"GIF Images (*.gif)", "*.gif"},
+      {"JPEG Images (*.jpg;*.jpeg)", "*.jpg;*.jpeg"},
+      {"Bitmap Images (*.bmp)", "*.bmp"},
+      {"All Supported Files", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png;*.avi;*.mpg;*.mpeg;*.wmv;*.asf"},
+  };
+  return kFilters;
+}
+// Pictures and videos at once: what a user adding media usually wants to see.
+constexpr int kAllSupportedFilter = 6;
+
+std::wstring CacheKey(const std::string& path) {
+  std::wstring key = WideFromUtf8(path);
+  CharUpperBuffW(key.data(), static_cast<DWORD>(key.size()));
+  return key;
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void DrawLine(HDC dc, const std::string& text, RECT& area, int height) {
+  RECT line{area.left, area.top, area.right, std::min<LONG>(area.top + height, area.bottom)};
+  const std::wstring wide = WideFromUtf8(text);
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &line,
+            DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT | DT_TOP);
+  area.top += height;
+}
+
+// A stock picture: the kind's icon in the middle of a framed square.
+void DrawStockThumbnail(HDC dc, const RECT& area, HICON icon, int size, int background) {
+  FillRect(dc, &area, GetSysColorBrush(background));
+  FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
+  if (!icon) return;
+  DrawIconEx(dc, (area.left + area.right - size) / 2, (area.top + area.bottom - size) / 2, icon, size, size, 0,
+             nullptr, DI_NORMAL);
+}
+
+}  // namespace
+
+MediaPage::MediaPage() : StepPage(Step::kMedia, IDD_PAGE_MEDIA) {}
+
+MediaPage::~MediaPage() {
+  // The loaders stop before the list they post to goes.
+  loaders_.reset();
+}
+
+MediaList& MediaPage::List() { return *list_; }
+
+bool MediaPage::OnInitDialog() {
+  list_ = std::make_unique<MediaList>(Host().Session().Pages());
+  ThumbnailLoaders::Hooks hooks;
+  hooks.threadStarted = [] {
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  };
+  hooks.threadEnding = [] { CoUninitialize(); };
+  hooks.makePicture = [](const std::string& path) {
+    return RenderThumbnailPicture(path, kThumbnailWidth, kThumbnailHeight);
+  };
+  const HWND page = Handle();
+  hooks.resultReady = [this, page] {
+    // One message for any number of results: the window empties the inbox at once.
+    if (!thumbnailsPosted_.exchange(true)) PostMessageW(page, kThumbnailsArrived, 0, 0);
+  };
+  loaders_ = std::make_unique<ThumbnailLoaders>(std::move(hooks));
+  listHook_.Attach(Item(IDC_MEDIA_LIST), [this](UINT msg, WPARAM wp, LPARAM lp) { return ListMessage(msg, wp, lp); });
+  SetDpi(win::WindowDpi(Handle()));
+  UpdateButtons();
+  return true;
+}
+
+void MediaPage::SetDpi(UINT dpi) {
+  dpi_ = dpi;
+  boldFont_ = MessageFont(dpi, FontVariant{.bold = true});
+  SendDlgItemMessageW(Handle(), IDC_MEDIA_LIST, LB_SETITEMHEIGHT, 0, win::ScaleForDpi(kRowHeight, dpi));
+  const int iconSize = win::ScaleForDpi(16, dpi);
+  upIcon_ = ArtIcon(IDI_BUTTON_UP, iconSize);
+  downIcon_ = ArtIcon(IDI_BUTTON_DOWN, iconSize);
+  SendDlgItemMessageW(Handle(), IDC_MEDIA_UP, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(upIcon_.get()));
+  SendDlgItemMessageW(Handle(), IDC_MEDIA_DOWN, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(downIcon_.get()));
+  for (size_t kind = 0; kind < stockIcons_.size(); ++kind) {
+    stockIcons_[kind] = ArtIcon(IDI_THUMB_FIRST + static_cast<int>(kind), win::ScaleForDpi(kStockIconSize, dpi));
+  }
+  previewCache_.clear();  // rendered for the old size
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  OnSize(client.right, client.bottom);
+  ShowPreview();
+}
+
+void MediaPage::OnSize(int width, int height) {
+  const auto s = [this](int length) { return win::ScaleForDpi(length, dpi_); };
+  const int column = s(kColumnWidth);
+  const int columnLeft = width - column;
+  SetWindowPos(Item(IDC_MEDIA_LIST), nullptr, 0, 0, std::max(0, columnLeft - s(kGap)), height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  int top = 0;
+  const auto place = [&](int id, int left, int w) {
+    SetWindowPos(Item(id), nullptr, left, top, w, s(kButtonHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  for (int id : {IDC_MEDIA_ADD, IDC_MEDIA_ADD_FOLDER, IDC_MEDIA_REMOVE, IDC_MEDIA_REMOVE_ALL}) {
+    place(id, columnLeft, column);
+    top += s(kButtonHeight) + s(kButtonGap);
+  }
+  const int half = (column - s(kButtonGap)) / 2;
+  place(IDC_MEDIA_UP, columnLeft, half);
+  place(IDC_MEDIA_DOWN, width - half, half);
+  top += s(kButtonHeight) + s(kButtonGap);
+  for (int id : {IDC_MEDIA_PROPERTIES, IDC_MEDIA_FULL_PREVIEW}) {
+    place(id, columnLeft, column);
+    top += s(kButtonHeight) + s(kButtonGap);
+  }
+  // The preview panel: the picture inside a one-pixel frame.
+  const int panelWidth = s(kPreviewWidth) + 2;
+  SetWindowPos(Item(IDC_MEDIA_PREVIEW), nullptr, columnLeft + (column - panelWidth) / 2, top + s(kGap), panelWidth,
+               s(kPreviewHeight) + 2, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// --- the list ---------------------------------------------------------------
+
+void MediaPage::ProjectReplaced() {
+  if (!list_) return;
+  List().Reload();
+  ClearPreview();
+  SyncListBox();
+  loaders_->Start(List().Flags());
+  UpdateButtons();
+}
+
+void MediaPage::RowsRemoved(const std::vector<size_t>& indices) {
+  List().RowsRemoved(indices);
+  SyncListBox();
+  UpdateButtons();
+}
+
+void MediaPage::SyncListBox() {
+  const HWND box = Item(IDC_MEDIA_LIST);
+  const auto rows = static_cast<int>(List().Count());
+  int shown = static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0));
+  if (shown != rows) {
+    // The rows carry nothing of their own: the list model is drawn into them.
+    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+    if (rows > shown) SendMessageW(box, LB_INITSTORAGE, static_cast<WPARAM>(rows - shown), 0);
+    for (; shown < rows; ++shown) SendMessageW(box, LB_ADDSTRING, 0, 0);
+    for (; shown > rows; --shown) SendMessageW(box, LB_DELETESTRING, static_cast<WPARAM>(shown - 1), 0);
+    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
+  }
+  const std::optional<size_t> selected = List().Selection();
+  SendMessageW(box, LB_SETCURSEL, selected ? static_cast<WPARAM>(*selected) : static_cast<WPARAM>(-1), 0);
+  InvalidateRect(box, nullptr, TRUE);
+}
+
+bool MediaPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
+  if (id == IDC_MEDIA_LIST) {
+    DrawRow(item);
+    return true;
+  }
+  if (id == IDC_MEDIA_PREVIEW) {
+    DrawPreview(item);
+    return true;
+  }
+  DefaultHandling();
+  return false;
+}
+
+void MediaPage::DrawRow(const DRAWITEMSTRUCT& item) {
+  const HDC dc = item.hDC;
+  const RECT row = item.rcItem;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const int background = selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+  FillRect(dc, &row, GetSysColorBrush(background));
+  if (item.itemID == static_cast<UINT>(-1) || item.itemID >= List().Count()) {
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &row);
+    return;
+  }
+  const size_t index = item.itemID;
+  const auto s = [this](int length) { return win::ScaleForDpi(length, dpi_); };
+
+  const RECT thumb{row.left + s(kThumbnailMargin), row.top + s(kThumbnailMargin),
+                   row.left + s(kThumbnailMargin) + s(kThumbnailWidth),
+                   row.top + s(kThumbnailMargin) + s(kThumbnailHeight)};
+  const Thumbnail& thumbnail = List().ThumbnailAt(index);
+  if (thumbnail.picture) {
+    win::PaintBitmap32Scaled(dc, thumb, *thumbnail.picture);
+  } else {
+    DrawStockThumbnail(dc, thumb, stockIcons_[static_cast<size_t>(thumbnail.stock)].get(), win::ScaleForDpi(kStockIconSize, dpi_), background);
+  }
+
+  RECT text{row.left + s(kTextLeft), row.top + s(kTextMargin), row.right - s(kTextMargin),
+            row.bottom - s(kTextMargin)};
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const int lineHeight = metrics.tmHeight + s(2);
+  const std::string& path = List().Path(index);
+  const HGDIOBJ oldFont = SelectObject(dc, boldFont_.Get());
+  DrawLine(dc, FileNameOf(path), text, lineHeight);
+  SelectObject(dc, oldFont);
+  DrawLine(dc, FolderOf(path), text, lineHeight);
+  const std::string& label = List().Item(index).labelText;
+  DrawLine(dc, label.empty() ? "(no title)" : label, text, lineHeight);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &row);
+}
+
+std::optional<LRESULT> MediaPage::ListMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_GETDLGCODE:
+      // Enter opens the item's properties instead of pressing a default button.
+      if (lp && reinterpret_cast<const MSG*>(lp)->message == WM_KEYDOWN &&
+          reinterpret_cast<const MSG*>(lp)->wParam == VK_RETURN) {
+        return listHook_.CallControl(msg, wp, lp) | DLGC_WANTMESSAGE;
+      }
+      return std::nullopt;
+    case WM_KEYDOWN:
+      if (wp == VK_DELETE) {
+        CmdRemove();
+        return 0;
+      }
+      if (wp == VK_RETURN) {
+        if (List().Selection()) Host().ShowItemProperties();
+        return 0;
+      }
+      return std::nullopt;
+    case WM_LBUTTONDOWN: {
+      const LRESULT answer = listHook_.CallControl(msg, wp, lp);
+      const LRESULT hit = SendMessageW(Item(IDC_MEDIA_LIST), LB_ITEMFROMPOINT, 0, lp);
+      if (HIWORD(hit) == 0 && LOWORD(hit) < List().Count()) dragSource_ = LOWORD(hit);
+      return answer;
+    }
+    case WM_MOUSEMOVE: {
+      if (!dragSource_ || !(wp & MK_LBUTTON)) return std::nullopt;
+      // The row under the pointer's height, taken near the list's left edge.
+      const int y = static_cast<short>(HIWORD(lp));
+      const LRESULT hit = SendMessageW(Item(IDC_MEDIA_LIST), LB_ITEMFROMPOINT, 0,
+                                       MAKELPARAM(win::ScaleForDpi(kListEdgeForDrag, dpi_), static_cast<WORD>(y)));
+      const auto target = static_cast<int>(LOWORD(hit));
+      if (HIWORD(hit) == 0 && target != *dragSource_ && target < static_cast<int>(List().Count())) {
+        List().Move(static_cast<size_t>(*dragSource_), static_cast<size_t>(target));
+        List().Select(static_cast<size_t>(target));
+        dragSource_ = target;
+        SyncListBox();
+        Changed();
+      }
+      return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_CAPTURECHANGED:
+      dragSource_.reset();
+      return std::nullopt;
+    case WM_LBUTTONDBLCLK:
+      listHook_.CallControl(msg, wp, lp);
+      if (List().Selection()) Host().ShowItemProperties();
+      return 0;
+    default: return std::nullopt;
+  }
+}
+
+// --- commands ---------------------------------------------------------------
+
+void MediaPage::OnCommand(int id, int code) {
+  if (id == IDC_MEDIA_LIST) {
+    if (code == LBN_SELCHANGE) SelectionChanged();
+    return;
+  }
+  if (id == IDC_MEDIA_PREVIEW) {
+    if ((code == STN_CLICKED || code == STN_DBLCLK) && List().Selection()) Host().ShowFullPreview();
+    return;
+  }
+  if (code != BN_CLICKED) {
+    DefaultHandling();
+    return;
+  }
+  switch (id) {
+    case IDC_MEDIA_ADD: CmdAdd(); break;
+    case IDC_MEDIA_ADD_FOLDER: CmdAddFolder(); break;
+    case IDC_MEDIA_REMOVE: CmdRemove(); break;
+    case IDC_MEDIA_REMOVE_ALL: CmdRemoveAll(); break;
+    case IDC_MEDIA_UP: CmdMove(true); break;
+    case IDC_MEDIA_DOWN: CmdMove(false); break;
+    case IDC_MEDIA_PROPERTIES:
+      if (List().Selection()) Host().ShowItemProperties();
+      break;
+    case IDC_MEDIA_FULL_PREVIEW:
+      if (List().Selection()) Host().ShowFullPreview();
+      break;
+    default: DefaultHandling(); break;
+  }
+}
+
+void MediaPage::AddFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) List().Add(path);
+  SyncListBox();
+}
+
+void MediaPage::AddFolder(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder), error)) {
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    const std::string path = Utf8FromPath(entry.path());
+    if (MediaKindOf(path) != MediaKind::kOther && MediaKindOf(path) != MediaKind::kAudio) files.push_back(path);
+  }
+  AddFiles(files);
+}
+
+void MediaPage::FinishAdding() {
+  loaders_->Start(List().Flags());
+  Host().MediaListChanged();
+  UpdateButtons();
+}
+
+void MediaPage::CmdAdd() {
+  win::OpenFileArgs args;
+  args.owner = GetAncestor(Handle(), GA_ROOT);
+  args.filters = MediaFilters();
+  args.filterIndex = kAllSupportedFilter;
+  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMedia);
+  args.multiple = true;
+  const std::vector<std::string> chosen = win::OpenFiles(args);
+  if (!chosen.empty() && PathExists(chosen.front())) {
+    AddFiles(chosen);
+    Host().Folders().RememberFile(FileDialogKind::kOpenMedia, chosen.front());
+    Host().Session().MarkModified();
+    FinishAdding();
+  }
+  UpdateButtons();
+}
+
+void MediaPage::CmdAddFolder() {
+  const std::optional<std::string> folder = win::BrowseForFolder(
+      GetAncestor(Handle(), GA_ROOT), "Browse", Host().Folders().FolderFor(FileDialogKind::kOpenMedia));
+  if (!folder) return;
+  AddFolder(*folder);
+  Host().Session().MarkModified();
+  FinishAdding();
+}
+
+void MediaPage::CmdRemove() {
+  const std::optional<size_t> selected = List().Selection();
+  if (!selected) return;
+  List().Remove(*selected);
+  SyncListBox();
+  Host().MediaListChanged();
+  Changed();
+  UpdateButtons();
+  ShowPreview();
+}
+
+void MediaPage::CmdRemoveAll() {
+  List().RemoveAll();
+  ClearPreview();
+  SyncListBox();
+  Host().MediaListChanged();
+  Changed();
+  UpdateButtons();
+}
+
+void MediaPage::CmdMove(bool up) {
+  if (!(up ? List().MoveSelectedUp() : List().MoveSelectedDown())) return;
+  SyncListBox();
+  Host().MediaListChanged();
+  Changed();
+}
+
+void MediaPage::Changed() { Host().Session().MarkModified(); }
+
+void MediaPage::UpdateButtons() {
+  const bool any = !List().Empty();
+  for (int id : {IDC_MEDIA_REMOVE, IDC_MEDIA_REMOVE_ALL, IDC_MEDIA_UP, IDC_MEDIA_DOWN, IDC_MEDIA_PROPERTIES,
+                 IDC_MEDIA_FULL_PREVIEW}) {
+    Enable(id, any);
+  }
+  if (!any) return;
+  if (!List().Selection()) {
+    List().Select(0);
+    SyncListBox();
+  }
+  ShowPreview();
+}
+
+void MediaPage::SelectionChanged() {
+  const LRESULT selected = SendDlgItemMessageW(Handle(), IDC_MEDIA_LIST, LB_GETCURSEL, 0, 0);
+  List().Select(selected == LB_ERR ? std::nullopt : std::optional<size_t>(static_cast<size_t>(selected)));
+  ShowPreview();
+}
+
+// --- the small preview ------------------------------------------------------
+
+void MediaPage::ClearPreview() {
+  Host().Player().Close();
+  videoInPreview_ = false;
+  preview_.reset();
+  InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
+}
+
+void MediaPage::Redraw() {
+  SyncListBox();
+  ShowPreview();
+}
+
+void MediaPage::ShowPreview() {
+  if (!list_) return;
+  ClearPreview();
+  const std::optional<size_t> selected = List().Selection();
+  if (!selected) return;
+  const std::string path = List().Path(*selected);
+  if (!PathExists(path)) {
+    if (Host().Ask(kMissingFileQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) CmdRemove();
+    return;
+  }
+  try {
+    if (MediaKindOf(path) == MediaKind::kVideo) {
+      // The video plays inside the panel, one pixel in from each side.
+      const HWND panel = Item(IDC_MEDIA_PREVIEW);
+      RECT area{};
+      GetClientRect(panel, &area);
+      InflateRect(&area, -1, -1);
+      MediaPlayer& player = Host().Player();
+      player.SetFileName(WideFromUtf8(path));
+      player.Open();
+      player.SetDisplay(panel);
+      player.SetDisplayRect(area);
+      videoInPreview_ = true;
+      player.Play();
+      return;
+    }
+    const std::wstring key = CacheKey(path);
+    if (const auto cached = previewCache_.find(key); cached != previewCache_.end()) {
+      preview_ = cached->second;
+    } else if (MediaKindOf(path) != MediaKind::kFlash) {
+      preview_ = RenderSmallPreview(path, win::ScaleForDpi(kPreviewWidth, dpi_), win::ScaleForDpi(kPreviewHeight, dpi_));
+      if (preview_) previewCache_[key] = preview_;
+    }
+  } catch (...) {
+    // A file that cannot be previewed leaves the picture as it was.
+  }
+  InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
+}
+
+void MediaPage::DrawPreview(const DRAWITEMSTRUCT& item) {
+  const HDC dc = item.hDC;
+  RECT area = item.rcItem;
+  FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
+  InflateRect(&area, -1, -1);
+  if (videoInPreview_) return;  // the player draws there
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  if (preview_) win::PaintBitmap32Scaled(dc, area, *preview_);
+}
+
+// --- thumbnails -------------------------------------------------------------
+
+INT_PTR MediaPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == kThumbnailsArrived) {
+    TakeThumbnails();
+    return TRUE;
+  }
+  return StepPage::DlgProc(msg, wp, lp);
+}
+
+void MediaPage::TakeThumbnails() {
+  thumbnailsPosted_ = false;
+  const HWND box = Item(IDC_MEDIA_LIST);
+  const auto top = static_cast<int>(SendMessageW(box, LB_GETTOPINDEX, 0, 0));
+  RECT client{};
+  GetClientRect(box, &client);
+  const int rowHeight = std::max(1, win::ScaleForDpi(kRowHeight, dpi_));
+  const int visible = client.bottom / rowHeight + 1;
+  for (ThumbnailResult& result : loaders_->TakeResults()) {
+    const std::optional<size_t> row = List().PlaceThumbnail(result.index, result.path, std::move(result.thumbnail));
+    // Only a row in view is repainted.
+    if (row && static_cast<int>(*row) >= top && static_cast<int>(*row) <= top + visible) {
+      RECT rect{};
+      SendMessageW(box, LB_GETITEMRECT, *row, reinterpret_cast<LPARAM>(&rect));
+      InvalidateRect(box, &rect, FALSE);
+    }
+  }
+}
+
+}  // namespace gd
