@@ -426,6 +426,18 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 LRESULT MainWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_ACTIVATE) {
+    // The control that had the keyboard gets it back after a message box or a
+    // dialog, as in a dialog window (the window itself would take it otherwise).
+    if (LOWORD(wp) == WA_INACTIVE) {
+      const HWND focus = GetFocus();
+      if (focus && IsChild(Handle(), focus)) focusBeforeDeactivation_ = focus;
+    } else if (focusBeforeDeactivation_ && IsWindow(focusBeforeDeactivation_) &&
+               IsChild(Handle(), focusBeforeDeactivation_) && !HIWORD(wp)) {
+      SetFocus(focusBeforeDeactivation_);
+      return 0;
+    }
+  }
   if (msg == WM_GETMINMAXINFO) {
     auto& limits = *reinterpret_cast<MINMAXINFO*>(lp);
     const RECT area = WorkArea();

@@ -122,6 +122,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   // looks for one, Create Setup is a plain button.
   bool canMakeSetupCd_ = false;
   bool painted_ = false;
+  HWND focusBeforeDeactivation_ = nullptr;
 };
 
 }  // namespace gd

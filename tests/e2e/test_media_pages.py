@@ -1,0 +1,371 @@
+"""The Media and Music pages of the builder, driven by real clicks, keys and
+drops: adding after the selection through the Open dialog, dragging a row,
+removing, the thumbnails of real picture files, files dropped on the window
+(WM_DROPFILES from tests/tools/drop_files.exe), and the playlist with its
+missing-file messages and listening through the null audio sink.
+
+What the project holds is read back from the saved project file."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from tests.harness import gdwine  # noqa: E402
+from tests.e2e.test_builder_window import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDNO, TITLE, Builder,  # noqa: E402
+                                           Probe)
+
+SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "media-pages"
+DROP = Path(os.environ.get("GD_DROP_FILES", gdwine.BUILD_ROOT / "win64" / "tests" / "drop_files.exe"))
+ROW = 57  # media rows at 96 DPI
+MEDIA_BUTTONS = ["IDC_MEDIA_REMOVE", "IDC_MEDIA_REMOVE_ALL", "IDC_MEDIA_UP", "IDC_MEDIA_DOWN",
+                 "IDC_MEDIA_PROPERTIES", "IDC_MEDIA_FULL_PREVIEW"]
+MUSIC_BUTTONS = ["IDC_MUSIC_REMOVE", "IDC_MUSIC_REMOVE_ALL", "IDC_MUSIC_UP", "IDC_MUSIC_DOWN",
+                 "IDC_MUSIC_PLAY", "IDC_MUSIC_STOP"]
+
+
+def escape(text):
+    """As the project writer stores texts: every character but letters and digits as &#xNN;."""
+    return "".join(c if c.isalnum() and c.isascii() else f"&#x{ord(c):X};" for c in text)
+
+
+def unescape(text):
+    return re.sub(r"&#x([0-9A-Fa-f]+);", lambda m: chr(int(m.group(1), 16)), text)
+
+
+def write_project(path, items):
+    """A project file (the demo's settings) whose media list is `items`: (Windows path, label) pairs."""
+    text = DEMO.read_text(encoding="latin-1")
+    files = "".join(escape(p) + "&#x0D;&#x0A;" for p, _ in items)
+    text = re.sub(r"<Files>.*?</Files>", lambda _: f"<Files>{files}</Files>", text, flags=re.S)
+    template = re.search(r"<Item>.*?</Item>", text, flags=re.S).group(0)
+    entries = []
+    for p, label in items:
+        entry = re.sub(r"<FilePath>.*?</FilePath>", lambda _: f"<FilePath>{escape(p)}</FilePath>", template)
+        entries.append(re.sub(r"<LabelText>.*?</LabelText>", lambda _: f"<LabelText>{escape(label)}</LabelText>",
+                              entry))
+    text = re.sub(r"<MediaItems>.*</MediaItems>",
+                  lambda _: "<MediaItems>\n" + "\n".join(entries) + "\n</MediaItems>", text, flags=re.S)
+    text = re.sub(r"<PreviewImage>.*?</PreviewImage>", "<PreviewImage></PreviewImage>", text)
+    Path(path).write_text(text, encoding="latin-1")
+
+
+def read_media(path):
+    """(file path, label) of each media item of a saved project, in list order."""
+    text = Path(path).read_text(encoding="latin-1")
+    files = [unescape(f) for f in unescape(re.search(r"<Files>(.*?)</Files>", text, re.S).group(1)).split("\r\n")
+             if f]
+    items = re.findall(r"<Item>.*?<FilePath>(.*?)</FilePath>.*?<LabelText>(.*?)</LabelText>", text, re.S)
+    return files, [(unescape(p), unescape(label)) for p, label in items]
+
+
+def sink_inputs(env):
+    """Streams playing into the test run's null audio sink."""
+    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], env=env, capture_output=True, text=True,
+                         timeout=30).stdout
+    return [line for line in out.splitlines() if line.strip()]
+
+
+class PageScenarios(unittest.TestCase):
+    """Drives the pages of a running builder; a scenario class sets `session`."""
+
+    def win(self, path):
+        return self.session.windows_path(path)
+
+    def start(self, *args, caption=TITLE):
+        b = Builder(self.session, *args, cwd=self.work)
+        self.addCleanup(b.close)
+        b.extra_captions = (caption,) if caption != TITLE else ()
+        b.wait_main(caption)
+        return b
+
+    def control(self, b, name):
+        return b.main_controls()[ID[name]]
+
+    def list_state(self, b, name="IDC_MEDIA_LIST"):
+        selected, count = self.control(b, name).state.split("/")
+        return int(selected), int(count)
+
+    def wait_list(self, b, state, name="IDC_MEDIA_LIST"):
+        gdwine.wait_until(lambda: self.list_state(b, name) == state, 20, interval=0.2, what=f"{name} at {state}")
+
+    def row_point(self, b, index, x=120):
+        left, top, _, _ = self.control(b, "IDC_MEDIA_LIST").rect
+        return left + x, top + 1 + ROW * index + ROW // 2
+
+    def click_row(self, b, index):
+        self.session.move_mouse(*self.row_point(b, index))
+        self.session.click(1)
+
+    def drop(self, *paths):
+        code, _ = self.session.wine_command(DROP, "GlimmerdeckBuilder", "200", "200", *map(self.win, paths))
+        self.assertEqual(code, 0)
+
+    def type_into_dialog(self, b, caption, text, folder=None):
+        """Types a file name (or several, quoted) into the system's file dialog and
+        accepts it; with a folder, goes there first as a user does."""
+        dialog = Probe(self.session, caption, "#32770")
+        dialog.wait()
+        # The keys reach the dialog in order: Return follows the whole name.
+        if folder:
+            self.session.xdotool("type", "--delay", "10", self.win(folder) + "\\")
+            b.keys("Return")
+        self.session.xdotool("type", "--delay", "10", text)
+        b.keys("Return")
+        try:
+            dialog.gone()
+        except gdwine.WaitTimeout:
+            self.session.screenshot(SHOTS / f"{self.id().rsplit('.', 1)[-1]}-dialog.png")
+            raise
+
+    def save(self, b, project):
+        before = project.stat().st_mtime_ns
+        b.keys("ctrl+s")
+        gdwine.wait_until(lambda: project.stat().st_mtime_ns != before, 20, interval=0.2, what="project saved")
+
+    def press(self, b, name):
+        self.session.move_mouse(*self.control(b, name).centre())
+        self.session.click(1)
+
+    def enabled(self, b, names):
+        c = b.main_controls()
+        return [c[ID[n]].enabled for n in names]
+
+
+class MediaPageScenarios(PageScenarios):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = gdwine.WineSession().__enter__()
+        cls.work = gdwine.scratch_dir("gd-media-page-")
+        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        pics = cls.work / "pictures"
+        cls.pictures = {
+            "a": gdwine.make_picture(pics / "a.jpg", "xc:#2040c0"),
+            "b": gdwine.make_picture(pics / "b.png", "gradient:yellow-purple", "400x300"),
+            # Tall, red above and blue below: its thumbnail is squeezed, not letterboxed.
+            "c": gdwine.make_picture(pics / "c.bmp", "gradient:red-blue", "40x400"),
+            "d": gdwine.make_picture(pics / "d.gif", "plasma:fractal", "300x300"),
+            "e": gdwine.make_picture(pics / "e.jpg", "xc:#30a030"),
+            "x1": gdwine.make_picture(pics / "x1.png", "xc:#c0c000"),
+            "x2": gdwine.make_picture(pics / "x2.tif", "xc:#c000c0"),
+            "x3": gdwine.make_picture(pics / "x3.jpg", "xc:#00c0c0"),
+        }
+        cls.broken = pics / "broken.jpg"
+        cls.broken.write_bytes(b"this is no picture")
+
+    def setUp(self):
+        self.session.reg_delete_key(BUILDER_KEY)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.__exit__(None, None, None)
+        gdwine.remove_tree(cls.work)
+
+    # --- scenarios -----------------------------------------------------------
+    def test_added_files_follow_the_selection_and_a_dragged_row_keeps_its_label(self):
+        names = ["a", "b", "c", "d", "e"]
+        project = self.work / "labels.gdk"
+        write_project(project, [(self.win(self.pictures[n]), "label " + n) for n in names])
+        b = self.start(self.win(project), caption=TITLE + " - labels.gdk")
+        self.wait_list(b, (0, 5))
+        self.click_row(b, 1)
+        self.wait_list(b, (1, 5))
+
+        # Three files through the Open dialog, in the order typed (the TIFF is offered there too).
+        self.press(b, "IDC_MEDIA_ADD")
+        added = ["x1", "x2", "x3"]
+        self.type_into_dialog(b, "Open", " ".join(f'"{self.pictures[n].name}"' for n in added),
+                              folder=self.pictures["x1"].parent)
+        self.wait_list(b, (4, 8))
+        self.save(b, project)
+        order = ["a", "b", "x1", "x2", "x3", "c", "d", "e"]
+        files, items = read_media(project)
+        self.assertEqual(files, [self.win(self.pictures[n]) for n in order])
+        self.assertEqual(items, [(self.win(self.pictures[n]), "" if n in added else "label " + n) for n in order])
+
+        # The first row dragged at once onto the fourth: "a" goes there with its label.
+        self.session.move_mouse(*self.row_point(b, 0))
+        self.session.xdotool("mousedown", "1")
+        self.session.move_mouse(*self.row_point(b, 3))
+        self.session.xdotool("mouseup", "1")
+        self.wait_list(b, (3, 8))
+        self.save(b, project)
+        order = ["b", "x1", "x2", "a", "x3", "c", "d", "e"]
+        files, items = read_media(project)
+        self.assertEqual(files, [self.win(self.pictures[n]) for n in order])
+        self.assertEqual(items, [(self.win(self.pictures[n]), "" if n in added else "label " + n) for n in order])
+
+        # Real thumbnails of JPEG, PNG, BMP, GIF and TIFF files; the tall one squeezed to 72x54.
+        left, top, _, _ = self.control(b, "IDC_MEDIA_LIST").rect
+        tall = order.index("c")
+        shot = SHOTS / "thumbnails.png"
+        tx, ty = left + 1 + 2, top + 1 + ROW * tall + 2
+
+        def tall_thumbnail_arrived():
+            self.session.screenshot(shot)
+            top_left, top_right, bottom = gdwine.probe(shot, [(tx + 3, ty + 2), (tx + 68, ty + 2), (tx + 36, ty + 51)])
+            return top_left[0] > 180 and top_right[0] > 180 and top_left[2] < 80 and bottom[2] > 180 and bottom[0] < 80
+
+        gdwine.wait_until(tall_thumbnail_arrived, 30, interval=0.3, what="the tall picture's thumbnail")
+        colours = {"a": (0x20, 0x40, 0xC0), "x1": (0xC0, 0xC0, 0), "x2": (0xC0, 0, 0xC0), "x3": (0, 0xC0, 0xC0)}
+
+        def near(p, q):
+            return all(abs(u - v) < 40 for u, v in zip(p, q))
+
+        def plain_thumbnails_arrived():
+            self.session.screenshot(shot)
+            points = [(tx + 36, top + 1 + ROW * order.index(n) + 29) for n in colours]
+            return all(near(p, colours[n]) for p, n in zip(gdwine.probe(shot, points), colours))
+
+        gdwine.wait_until(plain_thumbnails_arrived, 30, interval=0.3, what="the JPEG, PNG and TIFF thumbnails")
+
+    def test_remove_selects_the_new_last_and_an_empty_list_disables_the_buttons(self):
+        b = self.start()
+        self.assertEqual(self.enabled(b, MEDIA_BUTTONS), [False] * 6)
+        self.drop(self.pictures["a"], self.pictures["b"], self.pictures["c"])
+        self.wait_list(b, (2, 3))
+        self.assertEqual(self.enabled(b, MEDIA_BUTTONS), [True] * 6)
+        self.press(b, "IDC_MEDIA_REMOVE")
+        self.wait_list(b, (1, 2))
+        # Delete in the list removes too; the only item left goes the same way.
+        self.click_row(b, 0)
+        self.wait_list(b, (0, 2))
+        b.keys("Delete")
+        self.wait_list(b, (0, 1))
+        b.keys("Delete")
+        self.wait_list(b, (-1, 0))
+        self.assertEqual(self.enabled(b, MEDIA_BUTTONS), [False] * 6)
+        self.session.screenshot(SHOTS / "empty.png")
+
+    def test_an_unreadable_picture_keeps_its_row_with_the_unreadable_thumbnail(self):
+        b = self.start()
+        self.drop(self.pictures["e"], self.broken)
+        self.wait_list(b, (1, 2))
+        left, top, _, _ = self.control(b, "IDC_MEDIA_LIST").rect
+        shot = SHOTS / "unreadable.png"
+        # The stock picture's red cross in the middle of the thumbnail, and the good file's own green.
+        centre = (left + 1 + 2 + 36, top + 1 + ROW + 2 + 27)
+        green = (left + 1 + 2 + 36, top + 1 + 2 + 27)
+
+        def arrived():
+            self.session.screenshot(shot)
+            cross, own = gdwine.probe(shot, [centre, green])
+            return cross[0] > 150 and cross[1] < 90 and cross[2] < 90 and own[1] > 130 and own[0] < 90
+
+        gdwine.wait_until(arrived, 30, interval=0.3, what="the unreadable and the green thumbnails")
+        self.assertEqual(self.list_state(b), (1, 2))
+
+    def test_drops_by_kind(self):
+        b = self.start()
+        # A compiled screensaver: the warning, nothing added.
+        saver = self.work / "Sea Saver.scr"
+        shutil.copyfile(gdwine.DIST / "saver.bin", saver)
+        self.drop(saver)
+        box = b.message_box(TITLE + " can't open and modify compiled screensaver files.")
+        self.session.screenshot(SHOTS / "scr-warning.png")
+        self.assertTrue(any("Drag images and media to " + TITLE + " window to create a screen saver." in t
+                            for t in box.texts()), box.texts())
+        b.keys("Return")
+        gdwine.wait_until(lambda: not any(t.startswith(TITLE + " can't") for t in box.texts()), 10,
+                          what="the warning closed")
+        self.assertEqual(self.list_state(b), (-1, 0))
+
+        # A project of ours by the name .gdk is not taken by a drop; a picture dropped after it is.
+        project = self.work / "dropped.gdk"
+        write_project(project, [(self.win(self.pictures["a"]), "one")])
+        self.drop(project, self.pictures["b"])
+        self.wait_list(b, (0, 1))
+
+        # A folder: its pictures, not those of its subfolders, not other files.
+        folder = self.work / "folder drop"
+        (folder / "inner").mkdir(parents=True, exist_ok=True)
+        for name in ("p1.jpg", "p2.png"):
+            shutil.copyfile(self.pictures["a"], folder / name)
+        shutil.copyfile(self.pictures["a"], folder / "inner" / "p3.jpg")
+        (folder / "notes.txt").write_text("not media")
+        self.drop(folder)
+        self.wait_list(b, (2, 3))
+
+        # Audio goes to the playlist and the Music page shows.
+        tone = self.work / "tone.wav"
+        subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", str(tone), "synth", "0.5", "sine", "440"], check=True)
+        self.drop(tone)
+        b.wait_step(1)
+        self.wait_list(b, (0, 1), "IDC_MUSIC_LIST")
+
+        # A .tqz project opens (the modified project first asks to be saved: No).
+        tqz = self.work / "holiday.tqz"
+        write_project(tqz, [(self.win(self.pictures[n]), n) for n in ("c", "d")])
+        self.drop(tqz)
+        b.message_box("Do you want to save the changes to project?")
+        b.keys("n")
+        b.extra_captions = (TITLE + " - holiday.tqz",)
+        b.main(TITLE + " - holiday.tqz").wait()
+        b.wait_step(0)
+        self.wait_list(b, (0, 2))
+
+
+class MusicPageScenarios(PageScenarios):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = gdwine.WineSession().__enter__()
+        cls.work = gdwine.scratch_dir("gd-music-page-")
+        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.__exit__(None, None, None)
+        gdwine.remove_tree(cls.work)
+
+    def test_playlist_entries_missing_files_and_listening(self):
+        if not self.session.env.get("PULSE_SERVER"):
+            self.skipTest("needs the test run's null audio sink (scripts/lib/wine-env.sh audio_start)")
+        song = self.work / "song.wav"
+        gone = self.work / "gone.wav"
+        for path, seconds in ((song, "6"), (gone, "1")):
+            subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", str(path), "synth", seconds, "sine", "440"],
+                           check=True)
+        b = self.start()
+        b.click_step(1)
+        b.wait_step(1)
+        self.assertEqual(self.enabled(b, MUSIC_BUTTONS), [False] * 6)
+
+        # The same file added twice gives two entries; a third file after them.
+        for path in (song, song, gone):
+            self.press(b, "IDC_MUSIC_ADD")
+            self.type_into_dialog(b, "Open", self.session.windows_path(path))
+        self.wait_list(b, (0, 3), "IDC_MUSIC_LIST")
+        self.assertEqual(self.enabled(b, MUSIC_BUTTONS), [True] * 6)
+
+        # Play listens through the window's player: a stream into the null sink, gone after Stop.
+        self.press(b, "IDC_MUSIC_PLAY")
+        gdwine.wait_until(lambda: sink_inputs(self.session.env), 20, interval=0.2, what="the song playing")
+        self.press(b, "IDC_MUSIC_STOP")
+        gdwine.wait_until(lambda: not sink_inputs(self.session.env), 20, interval=0.2, what="the song stopped")
+
+        # A deleted file: selecting its entry offers to remove it (No keeps it) ...
+        gone.unlink()
+        list_rect = self.control(b, "IDC_MUSIC_LIST").rect
+        self.session.move_mouse(list_rect[0] + 40, list_rect[1] + 4)
+        self.session.click(1)
+        b.keys("End")
+        b.message_box("The selected file could not be found.")
+        self.session.screenshot(SHOTS / "music-missing-question.png")
+        b.keys("n")
+        self.wait_list(b, (2, 3), "IDC_MUSIC_LIST")
+        # ... and Enter on it says the file does not exist.
+        b.keys("Return")
+        b.message_box("Specified file does not exist.")
+        b.keys("Return")
+        # Remove on the last entry selects the new last.
+        self.press(b, "IDC_MUSIC_REMOVE")
+        self.wait_list(b, (1, 2), "IDC_MUSIC_LIST")
+        self.session.screenshot(SHOTS / "music.png")
+
+
+if __name__ == "__main__":
+    unittest.main()
