@@ -2,7 +2,7 @@
 
 #include "media/gif_frames.h"
 #include "package/utf8_text.h"
-#include "saver/slideshow/composition.h"
+#include "draw/item_draw.h"
 #include "saver/window/timer_ids.h"
 
 namespace gd {
