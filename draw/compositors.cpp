@@ -25,19 +25,23 @@ int ScaledSide(int side, double scale) {
   return std::max(1, static_cast<int>(std::nearbyint(side * scale)));
 }
 
+Size OwnSizeOf(const CompositorPicture& picture) {
+  if (picture.ownSize.width == 0 && picture.ownSize.height == 0)
+    return {picture.pixels.Width(), picture.pixels.Height()};
+  return picture.ownSize;
+}
+
 }  // namespace
 
-Size ShownSize(const CompositorPicture& picture, double scale) {
-  Size own = picture.ownSize;
-  if (own.width == 0 && own.height == 0) own = {picture.pixels.Width(), picture.pixels.Height()};
-  if (scale <= 0) return own;
-  return {ScaledSide(own.width, scale), ScaledSide(own.height, scale)};
+Size ShownSize(Size ownSize, double scale) {
+  if (scale <= 0) return ownSize;
+  return {ScaledSide(ownSize.width, scale), ScaledSide(ownSize.height, scale)};
 }
 
 Rect ComposeItem(Bitmap32& target, int W, int H, CompositorPicture picture, const CompositorOptions& options,
                  const RandomInt& random) {
   SizeTarget(target, W, H);
-  const Size shown = ShownSize(picture, options.scale);
+  const Size shown = ShownSize(OwnSizeOf(picture), options.scale);
   const Rect rect = PictureRectFor(options.code, W, H, shown.width, shown.height, random, kBuilderItemRules);
   if (picture.pixels.Empty()) return rect;
   AdjustItemPicture(picture.pixels, options.adjustments, picture.transparentGif);
@@ -47,7 +51,7 @@ Rect ComposeItem(Bitmap32& target, int W, int H, CompositorPicture picture, cons
 
 Rect ComposeTiled(Bitmap32& target, int W, int H, CompositorPicture picture, const CompositorOptions& options) {
   SizeTarget(target, W, H);
-  const Size shown = ShownSize(picture, options.scale);
+  const Size shown = ShownSize(OwnSizeOf(picture), options.scale);
   if (picture.pixels.Empty() || shown.width <= 0 || shown.height <= 0) return {};
   AdjustItemPicture(picture.pixels, options.adjustments, picture.transparentGif);
   if (!picture.transparentGif) picture.pixels.SetAlpha(255);

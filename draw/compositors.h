@@ -31,8 +31,8 @@ struct CompositorOptions {
 };
 
 // The size the placement sees: the own size scaled by `scale` (halves to even; a
-// non-empty picture keeps at least one pixel a side).
-Size ShownSize(const CompositorPicture& picture, double scale);
+// non-empty picture keeps at least one pixel a side; 0 leaves it as it is).
+Size ShownSize(Size ownSize, double scale);
 
 // Sets the target to W x H (keeping what it holds, or black where it grows), draws
 // the picture by the options and returns the item rectangle. Random places come

@@ -60,8 +60,9 @@ TEST(ItemDraw, GreyscaleKeepsATransparentPicturesHoles) {
 
 TEST(ItemDraw, TilesCoverTheTargetFromTheTopLeft) {
   Bitmap32 tile(3, 2);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) tile.Set(x, y, MakePixel(static_cast<uint8_t>(x * 80), static_cast<uint8_t>(y * 200), 7));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) tile.Set(x, y, MakePixel(static_cast<uint8_t>(x * 80), y == 0 ? 20 : 200, 7));
+  }
   Bitmap32 target(8, 5, kBlue);
   TilePicture(target, tile);
   for (int y = 0; y < 5; ++y)
