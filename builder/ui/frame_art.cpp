@@ -15,15 +15,6 @@ OwnedIcon SystemIcon(const wchar_t* name, int size) {
       CopyImage(LoadIconW(nullptr, name), IMAGE_ICON, size, size, LR_COPYFROMRESOURCE)));
 }
 
-// The program's own picture at the size that fits best, else the stand-in.
-OwnedIcon ProgramIcon(int id, const wchar_t* standIn, int size) {
-  if (const auto icon = static_cast<HICON>(
-          LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR))) {
-    return OwnedIcon(icon);
-  }
-  return SystemIcon(standIn, size);
-}
-
 struct CommandPicture {
   Command command;
   int id;
@@ -48,15 +39,18 @@ const CommandPicture& PictureOf(Command command) {
 
 }  // namespace
 
+OwnedIcon ProgramIcon(int id, const wchar_t* standIn, int size) {
+  if (const auto icon = static_cast<HICON>(
+          LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR))) {
+    return OwnedIcon(icon);
+  }
+  return SystemIcon(standIn, size);
+}
+
 OwnedIcon StepIcon(Step step, int size) {
   static const wchar_t* const kStandIns[kStepCount] = {IDI_APPLICATION, IDI_QUESTION, IDI_WINLOGO, IDI_INFORMATION,
                                                        IDI_WARNING,     IDI_SHIELD,   IDI_ERROR};
   return ProgramIcon(IDI_STEP_FIRST + IndexOf(step), kStandIns[IndexOf(step)], size);
-}
-
-OwnedIcon ArtIcon(int id, int size) {
-  return OwnedIcon(static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 OwnedIcon CommandIcon(Command command, int size) {

@@ -17,11 +17,13 @@ struct IconDestroyer {
 };
 using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
 
+// The program's own icon `id` (art_ids.h) at the size that fits best; the
+// system's icon `standIn` for a program built without the builder's pictures.
+OwnedIcon ProgramIcon(int id, const wchar_t* standIn, int size);
+
 // Square icons of `size` pixels; empty when no picture could be made.
 OwnedIcon StepIcon(Step step, int size);
 OwnedIcon CommandIcon(Command command, int size);
-// One of the builder's own pictures (art/art_ids.h) at `size`; empty when the
-// program carries none.
-OwnedIcon ArtIcon(int id, int size);
+
 
 }  // namespace gd

@@ -12,8 +12,8 @@
 
 #include "draw/adjust.h"
 #include "media/picture_decoder.h"
-#include "saver/slideshow/composition.h"
-#include "saver/slideshow/item_layout.h"
+#include "draw/item_draw.h"
+#include "draw/item_rect.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ double ComposeOnce(const std::wstring& path, const gd::Bitmap32& background, boo
   if (!picture) return -1;
   const double opened = NowMs();
   const gd::Rect rect = gd::PictureRectFor(0, composed.Width(), composed.Height(), picture->Width(),
-                                           picture->Height(), [](int) { return 0; });
+                                           picture->Height(), [](int) { return 0; }, gd::kSlideshowItemRules);
   gd::Bitmap32 item;
   if (!picture->Decode(item, reduced ? rect.Width() : 0, reduced ? rect.Height() : 0)) return -1;
   const double decoded = NowMs();

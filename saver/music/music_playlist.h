@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "saver/slideshow/item_layout.h"
+#include "draw/item_rect.h"
 
 namespace gd {
 

@@ -1,9 +1,9 @@
 #include "saver/slideshow/composition.h"
 
-#include "draw/adjust.h"
 #include "draw/gradient.h"
+#include "draw/item_draw.h"
+#include "draw/item_rect.h"
 #include "package/records.h"
-#include "saver/slideshow/item_layout.h"
 
 namespace gd {
 
@@ -18,8 +18,7 @@ void PaintBackground(Bitmap32& background, const BackgroundStyle& style, const B
   opaque.SetAlpha(255);
   opaque.SetMode(DrawMode::kOpaque);
   if (style.pictureMode == 0) {
-    for (int y = 0; y < H; y += h)
-      for (int x = 0; x < W; x += w) background.Draw(x, y, opaque);
+    TilePicture(background, opaque);
     return;
   }
   if (style.pictureMode == 2 && (W - w) / 2 >= 0 && (H - h) / 2 >= 0) {
@@ -29,26 +28,6 @@ void PaintBackground(Bitmap32& background, const BackgroundStyle& style, const B
   opaque.SetFilter(ScaleFilter::kLinear);
   opaque.SetMode(DrawMode::kBlend);
   background.DrawScaled(Fit(W, H, w, h), opaque);
-}
-
-void DrawItem(Bitmap32& composed, Bitmap32& itemPicture, const Bitmap32* mask, const Rect& pictureRect,
-              bool isGif) {
-  if (!isGif) itemPicture.SetAlpha(255);
-  itemPicture.SetFilter(ScaleFilter::kLinear);
-  itemPicture.SetMode(DrawMode::kBlend);
-  // Drawn on its own first so the mask cuts only the item.
-  Bitmap32 layer(composed.Width(), composed.Height(), 0);
-  layer.DrawScaled(pictureRect, itemPicture);
-  if (mask && !mask->Empty()) {
-    Bitmap32 scaledMask(composed.Width(), composed.Height(), 0);
-    Bitmap32 source = *mask;
-    source.SetFilter(ScaleFilter::kLinear);
-    source.SetMode(DrawMode::kOpaque);
-    scaledMask.DrawScaled(pictureRect, source);
-    ApplyMask(layer, &scaledMask);
-  }
-  layer.SetMode(DrawMode::kBlend);
-  composed.Draw(0, 0, layer);
 }
 
 Bitmap32 PrepareLogo(const Bitmap32& decoded, int32_t transparentColor) {

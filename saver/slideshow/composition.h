@@ -1,5 +1,5 @@
-// Composing one full-screen picture of a slideshow step: the background, the
-// item's picture sized, masked and adjusted, then the logo on top.
+// Composing one full-screen picture of a slideshow step: the background and the
+// logo (the item's picture is drawn by draw/item_draw.h).
 #pragma once
 
 #include <optional>
@@ -19,12 +19,6 @@ struct BackgroundStyle {
 // Paints the gradient over the whole background, then the background picture (if
 // any) by its mode.
 void PaintBackground(Bitmap32& background, const BackgroundStyle& style, const Bitmap32* picture);
-
-// Draws the item's picture into `pictureRect` of the composed picture with linear
-// filtering: made opaque first (except a GIF frame, whose transparency counts),
-// cut by the mask's blue channel when there is a mask, blended over what is there.
-void DrawItem(Bitmap32& composed, Bitmap32& itemPicture, const Bitmap32* mask, const Rect& pictureRect,
-              bool isGif);
 
 // The logo as it is drawn: `transparentColor` (when not "no colour") becomes fully
 // transparent wherever it occurs, every other pixel opaque.

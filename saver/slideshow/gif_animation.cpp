@@ -1,8 +1,9 @@
 #include "saver/slideshow/gif_animation.h"
 
+#include "draw/color.h"
+#include "draw/item_draw.h"
 #include "media/gif_frames.h"
 #include "package/utf8_text.h"
-#include "saver/slideshow/composition.h"
 #include "saver/window/timer_ids.h"
 
 namespace gd {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "draw/adjust.h"
 #include "draw/gradient.h"
+#include "draw/item_draw.h"
+#include "draw/item_rect.h"
 #include "draw/placement.h"
 #include "package/ascii_case.h"
 #include "package/media_kind.h"
@@ -12,7 +13,6 @@
 #include "package/utf8_text.h"
 #include "saver/music/music_playback.h"
 #include "saver/slideshow/composition.h"
-#include "saver/slideshow/item_layout.h"
 #include "saver/window/presentation_panel.h"
 #include "saver/window/timer_ids.h"
 #include "trans/effect_selection.h"
@@ -281,7 +281,7 @@ bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, 
   const auto picture = PictureFile::Open(WideFromUtf8(file));
   if (!picture) return false;
   pictureRect_ = PictureRectFor(code, composed.Width(), composed.Height(), picture->Width(), picture->Height(),
-                                show_.RandomSource());
+                                show_.RandomSource(), kSlideshowItemRules);
   // Large photos are decoded only as large as they are shown.
   const bool scaledDown = pictureRect_.Width() < picture->Width() || pictureRect_.Height() < picture->Height();
   Bitmap32 itemPicture;
@@ -295,7 +295,7 @@ bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, 
     }
     ClearTransparentPixels(itemPicture, show_.settings.backgroundColor1);
   }
-  AdjustImage(itemPicture, item.imageEffect);
+  AdjustItemPicture(itemPicture, item.imageEffect, isGif);
   const Bitmap32 mask = ReadMask(item);
   DrawItem(composed, itemPicture, mask.Empty() ? nullptr : &mask, pictureRect_, isGif);
   return true;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "draw/rect.h"
-#include "saver/slideshow/item_layout.h"
+#include "draw/item_rect.h"
 
 namespace gd {
 

@@ -10,32 +10,6 @@ namespace {
 constexpr Pixel32 kRed = MakePixel(255, 0, 0);
 constexpr Pixel32 kBlue = MakePixel(0, 0, 255);
 
-TEST(Composition, MaskShowsOnlyItsWhiteHalfOfTheItem) {
-  Bitmap32 composed(40, 20, kBlue);
-  Bitmap32 item(10, 10, kRed);
-  Bitmap32 mask(10, 10, MakePixel(0, 0, 0));
-  mask.FillRect({0, 0, 5, 10}, MakePixel(255, 255, 255));
-  DrawItem(composed, item, &mask, {0, 0, 40, 20}, false);
-  EXPECT_EQ(composed.At(2, 10), kRed);
-  EXPECT_EQ(composed.At(37, 10), kBlue);
-  // Without a mask the whole rectangle is the item, made opaque first.
-  Bitmap32 plain(40, 20, kBlue);
-  Bitmap32 transparentRed(10, 10, MakePixel(255, 0, 0, 0));
-  DrawItem(plain, transparentRed, nullptr, {10, 5, 30, 15}, false);
-  EXPECT_EQ(plain.At(20, 10), kRed);
-  EXPECT_EQ(plain.At(5, 10), kBlue);
-  EXPECT_EQ(plain.At(20, 2), kBlue);
-}
-
-TEST(Composition, GifTransparencyLetsTheBackgroundThrough) {
-  Bitmap32 composed(10, 10, kBlue);
-  Bitmap32 frame(10, 10, kRed);
-  frame.FillRect({5, 0, 10, 10}, 0);  // transparent half
-  DrawItem(composed, frame, nullptr, {0, 0, 10, 10}, true);
-  EXPECT_EQ(composed.At(2, 5), kRed);
-  EXPECT_EQ(composed.At(8, 5), kBlue);
-}
-
 TEST(Composition, BackgroundPictureModes) {
   Bitmap32 picture(3, 2, kRed);
   const BackgroundStyle tile{RgbColor(0, 0, 255), RgbColor(0, 0, 255), 1, 0};

@@ -12,6 +12,7 @@
 #include "builder/ui/project_session.h"
 #include "builder/ui/remembered_folders.h"
 #include "builder/ui/small_preview.h"
+#include "builder/ui/stock_thumbnails.h"
 #include "media/media_player.h"
 #include "package/media_kind.h"
 #include "package/utf8_text.h"
@@ -34,7 +35,6 @@ constexpr int kGap = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 6;
 constexpr int kListEdgeForDrag = 10;
-constexpr int kStockIconSize = 48;
 
 // Thumbnails arrived from a loader thread.
 constexpr UINT kThumbnailsArrived = WM_APP + 1;
@@ -81,15 +81,6 @@ void DrawLine(HDC dc, const std::string& text, RECT& area, int height) {
   area.top += height;
 }
 
-// A stock picture: the kind's icon in the middle of a framed square.
-void DrawStockThumbnail(HDC dc, const RECT& area, HICON icon, int size, int background) {
-  FillRect(dc, &area, GetSysColorBrush(background));
-  FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
-  if (!icon) return;
-  DrawIconEx(dc, (area.left + area.right - size) / 2, (area.top + area.bottom - size) / 2, icon, size, size, 0,
-             nullptr, DI_NORMAL);
-}
-
 }  // namespace
 
 MediaPage::MediaPage() : StepPage(Step::kMedia, IDD_PAGE_MEDIA) {}
@@ -129,13 +120,10 @@ void MediaPage::SetDpi(UINT dpi) {
   boldFont_ = MessageFont(dpi, FontVariant{.bold = true});
   SendDlgItemMessageW(Handle(), IDC_MEDIA_LIST, LB_SETITEMHEIGHT, 0, win::ScaleForDpi(kRowHeight, dpi));
   const int iconSize = win::ScaleForDpi(16, dpi);
-  upIcon_ = ArtIcon(IDI_BUTTON_UP, iconSize);
-  downIcon_ = ArtIcon(IDI_BUTTON_DOWN, iconSize);
+  upIcon_ = ProgramIcon(IDI_BUTTON_UP, IDI_APPLICATION, iconSize);
+  downIcon_ = ProgramIcon(IDI_BUTTON_DOWN, IDI_APPLICATION, iconSize);
   SendDlgItemMessageW(Handle(), IDC_MEDIA_UP, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(upIcon_.get()));
   SendDlgItemMessageW(Handle(), IDC_MEDIA_DOWN, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(downIcon_.get()));
-  for (size_t kind = 0; kind < stockIcons_.size(); ++kind) {
-    stockIcons_[kind] = ArtIcon(IDI_THUMB_FIRST + static_cast<int>(kind), win::ScaleForDpi(kStockIconSize, dpi));
-  }
   previewCache_.clear();  // rendered for the old size
   RECT client{};
   GetClientRect(Handle(), &client);
@@ -176,16 +164,18 @@ void MediaPage::OnSize(int width, int height) {
 void MediaPage::ProjectReplaced() {
   if (!list_) return;
   List().Reload();
-  ClearPreview();
   SyncListBox();
   loaders_->Start(List().Flags());
-  UpdateButtons();
+  // The preview stays clear until the user selects: an opened project's
+  // missing files are asked about once, by the project's own check.
+  UpdateButtons(false);
+  ClearPreview();
 }
 
 void MediaPage::RowsRemoved(const std::vector<size_t>& indices) {
   List().RowsRemoved(indices);
   SyncListBox();
-  UpdateButtons();
+  UpdateButtons(false);
 }
 
 void MediaPage::SyncListBox() {
@@ -235,11 +225,8 @@ void MediaPage::DrawRow(const DRAWITEMSTRUCT& item) {
                    row.left + s(kThumbnailMargin) + s(kThumbnailWidth),
                    row.top + s(kThumbnailMargin) + s(kThumbnailHeight)};
   const Thumbnail& thumbnail = List().ThumbnailAt(index);
-  if (thumbnail.picture) {
-    win::PaintBitmap32Scaled(dc, thumb, *thumbnail.picture);
-  } else {
-    DrawStockThumbnail(dc, thumb, stockIcons_[static_cast<size_t>(thumbnail.stock)].get(), win::ScaleForDpi(kStockIconSize, dpi_), background);
-  }
+  // Stock pictures are made at the list's DPI; the files' own are scaled up to it.
+  win::PaintBitmap32Scaled(dc, thumb, thumbnail.picture ? *thumbnail.picture : StockThumbnailPicture(thumbnail.stock, dpi_));
 
   RECT text{row.left + s(kTextLeft), row.top + s(kTextMargin), row.right - s(kTextMargin),
             row.bottom - s(kTextMargin)};
@@ -423,7 +410,7 @@ void MediaPage::CmdMove(bool up) {
 
 void MediaPage::Changed() { Host().Session().MarkModified(); }
 
-void MediaPage::UpdateButtons() {
+void MediaPage::UpdateButtons(bool redrawPreview) {
   const bool any = !List().Empty();
   for (int id : {IDC_MEDIA_REMOVE, IDC_MEDIA_REMOVE_ALL, IDC_MEDIA_UP, IDC_MEDIA_DOWN, IDC_MEDIA_PROPERTIES,
                  IDC_MEDIA_FULL_PREVIEW}) {
@@ -434,7 +421,7 @@ void MediaPage::UpdateButtons() {
     List().Select(0);
     SyncListBox();
   }
-  ShowPreview();
+  if (redrawPreview) ShowPreview();
 }
 
 void MediaPage::SelectionChanged() {

@@ -4,7 +4,6 @@
 // the selected item (videos play in it).
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -65,7 +64,8 @@ class MediaPage final : public StepPage {
   void CmdMove(bool up);
   void SelectionChanged();
   void ShowPreview();
-  void UpdateButtons();
+  // Enables the buttons by the list, selects the first item when none is.
+  void UpdateButtons(bool redrawPreview = true);
   void Changed();
 
   std::unique_ptr<MediaList> list_;
@@ -77,7 +77,6 @@ class MediaPage final : public StepPage {
   win::GdiObject<HFONT> boldFont_;
   OwnedIcon upIcon_;
   OwnedIcon downIcon_;
-  std::array<OwnedIcon, 4> stockIcons_;  // in StockThumbnail order
   // The small preview: the picture shown, and every picture rendered so far by
   // path (letter case ignored); the cache lives as long as the page.
   std::shared_ptr<const Bitmap32> preview_;

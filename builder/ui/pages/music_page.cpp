@@ -54,7 +54,7 @@ void MusicPage::SetDpi(UINT dpi) {
   const int ids[] = {IDC_MUSIC_UP, IDC_MUSIC_DOWN, IDC_MUSIC_PLAY, IDC_MUSIC_STOP};
   const int pictures[] = {IDI_BUTTON_UP, IDI_BUTTON_DOWN, IDI_BUTTON_PLAY, IDI_BUTTON_STOP};
   for (size_t i = 0; i < std::size(ids); ++i) {
-    icons_[i] = ArtIcon(pictures[i], win::ScaleForDpi(kIconSize, dpi));
+    icons_[i] = ProgramIcon(pictures[i], IDI_APPLICATION, win::ScaleForDpi(kIconSize, dpi));
     SendDlgItemMessageW(Handle(), ids[i], BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons_[i].get()));
   }
   RECT client{};
