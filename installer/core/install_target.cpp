@@ -20,7 +20,12 @@ bool IsDeviceName(std::string_view name) {
          stem[3] <= '9';
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
+}
 
 }  // namespace
 

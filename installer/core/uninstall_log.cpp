@@ -7,7 +7,8 @@ namespace gd {
 
 namespace {
 
-constexpr std::array<std::pair<UninstallLog::Kind, std::string_view>, 5> kNames = {{
+constexpr std::array<std::pair<UninstallLog::Kind, std::string_view>, 6> kNames = {{
+    {UninstallLog::Kind::kTitle, "title"},
     {UninstallLog::Kind::kFolder, "folder"},
     {UninstallLog::Kind::kFile, "file"},
     {UninstallLog::Kind::kShortcut, "shortcut"},

@@ -11,6 +11,7 @@ namespace gd {
 
 struct UninstallLog {
   enum class Kind {
+    kTitle,               // the screensaver's title, for the uninstaller's texts
     kFolder,              // a folder the installation created: removed when empty
     kFile,                // the screensaver file
     kShortcut,            // a shell link
