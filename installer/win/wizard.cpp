@@ -111,8 +111,13 @@ void Wizard::ShowStep(size_t index) {
   const bool accepted = IsDlgButtonChecked(PageOf(Step::kReadme).Handle(), IDC_README_ACCEPT) == BST_CHECKED;
   Enable(IDC_NEXT, !busy && (step != Step::kReadme || accepted));
   if (!busy) SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(IDC_NEXT)), TRUE);
-  if (step == Step::kReadme && !accepted)
-    SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(PageOf(step).Handle(), IDC_README_TEXT)), TRUE);
+  if (step == Step::kReadme && !accepted) {
+    HWND text = GetDlgItem(PageOf(step).Handle(), IDC_README_TEXT);
+    SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(text), TRUE);
+    // Focus selects all of an edit's text and scrolls to its end; the reader starts at the top.
+    SendMessageW(text, EM_SETSEL, 0, 0);
+    SendMessageW(text, EM_SCROLLCARET, 0, 0);
+  }
 }
 
 void Wizard::OnCommand(int id, int code) {
