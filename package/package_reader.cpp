@@ -39,15 +39,26 @@ bool ReadEntries(const InputFile& file, int64_t blockStart, int64_t blockSize, i
 
 std::optional<PackageReader> PackageReader::Open(const std::filesystem::path& programFile) {
   const InputFile file = InputFile::Open(programFile);
-  if (!file.IsOpen() || file.Size() < kTrailerAndMagicSize) return std::nullopt;
+  if (!file.IsOpen()) return std::nullopt;
+  return OpenIn(file, file.Size());
+}
+
+std::optional<PackageReader> PackageReader::OpenEndingAt(const std::filesystem::path& file, int64_t end) {
+  const InputFile input = InputFile::Open(file);
+  if (!input.IsOpen() || end < 0 || end > input.Size()) return std::nullopt;
+  return OpenIn(input, end);
+}
+
+std::optional<PackageReader> PackageReader::OpenIn(const InputFile& file, int64_t end) {
+  if (end < kTrailerAndMagicSize) return std::nullopt;
 
   std::array<uint8_t, kTrailerAndMagicSize> tail{};
-  if (!file.ReadAt(file.Size() - kTrailerAndMagicSize, tail)) return std::nullopt;
+  if (!file.ReadAt(end - kTrailerAndMagicSize, tail)) return std::nullopt;
   if (std::memcmp(tail.data() + PackageTrailer::kSize, kPackageMagic.data(), kMagicSize) != 0)
     return std::nullopt;
 
   PackageReader reader;
-  reader.fileSize_ = file.Size();
+  reader.fileSize_ = end;
   reader.info_ = PackageTrailer::Decode(std::span<const uint8_t, PackageTrailer::kSize>(
       tail.data(), PackageTrailer::kSize));
 

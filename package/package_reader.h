@@ -36,6 +36,9 @@ class PackageReader {
  public:
   // nullopt: no package, or a damaged one (the caller shows its damaged message).
   static std::optional<PackageReader> Open(const std::filesystem::path& programFile);
+  // The package of a screensaver that lies inside a larger file (a setup) and
+  // ends at `end`: nothing beyond `end` is read, and FileSize() is `end`.
+  static std::optional<PackageReader> OpenEndingAt(const std::filesystem::path& file, int64_t end);
 
   const PackageTrailer& Info() const { return info_; }
   int64_t PackageStart() const { return packageStart_; }
@@ -59,6 +62,7 @@ class PackageReader {
   }
 
  private:
+  static std::optional<PackageReader> OpenIn(const InputFile& file, int64_t end);
   bool ReadTables(const InputFile& file);
 
   PackageTrailer info_;

@@ -9,7 +9,7 @@ seconds="${1:-60}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGD_BUILD_FUZZERS=ON -DGD_BUILD_TESTS=OFF -DGD_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build/fuzz" --target package_reader_fuzz gdpack project_reader_fuzz project_seed
+cmake --build "$build/fuzz" --target package_reader_fuzz gdpack project_reader_fuzz project_seed setup_file_fuzz
 
 corpus="$build/fuzz/corpus/package_reader"
 mkdir -p "$corpus"
@@ -29,9 +29,26 @@ if [[ -z "$(ls -A "$project_corpus")" ]]; then
   "$build/fuzz/builder/project/fuzz/project_seed" "$project_corpus"
 fi
 
+setup_corpus="$build/fuzz/corpus/setup_file"
+mkdir -p "$setup_corpus"
+if [[ -z "$(ls -A "$setup_corpus")" ]]; then
+  # A small real setup: a stub, a screensaver, a readme and the record behind it.
+  python3 - "$corpus/small.scr" "$setup_corpus/small-setup.exe" <<'PY'
+import struct, sys
+screensaver = open(sys.argv[1], "rb").read()
+readme = b"Read me.\r\n"
+record = bytearray(920)
+struct.pack_into("<i", record, 0, len(screensaver) + len(readme) + 930)
+record[4:11] = b"Sea.scr"
+struct.pack_into("<ii", record, 400, len(readme), len(readme))
+record[417:428] = bytes([10]) + b"<Windows>\\"
+open(sys.argv[2], "wb").write(b"MZsetup" + screensaver + readme + bytes(record) + b"GDPACKMARK")
+PY
+fi
+
 # Runs one fuzzer for the given seconds; prints its figures, and its log on failure.
 run_fuzzer() {
-  local name="$1" binary="$2" corpus="$3"
+  local name="$1" binary="$2" corpus="$3" seconds="${4:-$seconds}"
   local log="$build/fuzz/$name.log" status=0
   echo "== $name"
   "$binary" -max_total_time="$seconds" -max_len=65536 \
@@ -44,4 +61,6 @@ run_fuzzer() {
 rc=0
 run_fuzzer package_reader_fuzz "$build/fuzz/package/fuzz/package_reader_fuzz" "$corpus" || rc=$?
 run_fuzzer project_reader_fuzz "$build/fuzz/builder/project/fuzz/project_reader_fuzz" "$project_corpus" || rc=$?
+# The setup reader is small: a quarter of the time keeps the test command short.
+run_fuzzer setup_file_fuzz "$build/fuzz/installer/fuzz/setup_file_fuzz" "$setup_corpus" $(( (seconds + 3) / 4 )) || rc=$?
 exit $rc

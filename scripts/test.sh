@@ -2,7 +2,7 @@
 # Installs what is missing, builds both trees and runs every test:
 #   1. native unit tests (CTest)
 #   2. the threaded tests under ThreadSanitizer (native)
-#   3. a short fuzzing run of the package and project file readers (libFuzzer)
+#   3. a short fuzzing run of the package, project file and setup readers (libFuzzer)
 #   4. Windows-side tests and end-to-end scenarios under Wine on a virtual display (CTest)
 # Exits non-zero when anything fails.
 set -euo pipefail
@@ -23,7 +23,7 @@ ctest --test-dir "$GD_BUILD_ROOT/native" -j "$jobs" --output-on-failure || statu
 echo "== threaded tests under ThreadSanitizer"
 "$here/tsan.sh" || status=1
 
-echo "== fuzzing the package and project file readers for ${fuzz_seconds}s each"
+echo "== fuzzing the package and project file readers for ${fuzz_seconds}s each, the setup reader for a quarter of it"
 "$here/fuzz.sh" "$fuzz_seconds" || status=1
 
 echo "== Windows-side tests and end-to-end scenarios under Wine"

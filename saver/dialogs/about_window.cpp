@@ -3,7 +3,7 @@
 #include <shellapi.h>
 
 #include "saver/dialogs/dialog_ids.h"
-#include "saver/settings/language_table.h"
+#include "package/language_table.h"
 #include "saver/exit/open_address.h"
 #include "saver/exit/web_address.h"
 #include "package/code_page_text.h"

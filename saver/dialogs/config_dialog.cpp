@@ -6,7 +6,7 @@
 
 #include "saver/dialogs/about_window.h"
 #include "saver/dialogs/dialog_ids.h"
-#include "saver/settings/language_table.h"
+#include "package/language_table.h"
 #include "saver/exit/open_address.h"
 #include "saver/music/playlist_window.h"
 #include "saver/dialogs/preview_samples.h"

@@ -6,7 +6,7 @@
 
 #include "package/utf8_text.h"
 #include "saver/dialogs/dialog_ids.h"
-#include "saver/settings/language_table.h"
+#include "package/language_table.h"
 #include "saver/music/playlist_store.h"
 #include "saver/settings/registry_store.h"
 #include "package/code_page_text.h"

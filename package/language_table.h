@@ -1,6 +1,7 @@
-// The interface language of the runtime's windows: a translation table carried
-// in the package as one text of section headers and "key=value" pairs. Keys are
-// the English texts as the windows show them, line breaks written as "#13".
+// The interface language of the runtime's and the installer's windows: a
+// translation table carried in the package (and in a setup's language data) as
+// one text of section headers and "key=value" pairs. Keys are the English texts
+// as the windows show them, line breaks written as "#13".
 #pragma once
 
 #include <optional>
@@ -28,7 +29,7 @@ class LanguageTable {
   std::vector<std::string> values_;
 };
 
-// The process-wide table of the running screensaver. Until LoadLanguage has run
+// The process-wide table of the running program. Until LoadLanguage has run
 // (and after FreeLanguage), Translate returns its argument.
 void LoadLanguage(std::string_view text, std::string_view section);
 std::string Translate(std::string_view english);

@@ -1,4 +1,4 @@
-#include "saver/settings/language_table.h"
+#include "package/language_table.h"
 
 #include <gtest/gtest.h>
 
