@@ -161,6 +161,12 @@ std::optional<size_t> MediaList::PlaceThumbnail(size_t index, const std::string&
   return row;
 }
 
+bool MediaList::AllThumbnailsArrived() const {
+  return std::none_of(thumbnails_.begin(), thumbnails_.end(), [](const Thumbnail& t) {
+    return !t.picture && t.stock == StockThumbnail::kWaiting;
+  });
+}
+
 bool MediaList::InStep() const {
   return pages_.items.size() == Count() && thumbnails_.size() == Count() && flags_->Count() == Count();
 }

@@ -96,6 +96,9 @@ class MediaList {
   // Returns the row it landed on; nothing when the item is gone.
   std::optional<size_t> PlaceThumbnail(size_t index, const std::string& path, Thumbnail thumbnail);
 
+  // No row waits for its thumbnail any more.
+  bool AllThumbnailsArrived() const;
+
   // Whether the four sequences have one entry per row each (for tests and checks).
   bool InStep() const;
 

@@ -259,6 +259,68 @@ class MediaPageScenarios(PageScenarios):
         gdwine.wait_until(arrived, 30, interval=0.3, what="the unreadable and the green thumbnails")
         self.assertEqual(self.list_state(b), (1, 2))
 
+    def test_a_video_plays_in_the_preview_and_enter_double_click_and_the_preview_open_windows(self):
+        clip = self.work / "clip.avi"
+        if not clip.exists():
+            subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=160x120:d=20",
+                            "-c:v", "cinepak", str(clip)], check=True, timeout=120)
+        b = self.start()
+        self.drop(clip, self.pictures["e"])
+        self.wait_list(b, (1, 2))
+        panel = self.control(b, "IDC_MEDIA_PREVIEW").rect
+        centre = ((panel[0] + panel[2]) // 2, (panel[1] + panel[3]) // 2)
+        shot = SHOTS / "video-preview.png"
+
+        def panel_colour(test):
+            self.session.screenshot(shot)
+            return test(gdwine.probe(shot, [centre])[0])
+
+        # The green picture's small preview, then the red video playing in the same panel.
+        gdwine.wait_until(lambda: panel_colour(lambda p: p[1] > 130 and p[0] < 90), 20, interval=0.3,
+                          what="the picture's small preview")
+        self.click_row(b, 0)
+        gdwine.wait_until(lambda: panel_colour(lambda p: p[0] > 180 and p[1] < 80), 30, interval=0.3,
+                          what="the video in the preview panel")
+
+        # Enter in the list, a double click on a row and a click on the preview open the item's windows.
+        properties = Probe(self.session, "Item Properties")
+        b.keys("Return")
+        properties.wait()
+        b.keys("Escape")
+        properties.gone()
+        self.session.move_mouse(*self.row_point(b, 1))
+        self.session.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        properties.wait()
+        b.keys("Escape")
+        properties.gone()
+        preview = Probe(self.session, "Fullscreen Preview")
+        self.session.move_mouse(*centre)
+        self.session.click(1)
+        preview.wait()
+        b.keys("Escape")
+        preview.gone()
+        self.wait_list(b, (1, 2))
+
+    def test_pages_at_144_dpi(self):
+        self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "144")
+        self.addCleanup(self.session.reg_add, DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        b = self.start()
+        self.drop(self.pictures["a"], self.pictures["c"], self.broken)
+        self.wait_list(b, (2, 3))
+        self.session.screenshot(SHOTS / "media-144dpi.png")
+        c = b.main_controls()
+        rows = c[ID["IDC_MEDIA_LIST"]]
+        # Rows, buttons and the preview grow with the DPI; nothing overlaps the list.
+        self.assertGreaterEqual(rows.rect[3] - rows.rect[1], 3 * ROW * 3 // 2)
+        for name in ["IDC_MEDIA_ADD", "IDC_MEDIA_ADD_FOLDER"] + MEDIA_BUTTONS + ["IDC_MEDIA_PREVIEW"]:
+            self.assertGreaterEqual(c[ID[name]].rect[0], rows.rect[2], name)
+        preview = c[ID["IDC_MEDIA_PREVIEW"]].rect
+        self.assertEqual((preview[2] - preview[0], preview[3] - preview[1]),
+                         ((109 * 144 + 48) // 96 + 2, (81 * 144 + 48) // 96 + 2))
+        b.click_step(1)
+        b.wait_step(1)
+        self.session.screenshot(SHOTS / "music-144dpi.png")
+
     def test_drops_by_kind(self):
         b = self.start()
         # A compiled screensaver: the warning, nothing added.

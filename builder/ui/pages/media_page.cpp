@@ -16,6 +16,7 @@
 #include "media/media_player.h"
 #include "package/media_kind.h"
 #include "package/utf8_text.h"
+#include "win/startup_clock.h"
 #include "winui/bitmap_paint.h"
 #include "winui/dpi.h"
 #include "winui/file_dialogs.h"
@@ -364,12 +365,17 @@ void MediaPage::CmdAdd() {
   args.multiple = true;
   const std::vector<std::string> chosen = win::OpenFiles(args);
   if (!chosen.empty() && PathExists(chosen.front())) {
+    addClock_.emplace();
     AddFiles(chosen);
     Host().Folders().RememberFile(FileDialogKind::kOpenMedia, chosen.front());
     Host().Session().MarkModified();
     FinishAdding();
   }
   UpdateButtons();
+  if (addClock_) {
+    UpdateWindow(Item(IDC_MEDIA_LIST));
+    addClock_->Report("media_rows_shown");
+  }
 }
 
 void MediaPage::CmdAddFolder() {
@@ -519,6 +525,10 @@ void MediaPage::TakeThumbnails() {
       SendMessageW(box, LB_GETITEMRECT, *row, reinterpret_cast<LPARAM>(&rect));
       InvalidateRect(box, &rect, FALSE);
     }
+  }
+  if (addClock_ && List().AllThumbnailsArrived()) {
+    addClock_->Report("media_thumbnails_arrived");
+    addClock_.reset();
   }
 }
 

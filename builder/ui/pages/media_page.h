@@ -16,6 +16,7 @@
 #include "builder/ui/media_list.h"
 #include "builder/ui/step_pages.h"
 #include "builder/ui/thumbnail_loader.h"
+#include "win/startup_clock.h"
 #include "winui/window.h"
 #include "winui/window_hook.h"
 
@@ -82,6 +83,9 @@ class MediaPage final : public StepPage {
   std::shared_ptr<const Bitmap32> preview_;
   std::map<std::wstring, std::shared_ptr<const Bitmap32>> previewCache_;
   bool videoInPreview_ = false;
+  // From the Open dialog's OK until every thumbnail of the list has arrived;
+  // the figures go to the file GD_STARTUP_TRACE names (benchmarks).
+  std::optional<StartupClock> addClock_;
 };
 
 }  // namespace gd

@@ -118,6 +118,9 @@ TEST(MediaList, NewItemsGetTheNewItemValuesAndAWaitingThumbnail) {
   EXPECT_EQ(f.list.ThumbnailAt(1).stock, StockThumbnail::kWaiting);
   EXPECT_EQ(f.list.ThumbnailAt(1).picture, nullptr);
   EXPECT_FALSE(f.list.Flags()->IsTaken(1));
+  EXPECT_FALSE(f.list.AllThumbnailsArrived());
+  f.list.PlaceThumbnail(1, "b", Thumbnail::Stock(StockThumbnail::kUnreadable));
+  EXPECT_TRUE(f.list.AllThumbnailsArrived());
 }
 
 TEST(MediaList, ALateThumbnailFindsItsItemOrIsDropped) {
