@@ -12,6 +12,11 @@
 
 namespace gd {
 
+// Asked by the Media and Music pages when the selected entry's file is gone.
+inline constexpr char kMissingEntryQuestion[] =
+    "The selected file could not be found. Most likely it has been moved or deleted. Would you like to remove this "
+    "entry?";
+
 class MediaPlayer;
 class ProjectSession;
 class RememberedFolders;

@@ -40,9 +40,6 @@ constexpr int kListEdgeForDrag = 10;
 // Thumbnails arrived from a loader thread.
 constexpr UINT kThumbnailsArrived = WM_APP + 1;
 
-constexpr char kMissingFileQuestion[] =
-    "The selected file could not be found. Most likely it has been moved or deleted. Would you like to remove this "
-    "entry?";
 
 const std::vector<win::FileFilter>& MediaFilters() {
   static const std::vector<win::FileFilter> kFilters{
@@ -457,7 +454,7 @@ void MediaPage::ShowPreview() {
   if (!selected) return;
   const std::string path = List().Path(*selected);
   if (!PathExists(path)) {
-    if (Host().Ask(kMissingFileQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) CmdRemove();
+    if (Host().Ask(kMissingEntryQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) CmdRemove();
     return;
   }
   try {

@@ -22,9 +22,6 @@ constexpr int kButtonGap = 6;
 constexpr int kCheckHeight = 20;
 constexpr int kIconSize = 16;
 
-constexpr char kMissingFileQuestion[] =
-    "The selected file could not be found. Most likely it has been moved or deleted. Would you like to remove this "
-    "entry?";
 constexpr char kFileDoesNotExist[] = "Specified file does not exist.";
 
 const std::vector<win::FileFilter>& MusicFilters() {
@@ -245,7 +242,7 @@ void MusicPage::CmdPlay() {
 void MusicPage::SelectionChanged() {
   const std::optional<size_t> selected = Selection();
   if (!selected || PathExists(Playlist()[*selected])) return;
-  if (Host().Ask(kMissingFileQuestion, MB_YESNOCANCEL | MB_ICONQUESTION) == IDYES) CmdRemove();
+  if (Host().Ask(kMissingEntryQuestion, MB_YESNOCANCEL | MB_ICONQUESTION) == IDYES) CmdRemove();
 }
 
 void MusicPage::UpdateButtons() {
