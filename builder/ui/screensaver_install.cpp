@@ -1,6 +1,7 @@
 #include "builder/ui/screensaver_install.h"
 
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include <string>
 
@@ -13,7 +14,16 @@ namespace {
 constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
 constexpr wchar_t kScreensaverValue[] = L"SCRNSAVE.EXE";
 
+// Asked first: Wine's shell runs a file it has no handler for with the verb
+// as if it were opened, which would start the screensaver's settings window.
+bool ShellHasInstallVerb(const std::filesystem::path& screensaver) {
+  DWORD length = 0;
+  const std::wstring extension = screensaver.extension().wstring();
+  return SUCCEEDED(AssocQueryStringW(0, ASSOCSTR_COMMAND, extension.c_str(), L"install", nullptr, &length));
+}
+
 bool HandedToShell(HWND owner, const std::filesystem::path& screensaver) {
+  if (!ShellHasInstallVerb(screensaver)) return false;
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   // No message of the shell's own when no handler exists: the fallback follows.
