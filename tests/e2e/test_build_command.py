@@ -26,6 +26,7 @@ SETTINGS_KEY = "HKCU\\Software\\Glimmerdeck\\" + SAVER_TITLE
 PROGRESS = "Creating Screensaver"
 NO_TITLE = "You have not entered the title of your screen saver."
 IDOK = 1
+WS_SYSMENU = 0x00080000
 
 
 def effects_hex(*numbers):
@@ -159,6 +160,11 @@ class BuildCommandScenarios(unittest.TestCase):
         position, maximum = map(int, progress[ID["IDC_BUILD_PROGRESS_BAR"]].state.split("/"))
         self.assertEqual(maximum, 9)
         self.assertEqual(position, 2)  # the stub and the first item
+        self.assertEqual(progress["window"].style & WS_SYSMENU, 0)  # no close button: a build runs to its end
+        self.assertFalse(b.main_controls()["window"].enabled)  # the main window waits for the build
+        # The message moved aside (by the window manager, as a user drags it) shows the window beneath.
+        message = self.session.wait_window(f"^{TITLE}$")
+        self.session.xdotool("windowmove", message, 0, 0)
         self.session.screenshot(SHOTS / "preview-missing-picture.png")
         b.press(box, IDOK)
         self.wait_screensaver_and_end_it("preview-running.png")
@@ -217,6 +223,33 @@ class BuildCommandScenarios(unittest.TestCase):
         gdwine.wait_until(lambda: project.stat().st_mtime_ns != before, 20, interval=0.2, what="project saved")
         self.assertIn("<InstallWin>False</InstallWin>", project.read_text(encoding="latin-1"))
         self.assertEqual(self.session.reg_values(DESKTOP_KEY).get("SCRNSAVE.EXE"), "C:\\windows\\system32\\other.scr")
+
+    def test_the_options_panels_fit_their_dialogs_at_96_and_144_dpi(self):
+        project = self.project("panels.gdk", Output=self.win(self.folder / "nowhere" / "p.scr"),
+                               Outputx=self.win(self.folder / "nowhere" / "p.exe"))
+        self.addCleanup(self.session.reg_add, DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        panels = [("F9", "IDC_SAVE_SCR_GROUP", ["IDC_SAVE_INSTALL"]),
+                  ("alt+m s", "IDC_SAVE_SETUP_GROUP", ["IDC_SAVE_ADD_REMOVE", "IDC_SAVE_START_MENU", "IDC_SAVE_DESKTOP"])]
+        for dpi in (96, 144):
+            self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", str(dpi))
+            b = self.start(project)
+            for keys, group_name, boxes in panels:
+                b.keys(*keys.split())
+                dialog = Probe(self.session, "Save As", "#32770")
+                c = dialog.wait()
+                self.session.screenshot(SHOTS / f"panel-{group_name.lower()}-{dpi}.png")
+                frame, group = c["client"].rect, c[ID[group_name]].rect
+                self.assertTrue(frame[0] <= group[0] and group[2] <= frame[2] and group[3] <= frame[3], (dpi, group))
+                rects = [c[ID[n]].rect for n in boxes]
+                for r in rects:  # each box inside its group, below the group's caption
+                    self.assertTrue(group[0] < r[0] and r[2] <= group[2] and group[1] < r[1] and r[3] <= group[3],
+                                    (dpi, r, group))
+                for upper, lower in zip(rects, rects[1:]):
+                    self.assertLessEqual(upper[3], lower[1], dpi)
+                b.keys("Escape")
+                dialog.gone()
+                gdwine.wait_until(lambda: b.main_controls()["window"].enabled, 20, what="main window back")
+            b.close()
 
     def test_a_setup_without_title_asks_for_it(self):
         out = self.folder / "out"
