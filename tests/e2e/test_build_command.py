@@ -10,6 +10,7 @@ Projects are written as files (tests/harness/gdproject.py) and opened by the
 builder's command line, as a user opens a saved project."""
 
 import filecmp
+import shutil
 import subprocess
 import sys
 import unittest
@@ -18,7 +19,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
 from tests.e2e.test_builder_window import (BUILDER_KEY, DESKTOP_KEY, ID, IDNO, IDYES, MISSING_FILES,  # noqa: E402
-                                           TITLE, Builder, Probe)
+                                           BUILDER, TITLE, Builder, Probe)
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "build-command"
 SAVER_TITLE = "Tidal Glow"
@@ -69,8 +70,8 @@ class BuildCommandScenarios(unittest.TestCase):
         media = [self.win(p) for p in (self.pictures if media is None else media)]
         return gdproject.write_project(self.folder / name, media=media, music=[self.win(self.wav)], **values)
 
-    def start(self, project):
-        b = Builder(self.session, self.win(project), cwd=self.folder)
+    def start(self, project, program=BUILDER):
+        b = Builder(self.session, self.win(project), cwd=self.folder, program=program)
         self.addCleanup(b.close)
         b.extra_captions = (f"{TITLE} - {project.name}",)
         b.wait_main(b.extra_captions[0])
@@ -192,6 +193,24 @@ class BuildCommandScenarios(unittest.TestCase):
         b.main_controls()
         self.assertEqual(list(out.iterdir()), [])
         self.assertEqual(self.session.find_windows(f"^{PROGRESS}$"), [])
+
+    def test_a_builder_without_saver_bin_says_so_and_leaves_no_file(self):
+        # The builder alone in a folder: saver.bin, which every screensaver starts with, is not beside it.
+        alone = self.folder / "alone"
+        alone.mkdir()
+        shutil.copy(BUILDER, alone / BUILDER.name)
+        out = self.folder / "out"
+        out.mkdir()
+        project = self.project("stubless.gdk", Output=self.win(out / "stubless.scr"), Execute=True)
+        b = self.start(project, program=alone / BUILDER.name)
+        b.keys("F9")
+        box = b.message_box(TITLE + " could not create screen saver file.")
+        self.assertTrue(any(t.endswith("File saver.bin is missing or invalid") for t in box.texts()), box.texts())
+        self.session.screenshot(SHOTS / "saver-bin-missing.png")
+        self.assertEqual(self.session.find_windows(f"^{PROGRESS}$"), [])
+        self.answer(b, TITLE + " could not create screen saver file.", IDOK)
+        self.assertEqual(list(out.iterdir()), [])
+        self.assertEqual(self.session.find_windows(f"^{SAVER_TITLE}$"), [])
 
     def test_a_target_without_its_folder_asks_with_the_options_panel(self):
         out = self.folder / "out"
