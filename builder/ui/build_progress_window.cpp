@@ -35,8 +35,8 @@ void BuildProgressWindow::Fill() {
 
 void BuildProgressWindow::Repaint() {
   if (!Handle()) return;
-  // Only this window's messages: clicks meant for the main window wait for the
-  // build's end, where the disabled window drops them.
+  // Only this window's messages: nothing meant for the main window may run in
+  // the middle of a build.
   MSG msg;
   while (PeekMessageW(&msg, Handle(), 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
   RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
