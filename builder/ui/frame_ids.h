@@ -45,3 +45,15 @@
 
 #define IDD_ABOUT 520
 #define IDC_ABOUT_TITLE 521
+
+// The build commands: the progress window and the save dialogs' options panels.
+#define IDD_BUILD_PROGRESS 900
+#define IDC_BUILD_PROGRESS_BAR 901
+#define IDD_SAVE_SCR_OPTIONS 910
+#define IDC_SAVE_SCR_GROUP 911
+#define IDC_SAVE_INSTALL 912
+#define IDD_SAVE_SETUP_OPTIONS 920
+#define IDC_SAVE_SETUP_GROUP 921
+#define IDC_SAVE_ADD_REMOVE 922
+#define IDC_SAVE_START_MENU 923
+#define IDC_SAVE_DESKTOP 924

@@ -5,6 +5,7 @@
 #include "builder/compile/build_messages.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/about_dialog.h"
+#include "builder/ui/build_command_win.h"
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_fonts.h"
 #include "builder/ui/dropped_files.h"
@@ -15,6 +16,11 @@
 #include "winui/dpi.h"
 #include "win/system_folders.h"
 #include "winui/file_dialogs.h"
+
+// The Information page's title box, where a setup without title sends the user.
+#ifndef IDC_INFO_TITLE
+#define IDC_INFO_TITLE 700
+#endif
 
 namespace gd {
 namespace {
@@ -31,8 +37,6 @@ constexpr int kButtonHeight = 25;
 constexpr int kToolbarIcon = 24;
 
 constexpr wchar_t kClassName[] = L"GlimmerdeckBuilder";
-// What Preview writes to the temporary folder; it goes with the builder.
-constexpr wchar_t kPreviewScreensaver[] = L"SSPREV.SCR";
 
 const win::FileFilter kOpenFilter{"Glimmerdeck Project (*gdk; *rvn)", "*.gdk;*.rvn"};
 const win::FileFilter kSaveFilter{"Glimmerdeck Project (*gdk)", "*.gdk"};
@@ -189,9 +193,19 @@ void MainWindow::CmdWizard() {
   // which runs modally from here.
 }
 
-void MainWindow::CmdBuild(Command) {
-  // Every build starts by making sure an empty project is meant.
-  if (session_.Pages().media.empty() && Ask(kNoImagesQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+void MainWindow::CmdBuild(Command command) {
+  WindowBuildHost::Setup build;
+  build.owner = Handle();
+  build.pages = this;
+  build.programFolder = PathFromUtf8(setup_.programFolder);
+  build.showTitleBox = [this] {
+    ActivateStep(Step::kInformation);
+    if (HWND titleBox = GetDlgItem(pages_.Page(Step::kInformation).Handle(), IDC_INFO_TITLE)) SetFocus(titleBox);
+  };
+  // The Create page shows its boxes anew from the project.
+  build.saveOptionsChanged = [this] { pages_.Page(Step::kCreate).ProjectReplaced(); };
+  WindowBuildHost host(std::move(build));
+  RunBuildCommand(BuildKindOf(command), session_, host);
 }
 
 void MainWindow::CmdAbout() {
@@ -283,7 +297,7 @@ void MainWindow::OnClose() {
 
 void MainWindow::OnDestroy() {
   const std::filesystem::path temp = win::SystemTempFolder();
-  if (!temp.empty()) DeleteFileW((temp / kPreviewScreensaver).c_str());
+  if (!temp.empty()) DeleteFileW((temp / kPreviewScreensaverName).c_str());
   PostQuitMessage(0);
 }
 

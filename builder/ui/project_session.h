@@ -84,10 +84,13 @@ class ProjectSession {
   // not exist shows the open-failure message and the new project stays.
   void OpenFromCommandLine(const std::vector<std::string>& arguments);
 
+  // Asks whether entries whose files are gone should go, and removes them on Yes.
+  // Opening a project and every build start with it.
+  void CheckForMissingFiles();
+
  private:
   void ReplacePages(ProjectPages pages);
   void SetFileName(std::string path);
-  void CheckForMissingFiles();
 
   SessionHost& host_;
   std::vector<std::string> installedLanguages_;

@@ -76,9 +76,9 @@ class Probe:
 class Builder:
     """A running glimdeck.exe."""
 
-    def __init__(self, session, *args, env=None, cwd=None):
+    def __init__(self, session, *args, env=None, cwd=None, program=BUILDER):
         self.session = session
-        self.proc = session.run(BUILDER, *args, env=env, cwd=cwd)
+        self.proc = session.run(program, *args, env=env, cwd=cwd)
 
     def main(self, caption=TITLE):
         return Probe(self.session, caption, MAIN_CLASS)

@@ -10,7 +10,8 @@
 // escaped to "\\n"), window style (GWL_STYLE, 8 hex digits). The client area's line has id "client", the whole
 // window's "window". Tab controls add their item count as checked, track bars their position, list boxes
 // "selected/count", tree views "selected/count/item height" (the selected top-level item's index, -1 for
-// none). Exit code 0 when the window exists, 2 when not.
+// none), progress bars "position/maximum". The "window" line's state is the id of the control with the keyboard
+// focus in that window, "-" for none. Exit code 0 when the window exists, 2 when not.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -77,6 +78,9 @@ std::string CheckState(HWND hwnd, const std::wstring& cls) {
            std::to_string(SendMessageW(hwnd, TVM_GETITEMHEIGHT, 0, 0));
   }
   if (cls == L"msctls_trackbar32") return std::to_string(SendMessageW(hwnd, TBM_GETPOS, 0, 0));
+  if (cls == L"msctls_progress32") {
+    return std::to_string(SendMessageW(hwnd, PBM_GETPOS, 0, 0)) + "/" + std::to_string(SendMessageW(hwnd, PBM_GETRANGE, FALSE, 0));
+  }
   if (cls == L"Button") {
     const auto type = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
     if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)
@@ -113,7 +117,11 @@ int wmain(int argc, wchar_t** argv) {
   PrintLine("client", top, client, "-");
   RECT frame{};
   GetWindowRect(top, &frame);
-  PrintLine("window", top, frame, "-");
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  const bool focusKnown = GetGUIThreadInfo(GetWindowThreadProcessId(top, nullptr), &gui) && gui.hwndFocus &&
+                          (gui.hwndFocus == top || IsChild(top, gui.hwndFocus));
+  PrintLine("window", top, frame, focusKnown ? std::to_string(GetDlgCtrlID(gui.hwndFocus)) : "-");
   EnumChildWindows(top, PrintChild, 0);
   std::fflush(stdout);
   return 0;
