@@ -2,7 +2,9 @@
 Open dialog's OK to the list showing 500 rows, the time until every thumbnail
 has arrived, and how long the window kept its user waiting meanwhile (the
 longest and the median answer to WM_NULL sent every few milliseconds from
-another process, as the system does to find hung windows).
+another process, as the system does to find hung windows): once from the OK
+on, which includes the system's Open dialog reading the names, and once
+while the thumbnails load.
 
     python3 scripts/bench_media_add.py [count] [width]x[height]
 
@@ -57,24 +59,36 @@ def main(count, size):
             session.xdotool("type", "--delay", "1", names)
 
             pings = {}
-            pinger = threading.Thread(target=lambda: pings.update(
-                out=session.wine_command(PING, "GlimmerdeckBuilder", "600", timeout=700)[1]))
-            # The pinger runs until the thumbnails are in; it is stopped by the builder's end.
+
+            def pinger(name):
+                # Runs until the builder ends.
+                return threading.Thread(target=lambda: pings.update(
+                    {name: session.wine_command(PING, "GlimmerdeckBuilder", "900", timeout=1000)[1]}))
+
+            # One pinger from the dialog's OK (the system's dialog reads the 500 names first), one
+            # from the moment the rows show, while the thumbnails load.
+            whole = pinger("whole")
+            loading = pinger("loading")
             session.key("Return")
             start = time.monotonic()
-            pinger.start()
+            whole.start()
+            gdwine.wait_until(lambda: trace.exists() and "media_rows_shown" in trace.read_text(), 60,
+                              interval=0.01, what="the rows")
+            loading.start()
             gdwine.wait_until(lambda: trace.exists() and "media_thumbnails_arrived" in trace.read_text(), 900,
                               interval=0.2, what="every thumbnail")
             wall = time.monotonic() - start
         finally:
             b.close()
-        pinger.join(timeout=60)
+        whole.join(timeout=60)
+        loading.join(timeout=60)
     f = figures(trace)
     print(f"{count} photos of {size}")
     print(f"  OK to {count} rows shown:        {f['media_rows_shown_ms']:9.1f} ms (target < 500)")
     print(f"  OK to every thumbnail arrived: {f['media_thumbnails_arrived_ms']:9.1f} ms "
           f"({wall:.1f} s seen from outside)")
-    print(f"  window answers meanwhile:      {pings.get('out', 'n/a').strip()} (target: max < 100 ms)")
+    print(f"  window answers from OK on:     {pings.get('whole', 'n/a').strip()}")
+    print(f"  ... while thumbnails load:     {pings.get('loading', 'n/a').strip()} (target: max < 100 ms)")
 
 
 if __name__ == "__main__":

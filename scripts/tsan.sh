@@ -14,7 +14,7 @@ cmake --build "$build" -j "$jobs" --target trans_tests
 # the race detector to see, and about a third of the run's time under it.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/trans/tests/trans_tests" \
   --gtest_filter='-FrameChecksums.*'
-# The thumbnail loaders run beside the builder's window thread.
+# The thumbnail loaders and the preview renderer run beside the builder's window thread.
 cmake --build "$build" -j "$jobs" --target builder_ui_core_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/builder/ui/tests/builder_ui_core_tests" \
-  --gtest_filter='Thumbnails.*'
+  --gtest_filter='Thumbnails.*:PreviewRenderQueue.*'

@@ -37,8 +37,9 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 6;
 constexpr int kListEdgeForDrag = 10;
 
-// Thumbnails arrived from a loader thread.
+// Thumbnails arrived from a loader thread; the small preview from its renderer.
 constexpr UINT kThumbnailsArrived = WM_APP + 1;
+constexpr UINT kPreviewRendered = WM_APP + 2;
 
 
 const std::vector<win::FileFilter>& MediaFilters() {
@@ -84,8 +85,9 @@ void DrawLine(HDC dc, const std::string& text, RECT& area, int height) {
 MediaPage::MediaPage() : StepPage(Step::kMedia, IDD_PAGE_MEDIA) {}
 
 MediaPage::~MediaPage() {
-  // The loaders stop before the list they post to goes.
+  // The workers stop before the list they work for goes.
   loaders_.reset();
+  previewRenderer_.reset();
 }
 
 MediaList& MediaPage::List() { return *list_; }
@@ -106,6 +108,14 @@ bool MediaPage::OnInitDialog() {
     // One message for any number of results: the window empties the inbox at once.
     if (!thumbnailsPosted_.exchange(true)) PostMessageW(page, kThumbnailsArrived, 0, 0);
   };
+  PreviewRenderQueue::Hooks previewHooks;
+  previewHooks.threadStarted = hooks.threadStarted;
+  previewHooks.threadEnding = hooks.threadEnding;
+  previewHooks.render = [](const PreviewRenderQueue::Request& request) {
+    return RenderSmallPreview(request.path, request.width, request.height);
+  };
+  previewHooks.resultReady = [page] { PostMessageW(page, kPreviewRendered, 0, 0); };
+  previewRenderer_ = std::make_unique<PreviewRenderQueue>(std::move(previewHooks));
   loaders_ = std::make_unique<ThumbnailLoaders>(std::move(hooks));
   listHook_.Attach(Item(IDC_MEDIA_LIST), [this](UINT msg, WPARAM wp, LPARAM lp) { return ListMessage(msg, wp, lp); });
   SetDpi(win::WindowDpi(Handle()));
@@ -473,17 +483,31 @@ void MediaPage::ShowPreview() {
       player.Play();
       return;
     }
-    const std::wstring key = CacheKey(path);
-    if (const auto cached = previewCache_.find(key); cached != previewCache_.end()) {
+    if (const auto cached = previewCache_.find(CacheKey(path)); cached != previewCache_.end()) {
       preview_ = cached->second;
     } else if (MediaKindOf(path) != MediaKind::kFlash) {
-      preview_ = RenderSmallPreview(path, win::ScaleForDpi(kPreviewWidth, dpi_), win::ScaleForDpi(kPreviewHeight, dpi_));
-      if (preview_) previewCache_[key] = preview_;
+      // Rendered once per path, beside the window; it shows when it is ready.
+      previewRenderer_->Render({path, win::ScaleForDpi(kPreviewWidth, dpi_), win::ScaleForDpi(kPreviewHeight, dpi_)});
     }
   } catch (...) {
     // A file that cannot be previewed leaves the picture as it was.
   }
   InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
+}
+
+void MediaPage::TakeRenderedPreviews() {
+  const int width = win::ScaleForDpi(kPreviewWidth, dpi_);
+  const int height = win::ScaleForDpi(kPreviewHeight, dpi_);
+  for (PreviewRenderQueue::Result& result : previewRenderer_->TakeResults()) {
+    // A picture rendered for another DPI is not kept.
+    if (!result.picture || result.request.width != width || result.request.height != height) continue;
+    previewCache_[CacheKey(result.request.path)] = result.picture;
+    const std::optional<size_t> selected = List().Selection();
+    if (selected && List().Path(*selected) == result.request.path && !videoInPreview_) {
+      preview_ = result.picture;
+      InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
+    }
+  }
 }
 
 void MediaPage::DrawPreview(const DRAWITEMSTRUCT& item) {
@@ -501,6 +525,10 @@ void MediaPage::DrawPreview(const DRAWITEMSTRUCT& item) {
 INT_PTR MediaPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == kThumbnailsArrived) {
     TakeThumbnails();
+    return TRUE;
+  }
+  if (msg == kPreviewRendered) {
+    TakeRenderedPreviews();
     return TRUE;
   }
   return StepPage::DlgProc(msg, wp, lp);

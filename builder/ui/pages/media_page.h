@@ -14,6 +14,7 @@
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/media_list.h"
+#include "builder/ui/preview_render_queue.h"
 #include "builder/ui/step_pages.h"
 #include "builder/ui/thumbnail_loader.h"
 #include "win/startup_clock.h"
@@ -57,6 +58,7 @@ class MediaPage final : public StepPage {
   void DrawPreview(const DRAWITEMSTRUCT& item);
   std::optional<LRESULT> ListMessage(UINT msg, WPARAM wp, LPARAM lp);
   void TakeThumbnails();
+  void TakeRenderedPreviews();
 
   void CmdAdd();
   void CmdAddFolder();
@@ -71,6 +73,7 @@ class MediaPage final : public StepPage {
 
   std::unique_ptr<MediaList> list_;
   std::unique_ptr<ThumbnailLoaders> loaders_;
+  std::unique_ptr<PreviewRenderQueue> previewRenderer_;
   std::atomic<bool> thumbnailsPosted_ = false;
   win::WindowHook listHook_;
   std::optional<int> dragSource_;
