@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
+
+#include "draw/orientation.h"
 
 namespace gd {
 
@@ -19,6 +22,19 @@ ComPtr<IWICImagingFactory> Factory() {
   CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                    reinterpret_cast<void**>(factory.Put()));
   return factory;
+}
+
+// How the photo is meant to stand, from the EXIF block near the file's start.
+int OrientationOf(const std::wstring& path) {
+  constexpr DWORD kHeadBytes = 128 * 1024;
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  std::vector<uint8_t> head(kHeadBytes);
+  DWORD read = 0;
+  const BOOL ok = ReadFile(file, head.data(), kHeadBytes, &read, nullptr);
+  CloseHandle(file);
+  return ok ? JpegOrientation(head.data(), read) : 1;
 }
 
 }  // namespace
@@ -44,8 +60,12 @@ std::optional<PictureFile> PictureFile::Open(const std::wstring& path) {
   if (FAILED(decoder->GetFrame(0, picture.frame_.Put())) || !picture.frame_) return std::nullopt;
   UINT w = 0, h = 0;
   if (FAILED(picture.frame_->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
-  picture.width_ = static_cast<int>(w);
-  picture.height_ = static_cast<int>(h);
+  picture.orientation_ = OrientationOf(path);
+  picture.storedWidth_ = static_cast<int>(w);
+  picture.storedHeight_ = static_cast<int>(h);
+  const bool swap = OrientationSwapsSides(picture.orientation_);
+  picture.width_ = swap ? picture.storedHeight_ : picture.storedWidth_;
+  picture.height_ = swap ? picture.storedWidth_ : picture.storedHeight_;
   return picture;
 }
 
@@ -55,12 +75,23 @@ PictureFile& PictureFile::operator=(PictureFile&&) noexcept = default;
 PictureFile::~PictureFile() = default;
 
 bool PictureFile::Decode(Bitmap32& out, int coverWidth, int coverHeight) const {
-  return DecodeAt(CoveringDecodeSize(width_, height_, coverWidth, coverHeight), out);
+  // Sizes are upright; the decoder works on the stored pixels.
+  const SIZE upright = CoveringDecodeSize(width_, height_, coverWidth, coverHeight);
+  return DecodeUpright(upright, out);
 }
 
 bool PictureFile::DecodeStretched(Bitmap32& out, int width, int height) const {
   if (width <= 0 || height <= 0) return false;
-  return DecodeAt(SIZE{width, height}, out);
+  return DecodeUpright(SIZE{width, height}, out);
+}
+
+bool PictureFile::DecodeUpright(SIZE upright, Bitmap32& out) const {
+  if (orientation_ == 1) return DecodeAt(upright, out);
+  const bool swap = OrientationSwapsSides(orientation_);
+  Bitmap32 stored;
+  if (!DecodeAt(swap ? SIZE{upright.cy, upright.cx} : upright, stored)) return false;
+  out = Upright(stored, orientation_);
+  return true;
 }
 
 bool PictureFile::DecodeAt(SIZE size, Bitmap32& out) const {
@@ -70,7 +101,7 @@ bool PictureFile::DecodeAt(SIZE size, Bitmap32& out) const {
 
   IWICBitmapSource* source = frame_.Get();
   ComPtr<IWICBitmapScaler> scaler;
-  if (size.cx != width_ || size.cy != height_) {
+  if (size.cx != storedWidth_ || size.cy != storedHeight_) {
     if (FAILED(factory->CreateBitmapScaler(scaler.Put())) ||
         FAILED(scaler->Initialize(frame_.Get(), static_cast<UINT>(size.cx), static_cast<UINT>(size.cy),
                                   WICBitmapInterpolationModeFant)))

@@ -25,7 +25,9 @@ class PictureFile {
   PictureFile& operator=(PictureFile&&) noexcept;
   ~PictureFile();
 
-  // Frame 0's size, known before any pixel is decoded.
+  // Frame 0's size as the picture stands, known before any pixel is decoded:
+  // a photo whose EXIF data says it was taken turned is turned upright, with
+  // width and height swapped where that turns it by 90 degrees.
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -43,12 +45,18 @@ class PictureFile {
 
  private:
   PictureFile();
-  // Frame 0 at `size`, through the system's scaler when that differs from its own.
+  // Frame 0 at `size` (stored, not turned), through the system's scaler when
+  // that differs from its own.
   bool DecodeAt(SIZE size, Bitmap32& out) const;
+  // Frame 0 upright at `upright` size.
+  bool DecodeUpright(SIZE upright, Bitmap32& out) const;
 
   win::ComPtr<IWICBitmapFrameDecode> frame_;
-  int width_ = 0;
+  int width_ = 0;  // upright
   int height_ = 0;
+  int storedWidth_ = 0;
+  int storedHeight_ = 0;
+  int orientation_ = 1;
 };
 
 // Converts `source`, width x height, to BGRA pixels in `out` (unchanged on

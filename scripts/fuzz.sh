@@ -9,7 +9,7 @@ seconds="${1:-60}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGD_BUILD_FUZZERS=ON -DGD_BUILD_TESTS=OFF -DGD_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build/fuzz" --target package_reader_fuzz gdpack project_reader_fuzz project_seed setup_file_fuzz
+cmake --build "$build/fuzz" --target package_reader_fuzz gdpack project_reader_fuzz project_seed setup_file_fuzz orientation_fuzz
 
 corpus="$build/fuzz/corpus/package_reader"
 mkdir -p "$corpus"
@@ -46,6 +46,14 @@ open(sys.argv[2], "wb").write(b"MZsetup" + screensaver + readme + bytes(record) 
 PY
 fi
 
+orientation_corpus="$build/fuzz/corpus/orientation"
+mkdir -p "$orientation_corpus"
+if [[ -z "$(ls -A "$orientation_corpus")" ]]; then
+  # A camera's JPEG start: SOI, APP1 "Exif" with a big-endian TIFF block whose one entry is orientation 6.
+  printf '\xff\xd8\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00\xff\xda' \
+    >"$orientation_corpus/camera.jpg"
+fi
+
 # Runs one fuzzer for the given seconds; prints its figures, and its log on failure.
 run_fuzzer() {
   local name="$1" binary="$2" corpus="$3" seconds="${4:-$seconds}"
@@ -63,4 +71,6 @@ run_fuzzer package_reader_fuzz "$build/fuzz/package/fuzz/package_reader_fuzz" "$
 run_fuzzer project_reader_fuzz "$build/fuzz/builder/project/fuzz/project_reader_fuzz" "$project_corpus" || rc=$?
 # The setup reader is small: a quarter of the time keeps the test command short.
 run_fuzzer setup_file_fuzz "$build/fuzz/installer/fuzz/setup_file_fuzz" "$setup_corpus" $(( (seconds + 3) / 4 )) || rc=$?
+# So is the orientation reader.
+run_fuzzer orientation_fuzz "$build/fuzz/draw/fuzz/orientation_fuzz" "$orientation_corpus" $(( (seconds + 3) / 4 )) || rc=$?
 exit $rc

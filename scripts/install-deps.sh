@@ -16,6 +16,8 @@ PACKAGES=(
   ffmpeg sox pulseaudio gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # misc
   procps python3 file
+  # photos tagged with an EXIF orientation, made in the tests
+  libimage-exiftool-perl
   # well-formedness check of written project files
   libxml2-utils
   # the builder's help file (chmcmd) and pictures (Tango icons, SVG rendering, icon packing);

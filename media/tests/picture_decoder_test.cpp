@@ -146,6 +146,29 @@ TEST_F(PictureDecoder, PicturesTooLargeToHoldAreRefusedBeforeTheirPixelsAreAlloc
   EXPECT_LT(PeakWorkingSet() - peakBefore, size_t{256} << 20);
 }
 
+// Photos stored turned, as cameras store them, come out upright: the red
+// corner at the top left, the sides as the photo stands, also when decoded
+// smaller or stretched for a thumbnail.
+TEST_F(PictureDecoder, TurnedPhotosComeOutUpright) {
+  for (const char* name : {"turned1.jpg", "turned3.jpg", "turned6.jpg", "turned8.jpg"}) {
+    const auto picture = PictureFile::Open(Fixture(name));
+    ASSERT_TRUE(picture) << name;
+    EXPECT_EQ(picture->Width(), 60) << name;
+    EXPECT_EQ(picture->Height(), 40) << name;
+    Bitmap32 whole;
+    ASSERT_TRUE(picture->Decode(whole)) << name;
+    ASSERT_EQ(whole.Width(), 60) << name;
+    EXPECT_TRUE(Near(whole.At(5, 5), 255, 0, 0, 255, 40)) << name;
+    EXPECT_TRUE(Near(whole.At(55, 35), 0, 0, 255, 255, 40)) << name;
+    EXPECT_TRUE(Near(whole.At(55, 5), 0, 0, 255, 255, 40)) << name;
+    Bitmap32 thumbnail;
+    ASSERT_TRUE(picture->DecodeStretched(thumbnail, 36, 12)) << name;
+    ASSERT_EQ(thumbnail.Width(), 36) << name;
+    EXPECT_TRUE(Near(thumbnail.At(2, 1), 255, 0, 0, 255, 60)) << name;
+    EXPECT_TRUE(Near(thumbnail.At(33, 10), 0, 0, 255, 255, 60)) << name;
+  }
+}
+
 TEST(CoveringDecodeSize, KeepsAspectAndNeverGoesBelowTheCover) {
   struct Case {
     int w, h, cw, ch;
