@@ -24,10 +24,16 @@ Rect GetPlacedRect(int target_w, int target_h, int w, int h, int position, int s
   return {left, top, left + w, top + h};
 }
 
-void DrawPlaced(Bitmap32& target, Bitmap32& picture, int position, int spacing_x, int spacing_y) {
-  picture.SetMode(DrawMode::kBlend);
+void DrawPlaced(Bitmap32& target, const Bitmap32& picture, int position, int spacing_x, int spacing_y) {
   const Rect r = GetPlacedRect(target, picture, position, spacing_x, spacing_y);
-  target.Draw(r.left, r.top, picture);
+  if (picture.Mode() == DrawMode::kBlend) {
+    target.Draw(r.left, r.top, picture);
+    return;
+  }
+  // The picture is left as it is: it may be drawn from another thread at the same time.
+  Bitmap32 blended = picture;
+  blended.SetMode(DrawMode::kBlend);
+  target.Draw(r.left, r.top, blended);
 }
 
 }  // namespace gd

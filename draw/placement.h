@@ -33,6 +33,6 @@ inline Rect GetPlacedRect(const Bitmap32& target, const Bitmap32& picture, int p
 
 // Sets the picture to blend mode and draws it unscaled into its placed rectangle,
 // blending by its alpha (and its master alpha); only the visible part is drawn.
-void DrawPlaced(Bitmap32& target, Bitmap32& picture, int position, int spacing_x, int spacing_y);
+void DrawPlaced(Bitmap32& target, const Bitmap32& picture, int position, int spacing_x, int spacing_y);
 
 }  // namespace gd

@@ -18,3 +18,7 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/trans/tests/trans
 cmake --build "$build" -j "$jobs" --target builder_ui_core_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/builder/ui/tests/builder_ui_core_tests" \
   --gtest_filter='Thumbnails.*:PreviewRenderQueue.*'
+# The runtime composes the next item on a worker while the current one shows.
+cmake --build "$build" -j "$jobs" --target saver_core_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/saver/tests/saver_core_tests" \
+  --gtest_filter='ItemPrefetch.*'

@@ -38,7 +38,7 @@ TEST(DrawPlaced, BlendsByAlphaAndDrawsOnlyTheVisiblePart) {
   logo.Set(1, 0, MakePixel(255, 255, 255, 0));  // transparent
   logo.Set(2, 0, MakePixel(255, 255, 255, 51));
   DrawPlaced(target, logo, kBottomRight, -2, 0);  // two columns off the right edge
-  EXPECT_EQ(logo.Mode(), DrawMode::kBlend);
+  EXPECT_EQ(logo.Mode(), DrawMode::kOpaque);  // left as it is: another thread may draw it too
   EXPECT_EQ(target.At(8, 4), MakePixel(200, 100, 50));
   EXPECT_EQ(target.At(9, 4), MakePixel(0, 0, 0));
   EXPECT_EQ(target.At(7, 4), MakePixel(0, 0, 0));

@@ -185,6 +185,7 @@ void ExitSequence::SetCurrentPictureAsWallpaper() {
   DrawLabel(screens_.Main().picture, notice, false);
   InvalidateRect(window_, nullptr, FALSE);
   UpdateWindow(window_);
+  slideshow_.DiscardPrefetch();  // the item ahead may be unpacking into the same temporary file
   SetItemAsWallpaper(show_, items[static_cast<size_t>(current)], window_);
 }
 

@@ -1,6 +1,8 @@
 #include "saver/slideshow/slideshow.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 #include "draw/gradient.h"
 #include "draw/item_draw.h"
@@ -20,6 +22,7 @@
 #include "trans/start_transition.h"
 #include "trans/transition_state.h"
 #include "trans/window_dispatcher.h"
+#include "win/com.h"
 #include "winui/bitmap_paint.h"
 
 namespace gd {
@@ -64,6 +67,35 @@ struct UnpackedItemFile {
 
 std::string ItemExtension(const ItemEntry& item) { return item.extension.substr(0, 5); }
 
+std::wstring EnvironmentValue(const wchar_t* name) {
+  wchar_t value[MAX_PATH + 1] = {};
+  const DWORD n = GetEnvironmentVariableW(name, value, MAX_PATH + 1);
+  return n > 0 && n <= MAX_PATH ? std::wstring(value, n) : std::wstring();
+}
+
+StepTiming::StepTiming() { QueryPerformanceCounter(&start_); }
+
+double StepTiming::ElapsedMs() const {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+StepLog::StepLog(const std::wstring& path) {
+  if (!path.empty()) file_ = _wfopen(path.c_str(), L"a");
+}
+
+StepLog::~StepLog() {
+  if (file_) fclose(file_);
+}
+
+void StepLog::Add(double milliseconds) {
+  if (!file_) return;
+  fprintf(file_, "%.2f\n", milliseconds);
+  fflush(file_);
+}
+
 Slideshow::Slideshow(HWND window, ShowContext& show, Screens& screens, MusicPlayback& music,
                      std::function<void()> retryFinish)
     : window_(window),
@@ -72,7 +104,9 @@ Slideshow::Slideshow(HWND window, ShowContext& show, Screens& screens, MusicPlay
       music_(music),
       retryFinish_(std::move(retryFinish)),
       gif_(window, screens, show.settings),
-      video_(window, show, [this] { ArmStepTimer(true, 1); }) {}
+      video_(window, show, [this] { ArmStepTimer(true, 1); }),
+      prefetchEnabled_(EnvironmentValue(L"GD_PREFETCH") != L"0"),
+      stepLog_(EnvironmentValue(L"GD_STEP_LOG")) {}
 
 Slideshow::~Slideshow() { Stop(); }
 
@@ -116,16 +150,23 @@ bool Slideshow::LoadBackgroundAndLogo() {
     const std::string file = show_.tempFolder + "SSLG" + info.logoExtension;
     show_.Unpack(file, true, info.logoUnpackedSize, info.logoStoredSize, package.BlockStart(PackageBlock::kLogo));
     Bitmap32 decoded;
-    if (DecodePictureFile(file, decoded)) logo_ = PrepareLogo(decoded, show_.settings.logoTransparentColor);
+    if (DecodePictureFile(file, decoded)) {
+      logo_ = PrepareLogo(decoded, show_.settings.logoTransparentColor);
+      logo_->SetMode(DrawMode::kBlend);
+    }
   }
   return true;
 }
 
 void Slideshow::PaintBackground() {
   const LoadedSettings& settings = show_.settings;
-  const BackgroundStyle style{static_cast<Color>(settings.backgroundColor1), static_cast<Color>(settings.backgroundColor2),
-                              settings.gradientNumber, settings.backgroundMode};
-  gd::PaintBackground(background_, style, backgroundPicture_ ? &*backgroundPicture_ : nullptr);
+  PaintBackground(background_, {Bitmap32(), settings.backgroundColor1, settings.backgroundColor2, settings.gradientNumber});
+}
+
+void Slideshow::PaintBackground(Bitmap32& out, const PrefetchedItem::NewBackground& colors) const {
+  const BackgroundStyle style{static_cast<Color>(colors.color1), static_cast<Color>(colors.color2),
+                              colors.gradientNumber, show_.settings.backgroundMode};
+  gd::PaintBackground(out, style, backgroundPicture_ ? &*backgroundPicture_ : nullptr);
 }
 
 void Slideshow::OpenPresentationPanel() {
@@ -169,6 +210,7 @@ void Slideshow::Start() {
     ArmStepTimer(on, sequence_->IntervalMs(settings.seconds, lastLoadedItem_));
   }
   settings.desktopStart = false;  // the desktop picture is used only once
+  if (!TransitionBusy) PrefetchNextItem();
 }
 
 void Slideshow::ArmStepTimer(bool on, int32_t intervalMs) {
@@ -194,16 +236,73 @@ void Slideshow::OnStepTimer() {
     return;
   }
   ArmStepTimer(false, stepIntervalMs_);
+  const StepTiming timing;
   ShowItem(sequence_->NextItem(), false);
+  stepLog_.Add(timing.ElapsedMs());
   sequence_->ChooseNextCounter(show_.settings.effectSelection);
 
   const int n = sequence_->ItemCount();
   bool on = !(n < 2 || video_.Playing() || TransitionBusy || playback_ == Playback::kPaused);
   if (sequence_->SingleFlashItem()) on = true;
   ArmStepTimer(on, sequence_->IntervalMs(show_.settings.seconds, lastLoadedItem_));
+  // While a transition runs the next item waits for its end, so both do not share the cores.
+  if (!TransitionBusy) PrefetchNextItem();
 }
 
-void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) {
+void Slideshow::PrefetchNextItem() {
+  const auto& items = show_.package->Items();
+  const int next = sequence_->NextItem();
+  if (!prefetchEnabled_ || sequence_->ItemCount() < 2 || next < 0 || next >= static_cast<int>(items.size())) return;
+  const std::string extension = ItemExtension(items[static_cast<size_t>(next)]);
+  // GIF animations and videos are loaded on the main thread, into their players.
+  if (IsVideoExtension(extension) || UpperAscii(extension) == ".GIF") return;
+  if (MediaKindOfExtension(extension) == MediaKind::kFlash) return;
+  const uint32_t seed = static_cast<uint32_t>(show_.random());
+  prefetch_.Start(next, background_.Width(), background_.Height(),
+                  [this, next, seed](const std::atomic<bool>& cancelled) {
+                    return ComposeStillItem(next, seed, cancelled);
+                  });
+}
+
+// Runs on the prefetch worker. It reads only what the main thread leaves alone
+// while a prefetch runs: the package, the background and logo pictures, the
+// temporary folder and the settings other than the effect selection; its random
+// numbers come from its own generator.
+PrefetchedItem Slideshow::ComposeStillItem(int index, uint32_t seed, const std::atomic<bool>& cancelled) {
+  const win::ComScope com;  // the picture decoder's imaging objects, on this thread
+  std::mt19937 generator(seed);
+  const RandomInt random = [&generator](int n) {
+    return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(generator);
+  };
+  const LoadedSettings& settings = show_.settings;
+  PrefetchedItem out;
+  if (settings.randomForEachImage && !settings.desktopAsBackground) {
+    PrefetchedItem::NewBackground fresh{Bitmap32(), settings.backgroundColor1, settings.backgroundColor2,
+                                        settings.gradientNumber};
+    if (settings.randomColor) {
+      fresh.color1 = static_cast<int32_t>(RandomColor(random));
+      fresh.color2 = static_cast<int32_t>(RandomColor(random));
+    }
+    if (settings.randomGradient) fresh.gradientNumber = RandomGradientNum(random);
+    fresh.picture.SetSize(background_.Width(), background_.Height());
+    PaintBackground(fresh.picture, fresh);
+    out.picture = fresh.picture;
+    out.background = std::move(fresh);
+  } else {
+    out.picture = background_;
+  }
+  const ItemEntry& item = show_.package->Items()[static_cast<size_t>(index)];
+  const int code = item.sizeAndPosition == -1 ? settings.stretchMode : item.sizeAndPosition;
+  const std::string file = show_.tempFolder + "SSIMG" + ItemExtension(item);
+  UnpackedItemFile unpacked{file};
+  show_.Unpack(file, item.storedSize > 0, item.unpackedSize, item.storedSize, show_.package->ItemOffset(item));
+  if (cancelled) return out;
+  out.drawn = DrawItemPicture(item, file, code, false, out.picture, random, out.pictureRect);
+  if (out.drawn && !cancelled) DrawLogoAndLabel(out.picture, item);
+  return out;
+}
+
+void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) const {
   const LoadedSettings& settings = show_.settings;
   if (logo_) DrawPlaced(picture, *logo_, settings.logoPosition, settings.logoSpacingX, settings.logoSpacingY);
   if (item.labelText.empty()) return;
@@ -224,7 +323,13 @@ void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) {
 }
 
 void Slideshow::ShowItem(int index, bool desktopStart) {
-  const LoadedSettings& settings = show_.settings;
+  LoadedSettings& settings = show_.settings;
+  std::optional<PrefetchedItem> ready;
+  if (!desktopStart) ready = prefetch_.Take(index, background_.Width(), background_.Height());
+  if (ready) {
+    ShowPrefetchedItem(index, std::move(*ready));
+    return;
+  }
   if (settings.randomForEachImage && !settings.desktopAsBackground) {
     ChooseRandomColors();
     PaintBackground();
@@ -258,15 +363,37 @@ void Slideshow::ShowItem(int index, bool desktopStart) {
   }
 
   if (!desktopStart) {
-    if (!DrawItemPicture(item, file, code, isGif, composed)) return;  // the screen keeps its picture
-    currentItem_ = index;
-    lastLoadedItem_ = index;
+    if (!DrawItemPicture(item, file, code, isGif, composed, show_.RandomSource(), pictureRect_)) return;
     DrawLogoAndLabel(composed, item);
-    targetScreen_ = screens_.After(targetScreen_);
-    gif_.PlaceOn(targetScreen_, pictureRect_);
+    ItemComposed(index);
   }
-  music_.PlayEnteringSound(index, currentItem_, desktopStart);
+  BringOnScreen(index, composed, desktopStart);
+}
 
+void Slideshow::ShowPrefetchedItem(int index, PrefetchedItem ready) {
+  if (ready.background) {
+    LoadedSettings& settings = show_.settings;
+    settings.backgroundColor1 = ready.background->color1;
+    settings.backgroundColor2 = ready.background->color2;
+    settings.gradientNumber = ready.background->gradientNumber;
+    background_ = std::move(ready.background->picture);
+  }
+  gif_.Stop();
+  if (!ready.drawn) return;  // the screen keeps its picture
+  pictureRect_ = ready.pictureRect;
+  ItemComposed(index);
+  BringOnScreen(index, ready.picture, false);
+}
+
+void Slideshow::ItemComposed(int index) {
+  currentItem_ = index;
+  lastLoadedItem_ = index;
+  targetScreen_ = screens_.After(targetScreen_);
+  gif_.PlaceOn(targetScreen_, pictureRect_);
+}
+
+void Slideshow::BringOnScreen(int index, const Bitmap32& composed, bool desktopStart) {
+  music_.PlayEnteringSound(index, currentItem_, desktopStart);
   if (firstFrameDirect_) {
     screens_.ShowOnAll(composed);
     gif_.Animate();
@@ -277,15 +404,15 @@ void Slideshow::ShowItem(int index, bool desktopStart) {
 }
 
 bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif,
-                                Bitmap32& composed) {
+                                Bitmap32& composed, const RandomInt& random, Rect& pictureRect) {
   const auto picture = PictureFile::Open(WideFromUtf8(file));
   if (!picture) return false;
-  pictureRect_ = PictureRectFor(code, composed.Width(), composed.Height(), picture->Width(), picture->Height(),
-                                show_.RandomSource(), kSlideshowItemRules);
+  pictureRect = PictureRectFor(code, composed.Width(), composed.Height(), picture->Width(), picture->Height(), random,
+                               kSlideshowItemRules);
   // Large photos are decoded only as large as they are shown.
-  const bool scaledDown = pictureRect_.Width() < picture->Width() || pictureRect_.Height() < picture->Height();
+  const bool scaledDown = pictureRect.Width() < picture->Width() || pictureRect.Height() < picture->Height();
   Bitmap32 itemPicture;
-  if (!picture->Decode(itemPicture, scaledDown ? pictureRect_.Width() : 0, scaledDown ? pictureRect_.Height() : 0))
+  if (!picture->Decode(itemPicture, scaledDown ? pictureRect.Width() : 0, scaledDown ? pictureRect.Height() : 0))
     return false;
   if (isGif) {
     // The animation's frame 0, composed, is the still picture.
@@ -297,7 +424,7 @@ bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, 
   }
   AdjustItemPicture(itemPicture, item.imageEffect, isGif);
   const Bitmap32 mask = ReadMask(item);
-  DrawItem(composed, itemPicture, mask.Empty() ? nullptr : &mask, pictureRect_, isGif);
+  DrawItem(composed, itemPicture, mask.Empty() ? nullptr : &mask, pictureRect, isGif);
   return true;
 }
 
@@ -349,10 +476,12 @@ void Slideshow::StartItemTransition(const Bitmap32& composed) {
 void Slideshow::OnTransitionEnded() {
   gif_.Animate();  // the item is on screen
   if (playback_ == Playback::kPlaying) ArmStepTimer(true, stepIntervalMs_);
+  if (!StopTransition) PrefetchNextItem();
   if (StopTransition) retryFinish_();  // the pending finish
 }
 
 void Slideshow::Stop() {
+  prefetch_.Discard();
   KillTimer(window_, kStepTimer);
   stepTimerArmed_ = false;
   if (dispatcher_ && TransitionBusy) {
@@ -388,6 +517,7 @@ void Slideshow::Next() {
 
 void Slideshow::Back() {
   SkipRunningTransition();
+  prefetch_.Discard();
   sequence_->Back(show_.settings.effectSelection);
   ArmStepTimer(true, 1);
 }

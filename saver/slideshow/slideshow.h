@@ -5,14 +5,17 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "draw/bitmap32.h"
+#include "draw/item_rect.h"
 #include "package/records.h"
 #include "saver/slideshow/gif_animation.h"
+#include "saver/slideshow/item_prefetch.h"
 #include "saver/slideshow/slideshow_sequence.h"
 #include "saver/slideshow/video_playback.h"
 #include "saver/window/screen_surface.h"
@@ -26,6 +29,33 @@ class WindowDispatcher;
 
 // Readers use at most the first five characters of an extension field.
 std::string ItemExtension(const ItemEntry& item);
+
+// An environment variable's value, empty when it is not set.
+std::wstring EnvironmentValue(const wchar_t* name);
+
+// For the slideshow benchmark: how long each step takes from the step timer's
+// tick until its transition has started, appended in milliseconds, a line
+// each, to the file named by GD_STEP_LOG (nothing is written without it).
+class StepTiming {
+ public:
+  StepTiming();
+  double ElapsedMs() const;
+
+ private:
+  LARGE_INTEGER start_;
+};
+
+class StepLog {
+ public:
+  explicit StepLog(const std::wstring& path);
+  ~StepLog();
+  StepLog(const StepLog&) = delete;
+  StepLog& operator=(const StepLog&) = delete;
+  void Add(double milliseconds);
+
+ private:
+  FILE* file_ = nullptr;
+};
 
 class Slideshow {
  public:
@@ -58,6 +88,8 @@ class Slideshow {
   void ResumeStepTimer();
   // Frees the pictures once the show has closed.
   void ReleasePictures();
+  // Drops the item composed ahead (before something else unpacks an item).
+  void DiscardPrefetch() { prefetch_.Discard(); }
 
   // The item whose still picture is on screen, or -1 (none yet, or a video).
   int CurrentItem() const { return currentItem_; }
@@ -73,11 +105,20 @@ class Slideshow {
 
   void ChooseRandomColors();
   void PaintBackground();
+  void PaintBackground(Bitmap32& out, const PrefetchedItem::NewBackground& colors) const;
   bool LoadBackgroundAndLogo();
   void ShowItem(int index, bool desktopStart);
-  bool DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif, Bitmap32& composed);
+  void ShowPrefetchedItem(int index, PrefetchedItem ready);
+  // The item's picture is composed: it becomes the current one, on the next screen.
+  void ItemComposed(int index);
+  void BringOnScreen(int index, const Bitmap32& composed, bool desktopStart);
+  // Lets the worker compose the next item when it is a still picture.
+  void PrefetchNextItem();
+  PrefetchedItem ComposeStillItem(int index, uint32_t seed, const std::atomic<bool>& cancelled);
+  bool DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif, Bitmap32& composed,
+                       const RandomInt& random, Rect& pictureRect);
   Bitmap32 ReadMask(const ItemEntry& item) const;
-  void DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item);
+  void DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) const;
   bool StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file);
   void StartItemTransition(const Bitmap32& composed);
   void OnTransitionEnded();
@@ -96,12 +137,16 @@ class Slideshow {
   std::unique_ptr<WindowDispatcher> dispatcher_;
   std::unique_ptr<PresentationPanel> panel_;
   Playback playback_ = Playback::kPlaying;
+  bool prefetchEnabled_ = true;  // GD_PREFETCH=0 turns it off, for the benchmark's comparison
+  StepLog stepLog_;
 
   Bitmap32 background_;
   std::optional<Bitmap32> backgroundPicture_;
   std::optional<Bitmap32> logo_;
   Rect pictureRect_;
   Bitmap32 transitionPicture_;  // the worker's new picture, kept until the next step
+  // Declared after every member its worker reads, so it is joined before they go.
+  ItemPrefetch prefetch_;
 
   int currentItem_ = -1;
   int lastLoadedItem_ = 0;

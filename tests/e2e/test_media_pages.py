@@ -321,6 +321,37 @@ class MediaPageScenarios(PageScenarios):
         b.wait_step(1)
         self.session.screenshot(SHOTS / "music-144dpi.png")
 
+    def test_photos_turned_by_their_exif_orientation_show_upright_thumbnails(self):
+        # Red in the top-left corner as the photo stands; stored turned, as cameras store it.
+        upright = self.work / "turned" / "upright.jpg"
+        upright.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["convert", "-size", "90x60", "xc:blue", "-fill", "red", "-draw", "rectangle 0,0 29,29",
+                        str(upright)], check=True, timeout=60)
+        photos = []
+        for orientation, turn in ((3, "180"), (6, "-90"), (8, "90")):
+            photo = upright.parent / f"turned{orientation}.jpg"
+            subprocess.run(["convert", str(upright), "-rotate", turn, str(photo)], check=True, timeout=60)
+            subprocess.run(["exiftool", "-q", "-overwrite_original", f"-Orientation#={orientation}", str(photo)],
+                           check=True, timeout=60)
+            photos.append(photo)
+        b = self.start()
+        self.drop(*photos)
+        self.wait_list(b, (2, 3))
+        left, top, _, _ = self.control(b, "IDC_MEDIA_LIST").rect
+        shot = SHOTS / "turned-thumbnails.png"
+
+        def upright_thumbnails():
+            self.session.screenshot(shot)
+            points = []
+            for row in range(3):
+                x, y = left + 1 + 2, top + 1 + ROW * row + 2
+                points += [(x + 4, y + 4), (x + 66, y + 48)]
+            colours = gdwine.probe(shot, points)
+            corners, far = colours[0::2], colours[1::2]
+            return all(p[0] > 180 and p[2] < 80 for p in corners) and all(p[2] > 180 and p[0] < 80 for p in far)
+
+        gdwine.wait_until(upright_thumbnails, 30, interval=0.3, what="three upright thumbnails")
+
     def test_drops_by_kind(self):
         b = self.start()
         # A compiled screensaver: the warning, nothing added.

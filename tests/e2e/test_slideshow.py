@@ -104,5 +104,61 @@ class Slideshow(unittest.TestCase):
         self.assertNotEqual(stable["gif"][10][10], stable["gif"][757][1013])
 
 
+class TurnedPhotos(unittest.TestCase):
+    """Photos stored turned, with the EXIF orientation that tells how to stand them up."""
+
+    BODIES = {1: BLUE, 3: GREEN, 6: YELLOW, 8: (0, 255, 255)}
+
+    def setUp(self):
+        self.session = gdwine.WineSession().__enter__()
+        self.addCleanup(self.session.__exit__, None, None, None)
+        self.work = gdwine.scratch_dir()
+        self.addCleanup(gdwine.remove_tree, self.work)
+
+    def test_photos_show_upright_whatever_their_orientation(self):
+        # Upright, each photo is 300 x 200 with a red square in its top-left corner; the
+        # camera stores the pixels turned and says so in the tag.
+        turns = {1: None, 3: "180", 6: "-90", 8: "90"}
+        media = []
+        for orientation, body in self.BODIES.items():
+            photo = self.work / f"o{orientation}.jpg"
+            colour = "rgb(%d,%d,%d)" % body
+            args = ["convert", "-size", "300x200", f"xc:{colour}", "-fill", "red", "-draw", "rectangle 0,0 79,79"]
+            if turns[orientation]:
+                args += ["-rotate", turns[orientation]]
+            subprocess.run(args + [str(photo)], check=True, timeout=60)
+            subprocess.run(["exiftool", "-q", "-overwrite_original", f"-Orientation#={orientation}", str(photo)],
+                           check=True, timeout=60)
+            media.append(self.session.windows_path(photo))
+        scr = self.work / "Turned.scr"
+        project = gdproject.write_project(
+            self.work / "Turned.gdk", media, SSTitle="Turned Photos", Seconds=1, Order=0, Effect="01",
+            EffectSpeed=10, Gradient=False, BgColor1=0, StretchMode=0, Output=self.session.windows_path(scr))
+        code, out, err = self.session.gdbuild(project)
+        self.assertEqual(code, 0, out + err)
+
+        proc = self.session.run(scr, "/s")
+        self.session.wait_window("^Turned Photos$", timeout=30)
+        # Fitted to 1024 x 768, an upright 3:2 photo covers (0, 43) to (1024, 725).
+        seen = {}
+
+        def every_photo_upright():
+            shot = self.session.screenshot(SHOTS / "turned-now.png")
+            rows = gdwine.pixels(shot)
+            for orientation, body in self.BODIES.items():
+                if (near(rows[384][700], body) and near(rows[60][20], RED) and near(rows[60][1000], body)
+                        and near(rows[710][20], body) and near(rows[20][512], (0, 0, 0))):
+                    if orientation not in seen:
+                        gdwine.shutil.copy(shot, SHOTS / f"turned-{orientation}.png")
+                    seen[orientation] = True
+            return len(seen) == len(self.BODIES)
+
+        try:
+            gdwine.wait_until(every_photo_upright, 60, interval=0.2, what="each photo shown upright")
+        finally:
+            self.session.key("space")
+            self.session.wait_exit(proc, timeout=15)
+
+
 if __name__ == "__main__":
     unittest.main()
