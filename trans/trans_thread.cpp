@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "draw/mix.h"
 #include "trans/effect_catalogue.h"
 #include "trans/transition_state.h"
 
@@ -64,6 +65,18 @@ void TransitionThread::Paint(const Bitmap32& picture) {
   // An empty copy changes nothing; skipping it saves a round trip to the main thread.
   if (dst_rect_.IsEmpty()) return;
   sync_.Send([&] { target_.Draw(dst_rect_, picture, src_rect_); });
+}
+
+void TransitionThread::PaintMix(uint8_t v) {
+  if (mix_in_target_) {
+    bool mixed = false;
+    sync_.Send([&] { mixed = target_.MixFrame(old_picture_, new_picture_, v); });
+    if (mixed) return;
+    mix_in_target_ = false;
+  }
+  MixOpaque(work_picture_, old_picture_, new_picture_, v);
+  SetRects(work_picture_.Bounds(), work_picture_.Bounds());
+  PaintFromWork();
 }
 
 int64_t TransitionThread::BeginFrame() {
