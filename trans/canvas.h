@@ -20,8 +20,13 @@ class Canvas {
   // caller's first. False, changing nothing, when the canvas cannot (it is a
   // window, or its pixels differ in size): the caller then mixes and draws.
   virtual bool MixFrame(const Bitmap32& under, const Bitmap32& over, uint8_t v);
+  // A zoom frame straight into the canvas: `from` of `src` drawn scaled into `to`
+  // by Bitmap32::DrawScaled, clipped to `clip`. False, changing nothing, when the
+  // canvas cannot (it is a window, or its bounds are not `clip`).
+  virtual bool DrawScaledFrame(const Rect& to, const Bitmap32& src, const Rect& from, const Rect& clip);
 };
 
 inline bool Canvas::MixFrame(const Bitmap32&, const Bitmap32&, uint8_t) { return false; }
+inline bool Canvas::DrawScaledFrame(const Rect&, const Bitmap32&, const Rect&, const Rect&) { return false; }
 
 }  // namespace gd

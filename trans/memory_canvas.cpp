@@ -22,4 +22,10 @@ bool MemoryCanvas::MixFrame(const Bitmap32& under, const Bitmap32& over, uint8_t
   return true;
 }
 
+bool MemoryCanvas::DrawScaledFrame(const Rect& to, const Bitmap32& src, const Rect& from, const Rect& clip) {
+  if (clip != pixels_.Bounds()) return false;
+  pixels_.DrawScaled(to, src, from);
+  return true;
+}
+
 }  // namespace gd

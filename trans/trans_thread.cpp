@@ -68,14 +68,31 @@ void TransitionThread::Paint(const Bitmap32& picture) {
 }
 
 void TransitionThread::PaintMix(uint8_t v) {
-  if (mix_in_target_) {
+  if (paint_in_target_) {
     bool mixed = false;
     sync_.Send([&] { mixed = target_.MixFrame(old_picture_, new_picture_, v); });
     if (mixed) return;
-    mix_in_target_ = false;
+    paint_in_target_ = false;
   }
   MixOpaque(work_picture_, old_picture_, new_picture_, v);
   SetRects(work_picture_.Bounds(), work_picture_.Bounds());
+  PaintFromWork();
+}
+
+void TransitionThread::PaintScaled(const Rect& to, const Rect& from) {
+  const Rect all = work_picture_.Bounds();
+  const Rect shown = to.Intersect(all);
+  // With `from` inside the picture every shown pixel is drawn, so nothing of the
+  // work picture's earlier frames would have shown through.
+  if (paint_in_target_ && from.Intersect(new_picture_.Bounds()) == from) {
+    if (shown.IsEmpty()) return;
+    bool drawn = false;
+    sync_.Send([&] { drawn = target_.DrawScaledFrame(to, new_picture_, from, all); });
+    if (drawn) return;
+    paint_in_target_ = false;
+  }
+  work_picture_.DrawScaled(to, new_picture_, from);
+  SetRects(shown, shown);
   PaintFromWork();
 }
 

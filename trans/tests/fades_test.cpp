@@ -42,7 +42,7 @@ TEST(Fades, CrossfadeMixesStraightIntoAMemoryCanvasWithTheSameFrames) {
   // draws that. A picture in memory takes them straight, with no copy between.
   Replay direct(115, 32, 37, 23);
   Replay drawn(115, 32, 37, 23);
-  drawn.canvas.SetMixFrames(false);
+  drawn.canvas.SetPaintInPlace(false);
   EXPECT_EQ(direct.PlayEffect(), 11);
   EXPECT_EQ(drawn.PlayEffect(), 11);
   EXPECT_EQ(direct.canvas.AfterFrames(), drawn.canvas.AfterFrames());

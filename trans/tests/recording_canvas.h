@@ -33,15 +33,23 @@ class RecordingCanvas : public Canvas {
   // Mixed frames go straight into the pixels, as into any memory canvas; they are
   // recorded as a paint of the whole target from `over`.
   bool MixFrame(const Bitmap32& under, const Bitmap32& over, uint8_t v) override {
-    if (!mix_frames_) return false;
+    if (!in_place_) return false;
     const int frame = EnterFrame();
     if (!memory_.MixFrame(under, over, v)) return false;
     Record({frame, over.Bounds(), over.Bounds(), &over});
     return true;
   }
-  // Whether the canvas takes mixed frames (as a picture in memory does) or refuses
-  // them (as a window does).
-  void SetMixFrames(bool take) { mix_frames_ = take; }
+  // Zoom frames likewise, recorded as a paint of their visible part from `src`.
+  bool DrawScaledFrame(const Rect& to, const Bitmap32& src, const Rect& from, const Rect& clip) override {
+    if (!in_place_) return false;
+    const int frame = EnterFrame();
+    if (!memory_.DrawScaledFrame(to, src, from, clip)) return false;
+    Record({frame, to.Intersect(clip), from, &src});
+    return true;
+  }
+  // Whether the canvas takes frames drawn straight into it (as a picture in
+  // memory does) or refuses them (as a window does).
+  void SetPaintInPlace(bool take) { in_place_ = take; }
   void Capture(const Rect& area, Bitmap32& out) const override { memory_.Capture(area, out); }
 
   const Bitmap32& Pixels() const { return pixels_; }
@@ -68,7 +76,7 @@ class RecordingCanvas : public Canvas {
   std::function<void(const RecordedPaint&)> hook_;
   std::vector<RecordedPaint> paints_;
   std::vector<Bitmap32> after_frame_;
-  bool mix_frames_ = true;
+  bool in_place_ = true;
 };
 
 }  // namespace gd::testing
