@@ -78,6 +78,19 @@ bool IsContiguous(const AxisMap& m) {
   return true;
 }
 
+// out[i] = row[columns[i]], four at a time: the loads do not wait on each other.
+void GatherRow(Pixel32* out, const Pixel32* row, const int* columns, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const Pixel32 a = row[columns[i]], b = row[columns[i + 1]], c = row[columns[i + 2]], d = row[columns[i + 3]];
+    out[i] = a;
+    out[i + 1] = b;
+    out[i + 2] = c;
+    out[i + 3] = d;
+  }
+  for (; i < n; ++i) out[i] = row[columns[i]];
+}
+
 // Nearest neighbour, the path 4K frames take: each target row gathers its pixels
 // through the column map, or copies them where the columns run unscaled. A row
 // that takes the same source row as the one above repeats it: opaque drawing
@@ -101,7 +114,7 @@ void DrawNearest(Bitmap32& dst, const AxisMap& xs, const AxisMap& ys, const Bitm
       if (straight) {
         std::memcpy(buf, row + columns[0], n * sizeof(Pixel32));
       } else {
-        for (size_t i = 0; i < n; ++i) buf[i] = row[columns[i]];
+        GatherRow(buf, row, columns, n);
       }
       previousSource = sy;
     }
