@@ -18,3 +18,7 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/trans/tests/trans
 cmake --build "$build" -j "$jobs" --target builder_ui_core_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/builder/ui/tests/builder_ui_core_tests" \
   --gtest_filter='Thumbnails.*:PreviewRenderQueue.*'
+# Package members are compressed on worker threads while the writer writes them.
+cmake --build "$build" -j "$jobs" --target package_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/package/tests/package_tests" \
+  --gtest_filter='OrderedCompression.*:MemberStorage.*'
