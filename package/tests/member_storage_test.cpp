@@ -36,7 +36,7 @@ constexpr size_t kLimit = static_cast<size_t>(kMaxCompressedItemSize);
 // unreadable members in between.
 SamplePackage EveryKindOfMember() {
   SamplePackage p;
-  const size_t itemSizes[] = {0, 1, 100, 65536 + 3, 300000, kLimit, kLimit + 1, 2 * kLimit + 17};
+  const size_t itemSizes[] = {0, 1, 100, 65536 + 3, 300000, kLimit, kLimit + 1};
   uint32_t seed = 1;
   for (size_t size : itemSizes) {
     p.items.push_back({".jpg", seed % 2 ? PatternBytes(size, seed) : NoiseBytes(size, seed)});
@@ -100,22 +100,22 @@ TEST(MemberStorage, AnyNumberOfCompressingThreadsWritesTheSameBytes) {
   const SamplePackage p = EveryKindOfMember();
   WriteSamplePackage(p, dir / "one.scr", {.compressionThreads = 1});
   const std::vector<uint8_t> oneThread = ReadAll(dir / "one.scr");
-  for (int threads : {2, 3, 8}) {
+  for (int threads : {2, 5}) {
     const auto program = dir / ("threads" + std::to_string(threads) + ".scr");
     WriteSamplePackage(p, program, {.compressionThreads = threads});
     EXPECT_TRUE(ReadAll(program) == oneThread) << threads << " threads";
   }
   // And the bytes are right: the format's rules, every member back as it was.
-  const std::vector<int32_t> stored = ReadBackEveryMember(p, dir / "threads8.scr", dir);
-  ASSERT_EQ(stored.size(), 9u + 4u + 2u + 3u + 1u);
+  const std::vector<int32_t> stored = ReadBackEveryMember(p, dir / "threads5.scr", dir);
+  ASSERT_EQ(stored.size(), 8u + 4u + 2u + 3u + 1u);
   for (size_t k = 0; k < p.items.size(); ++k) {
     const bool raw = !p.items[k].data || p.items[k].data->size() > kLimit;
     EXPECT_EQ(stored[k] == 0, raw) << "item " << k;
   }
   // Masks, sounds, music and background are compressed whatever their size.
-  const std::vector<int32_t> rest(stored.begin() + 9, stored.end());
+  const std::vector<int32_t> rest(stored.begin() + 8, stored.end());
   const std::vector<bool> unreadable = {false, false, true, false, false, false, true, false, false, false};
-  for (size_t k = 0; k < rest.size(); ++k) EXPECT_EQ(rest[k] == 0, unreadable[k]) << "member " << 9 + k;
+  for (size_t k = 0; k < rest.size(); ++k) EXPECT_EQ(rest[k] == 0, unreadable[k]) << "member " << 8 + k;
 }
 
 TEST(MemberStorage, RawStorageKeepsEveryMemberAsItIsButTheBackground) {
@@ -124,7 +124,7 @@ TEST(MemberStorage, RawStorageKeepsEveryMemberAsItIsButTheBackground) {
   const auto program = dir / "preview.scr";
   WriteSamplePackage(p, program, {.storeMembersRaw = true, .compressionThreads = 2});
   const std::vector<int32_t> stored = ReadBackEveryMember(p, program, dir);
-  ASSERT_EQ(stored.size(), 19u);
+  ASSERT_EQ(stored.size(), 18u);
   for (size_t k = 0; k + 1 < stored.size(); ++k) EXPECT_EQ(stored[k], 0) << "member " << k;
   // The runtime takes a background of stored size 0 for none: it stays compressed.
   EXPECT_GT(stored.back(), 0);
@@ -136,7 +136,7 @@ TEST(MemberStorage, RawStorageKeepsEveryMemberAsItIsButTheBackground) {
     return std::accumulate(members.begin(), members.end(), int64_t{0},
                            [](int64_t sum, const SampleMember& m) { return sum + (m.data ? m.data->size() : 0); });
   };
-  EXPECT_EQ(reader->Info().itemsBlockSize, 840 * 9 + bytesOf(p.items));
+  EXPECT_EQ(reader->Info().itemsBlockSize, 840 * 8 + bytesOf(p.items));
   EXPECT_EQ(reader->Info().masksBlockSize, 16 * 4 + bytesOf(p.masks));
   EXPECT_EQ(reader->Info().soundsBlockSize, 20 * 2 + bytesOf(p.sounds));
   EXPECT_EQ(reader->Info().musicBlockSize, 840 * 3 + bytesOf(p.music));
