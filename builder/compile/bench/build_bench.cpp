@@ -82,8 +82,14 @@ int BuildChild(const fs::path& scratch, const std::string& kind, int threads, co
 struct ChildRun {
   bool ok = false;
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system time of all its threads
   double peakMb = 0;
 };
+
+double CpuSeconds(const rusage& u) {
+  const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
 
 ChildRun RunChild(const char* self, const fs::path& scratch, const char* kind, int threads, const fs::path& target) {
   ChildRun run;
@@ -107,8 +113,14 @@ ChildRun RunChild(const char* self, const fs::path& scratch, const char* kind, i
   int result = -1;
   run.ok = got > 0 && std::sscanf(line, "%d %lf", &result, &run.seconds) == 2 && result == 0;
   run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.cpuSeconds = CpuSeconds(usage);
   if (!run.ok) std::fprintf(stderr, "%s build failed (result %d)\n", kind, result);
   return run;
+}
+
+double LoadAverage() {
+  double load[1] = {0};
+  return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
 bool SameFiles(const fs::path& a, const fs::path& b) {
@@ -151,6 +163,8 @@ int main(int argc, char** argv) {
   fs::remove_all(scratch / "copy");
 
   // zlib alone on one core: read each file the build compresses and compress it.
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
   const auto zStart = Clock::now();
   size_t compressed = 0;
   for (int i = 0; i < kPictures; ++i) {
@@ -161,6 +175,8 @@ int main(int argc, char** argv) {
     compressed += gd::CompressBlock(bytes).size();
   }
   const double zlibSeconds = Seconds(zStart);
+  getrusage(RUSAGE_SELF, &after);
+  const double zlibCpu = CpuSeconds(after) - CpuSeconds(before);
 
   const int cores = gd::OrderedCompression::CoreCount();
   const fs::path previewScr = scratch / "out" / "Preview.scr";
@@ -185,16 +201,19 @@ int main(int argc, char** argv) {
               static_cast<double>(compressedInput) / 1e6);
   std::printf("| cores | %d | |\n", cores);
   std::printf("| copying the files | %.2f s | |\n", copySeconds);
-  std::printf("| Preview build (members raw) | %.2f s (%.0f MB package, peak %.1f MB) | |\n", preview.seconds,
-              previewMb, preview.peakMb);
+  std::printf("| Preview build (members raw) | %.2f s, CPU %.2f s (%.0f MB package, peak %.1f MB) | |\n",
+              preview.seconds, preview.cpuSeconds, previewMb, preview.peakMb);
   std::printf("| Preview / copy | %.2f | <= 1.50 |\n", preview.seconds / copySeconds);
   std::printf("| Preview / real build | %.2f | |\n", preview.seconds / all.seconds);
-  std::printf("| zlib alone, one core (read + compress what the build compresses) | %.2f s (%.0f MB out) | |\n",
-              zlibSeconds, static_cast<double>(compressed) / 1e6);
-  std::printf("| real build, 1 thread | %.2f s (peak %.1f MB) | |\n", one.seconds, one.peakMb);
-  std::printf("| real build, %d threads | %.2f s (%.0f MB package, peak %.1f MB) | < %.1f MB peak |\n", cores,
-              all.seconds, scrMb, all.peakMb, limitMb);
+  std::printf("| zlib alone, one core (read + compress what the build compresses) | %.2f s, CPU %.2f s (%.0f MB out) | |\n",
+              zlibSeconds, zlibCpu, static_cast<double>(compressed) / 1e6);
+  std::printf("| real build, 1 thread | %.2f s, CPU %.2f s (peak %.1f MB) | |\n", one.seconds, one.cpuSeconds, one.peakMb);
+  std::printf("| real build, %d threads | %.2f s, CPU %.2f s (%.0f MB package, peak %.1f MB) | < %.1f MB peak |\n",
+              cores, all.seconds, all.cpuSeconds, scrMb, all.peakMb, limitMb);
   std::printf("| zlib alone / real build on %d cores | %.2f | >= 1.80 on 2 cores |\n", cores, zlibSeconds / all.seconds);
+  // A shared machine lends the run only part of its cores: the CPU the build
+  // needed, spread over its threads, tells what a machine of its own would take.
+  std::printf("| machine load during the run (1-minute average) | %.2f | |\n", LoadAverage());
   std::printf("| 1-thread and %d-thread packages | %s | identical |\n", cores, identical ? "identical" : "DIFFERENT");
   return identical ? 0 : 1;
 }
