@@ -82,7 +82,7 @@ void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize) {
   entrySize_ = entrySize;
   blockStart_ = PackagePosition();
   // The table's room is kept now; its entries are known once their members are written.
-  entryTable_.assign(static_cast<size_t>(entrySize * count), 0);
+  entryTable_.assign(static_cast<size_t>(CheckedI32(entrySize * count, "entry table")), 0);
   Write(entryTable_);
 }
 
