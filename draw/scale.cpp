@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "draw/bitmap32.h"
@@ -70,6 +71,61 @@ AxisMap MapAxis(int to_lo, int to_len, int vis_lo, int vis_hi, int from_lo, int 
   return m;
 }
 
+// Whether the map takes consecutive source indices: a straight copy.
+bool IsContiguous(const AxisMap& m) {
+  for (int i = 1; i < m.count; ++i)
+    if (m.i0[i] != m.i0[0] + i) return false;
+  return true;
+}
+
+// out[i] = row[columns[i]], four at a time: the loads do not wait on each other.
+void GatherRow(Pixel32* out, const Pixel32* row, const int* columns, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const Pixel32 a = row[columns[i]], b = row[columns[i + 1]], c = row[columns[i + 2]], d = row[columns[i + 3]];
+    out[i] = a;
+    out[i + 1] = b;
+    out[i + 2] = c;
+    out[i + 3] = d;
+  }
+  for (; i < n; ++i) out[i] = row[columns[i]];
+}
+
+// Nearest neighbour, the path 4K frames take: each target row gathers its pixels
+// through the column map, or copies them where the columns run unscaled. A row
+// that takes the same source row as the one above repeats it: opaque drawing
+// copies the finished target row, blending reuses the gathered pixels.
+void DrawNearest(Bitmap32& dst, const AxisMap& xs, const AxisMap& ys, const Bitmap32& src, DrawMode mode,
+                 uint8_t master) {
+  const size_t n = static_cast<size_t>(xs.count);
+  const bool straight = IsContiguous(xs);
+  const int* columns = xs.i0.data();
+  std::vector<Pixel32> line(mode == DrawMode::kOpaque ? 0 : n);
+  const Pixel32* previous = nullptr;  // the target row (opaque) or gathered line (blend) of the row above
+  int previousSource = -1;
+  for (int k = 0; k < ys.count; ++k) {
+    Pixel32* out = dst.Row(ys.first + k) + xs.first;
+    const int sy = ys.i0[k];
+    Pixel32* buf = mode == DrawMode::kOpaque ? out : line.data();
+    if (sy == previousSource) {
+      if (mode == DrawMode::kOpaque) std::memcpy(out, previous, n * sizeof(Pixel32));
+    } else {
+      const Pixel32* row = src.Row(sy);
+      if (straight) {
+        std::memcpy(buf, row + columns[0], n * sizeof(Pixel32));
+      } else {
+        GatherRow(buf, row, columns, n);
+      }
+      previousSource = sy;
+    }
+    if (mode == DrawMode::kOpaque) {
+      previous = out;
+    } else {
+      internal::CombineRow(out, line.data(), n, mode, master);
+    }
+  }
+}
+
 void ScaleInto(Bitmap32& dst, const Rect& to, const Bitmap32& src, const Rect& from, ScaleFilter filter,
                DrawMode mode, uint8_t master) {
   if (to.IsEmpty() || from.IsEmpty() || src.Empty()) return;
@@ -89,28 +145,28 @@ void ScaleInto(Bitmap32& dst, const Rect& to, const Bitmap32& src, const Rect& f
                              valid.bottom, linear);
   if (xs.count == 0 || ys.count == 0) return;
 
+  if (!linear) {
+    DrawNearest(dst, xs, ys, src, mode, master);
+    return;
+  }
   std::vector<Pixel32> line(static_cast<size_t>(xs.count));
   for (int k = 0; k < ys.count; ++k) {
     Pixel32* out = dst.Row(ys.first + k) + xs.first;
     // Opaque drawing writes straight into the target row.
     Pixel32* buf = mode == DrawMode::kOpaque ? out : line.data();
     const Pixel32* r0 = src.Row(ys.i0[k]);
-    if (!linear) {
-      for (int i = 0; i < xs.count; ++i) buf[i] = r0[xs.i0[i]];
+    const uint32_t wy = ys.w[k];
+    const Pixel32* r1 = src.Row(ys.i1[k]);
+    const int* x0 = xs.i0.data();
+    const int* x1 = xs.i1.data();
+    const uint32_t* wx = xs.w.data();
+    if (wy == 0) {
+      for (int i = 0; i < xs.count; ++i) buf[i] = internal::LerpPixel(r0[x0[i]], r0[x1[i]], wx[i]);
     } else {
-      const uint32_t wy = ys.w[k];
-      const Pixel32* r1 = src.Row(ys.i1[k]);
-      const int* x0 = xs.i0.data();
-      const int* x1 = xs.i1.data();
-      const uint32_t* wx = xs.w.data();
-      if (wy == 0) {
-        for (int i = 0; i < xs.count; ++i) buf[i] = internal::LerpPixel(r0[x0[i]], r0[x1[i]], wx[i]);
-      } else {
-        for (int i = 0; i < xs.count; ++i) {
-          const uint32_t top = internal::LerpPixel(r0[x0[i]], r0[x1[i]], wx[i]);
-          const uint32_t bottom = internal::LerpPixel(r1[x0[i]], r1[x1[i]], wx[i]);
-          buf[i] = internal::LerpPixel(top, bottom, wy);
-        }
+      for (int i = 0; i < xs.count; ++i) {
+        const uint32_t top = internal::LerpPixel(r0[x0[i]], r0[x1[i]], wx[i]);
+        const uint32_t bottom = internal::LerpPixel(r1[x0[i]], r1[x1[i]], wx[i]);
+        buf[i] = internal::LerpPixel(top, bottom, wy);
       }
     }
     if (buf != out) internal::CombineRow(out, buf, static_cast<size_t>(xs.count), mode, master);

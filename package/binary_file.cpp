@@ -85,6 +85,19 @@ bool OutputFile::Write(std::span<const uint8_t> bytes) {
   return true;
 }
 
+bool OutputFile::WriteAt(int64_t offset, std::span<const uint8_t> bytes) {
+  if (!file_ || failed_) return false;
+  if (offset < 0 || offset > position_ || static_cast<uint64_t>(position_ - offset) < bytes.size()) return false;
+  if (bytes.empty()) return true;
+  if (!Seek(file_.get(), offset, SEEK_SET) ||
+      std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
+      !Seek(file_.get(), 0, SEEK_END)) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
 bool OutputFile::Close() {
   if (!file_) return false;
   const bool flushed = std::fflush(file_.get()) == 0;

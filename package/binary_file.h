@@ -30,7 +30,8 @@ class InputFile {
   int64_t size_ = 0;
 };
 
-// Created (or truncated) for writing; every write appends.
+// Created (or truncated) for writing; every write appends, except WriteAt, which
+// fills in bytes written earlier.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -40,6 +41,9 @@ class OutputFile {
   // Bytes written so far.
   int64_t Position() const { return position_; }
   bool Write(std::span<const uint8_t> bytes);
+  // Overwrites bytes already written, at `offset`; false (and nothing written)
+  // when the range reaches beyond them.
+  bool WriteAt(int64_t offset, std::span<const uint8_t> bytes);
   // Flushes and closes; false when anything written could not be stored.
   bool Close();
 

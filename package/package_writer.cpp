@@ -1,5 +1,6 @@
 #include "package/package_writer.h"
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
 
@@ -17,20 +18,13 @@ int32_t CheckedI32(int64_t value, const char* what) {
 
 }  // namespace
 
-PackageWriter::PackageWriter(OutputFile& target, std::filesystem::path dataWorkFile,
-                             std::filesystem::path musicWorkFile)
+PackageWriter::PackageWriter(OutputFile& target, PackageWriterOptions options)
     : target_(target),
-      dataWorkPath_(std::move(dataWorkFile)),
-      musicWorkPath_(std::move(musicWorkFile)),
+      options_(options),
+      compression_(options.compressionThreads),
       packageStart_(target.Position()) {}
 
-PackageWriter::~PackageWriter() {
-  dataWork_ = OutputFile();
-  musicWork_ = OutputFile();
-  std::error_code ignored;
-  std::filesystem::remove(dataWorkPath_, ignored);
-  std::filesystem::remove(musicWorkPath_, ignored);
-}
+PackageWriter::~PackageWriter() = default;
 
 void PackageWriter::Write(std::span<const uint8_t> bytes) {
   if (!target_.Write(bytes)) throw PackageWriteError("cannot write the target file");
@@ -69,92 +63,107 @@ void PackageWriter::WriteWebBanner(std::span<const uint8_t> picture) {
   sizes_.webBannerSize = CheckedI32(static_cast<int64_t>(picture.size()), "web banner");
 }
 
-void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize, OutputFile& work) {
+template <typename Entry>
+PackageWriter::EntryFiller PackageWriter::FillerFor(Entry entry) {
+  return [entry](const StoredMember& m, std::span<uint8_t> slot) mutable {
+    entry.dataOffset = m.offset;
+    entry.unpackedSize = m.unpackedSize;
+    entry.storedSize = m.storedSize;
+    const auto bytes = entry.Encode();
+    std::copy(bytes.begin(), bytes.end(), slot.begin());
+  };
+}
+
+void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize) {
   if (stage < stage_ || count < 0) throw PackageWriteError("block out of order");
   stage_ = stage;
   blockCount_ = count;
-  blockWritten_ = 0;
-  collected_ = 0;
+  blockAdded_ = 0;
+  entrySize_ = entrySize;
   blockStart_ = PackagePosition();
-  entriesEnd_ = blockStart_ + entrySize * count;
-  const auto& path = (&work == &musicWork_) ? musicWorkPath_ : dataWorkPath_;
-  work = OutputFile::Create(path);
-  if (!work.IsOpen()) throw PackageWriteError("cannot create a work file");
+  // The table's room is kept now; its entries are known once their members are written.
+  entryTable_.assign(static_cast<size_t>(CheckedI32(entrySize * count, "entry table")), 0);
+  Write(entryTable_);
 }
 
-PackageWriter::StoredMember PackageWriter::CollectMember(const MemberData& data, bool compress,
-                                                          int64_t base) {
-  if (blockWritten_ >= blockCount_) throw PackageWriteError("more members than announced");
-  ++blockWritten_;
-  OutputFile& work = stage_ == Stage::kMusic ? musicWork_ : dataWork_;
-  StoredMember m;
-  m.offset = CheckedI32(entriesEnd_ - base + collected_, "member offset");
-  if (!data) return m;  // unreadable: an empty entry
-  m.unpackedSize = CheckedI32(static_cast<int64_t>(data->size()), "member size");
-  if (compress) {
-    const std::vector<uint8_t> stored = CompressBlock(*data);
-    m.storedSize = CheckedI32(static_cast<int64_t>(stored.size()), "member size");
-    if (!work.Write(stored)) throw PackageWriteError("cannot write a work file");
-    collected_ += m.storedSize;
-  } else {
-    if (!work.Write(*data)) throw PackageWriteError("cannot write a work file");
-    collected_ += m.unpackedSize;
+void PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill) {
+  if (blockAdded_ >= blockCount_) throw PackageWriteError("more members than announced");
+  PendingMember m;
+  m.slot = static_cast<size_t>(blockAdded_++);
+  m.offsetBase = offsetBase;
+  m.fill = std::move(fill);
+  if (data) {
+    m.readable = true;
+    m.compressed = compress;
+    m.unpackedSize = CheckedI32(static_cast<int64_t>(data->size()), "member size");
+    compression_.Submit(std::move(*data), compress);
   }
-  return m;
+  pending_.push_back(std::move(m));
+  // Every worker busy and one member waiting for the next free one: enough to keep
+  // the cores going, and memory stays a few members.
+  const size_t held = static_cast<size_t>(compression_.Threads()) + 1;
+  while (!pending_.empty() && (compression_.Queued() > held || compression_.OldestReady() ||
+                               !pending_.front().readable))
+    WriteOldestMember();
 }
 
-int32_t PackageWriter::EndBlock(const std::filesystem::path& workPath, OutputFile& work) {
-  if (blockWritten_ != blockCount_) throw PackageWriteError("fewer members than announced");
-  if (!work.Close()) throw PackageWriteError("cannot write a work file");
-  const InputFile collected = InputFile::Open(workPath);
-  if (!collected.IsOpen() || collected.Size() != collected_)
-    throw PackageWriteError("cannot read a work file back");
-  if (!CopyRange(collected, 0, collected.Size(), target_))
+void PackageWriter::WriteOldestMember() {
+  PendingMember m = std::move(pending_.front());
+  pending_.pop_front();
+  StoredMember stored;
+  stored.offset = CheckedI32(PackagePosition() - m.offsetBase, "member offset");
+  if (m.readable) {
+    const std::vector<uint8_t> bytes = compression_.TakeOldest();
+    stored.unpackedSize = m.unpackedSize;
+    if (m.compressed) stored.storedSize = CheckedI32(static_cast<int64_t>(bytes.size()), "member size");
+    Write(bytes);
+  }
+  m.fill(stored, std::span(entryTable_).subspan(m.slot * static_cast<size_t>(entrySize_),
+                                                static_cast<size_t>(entrySize_)));
+}
+
+int32_t PackageWriter::EndBlock() {
+  if (blockAdded_ != blockCount_) throw PackageWriteError("fewer members than announced");
+  while (!pending_.empty()) WriteOldestMember();
+  if (!target_.WriteAt(packageStart_ + blockStart_, entryTable_))
     throw PackageWriteError("cannot write the target file");
+  entryTable_.clear();
   return CheckedI32(PackagePosition() - blockStart_, "block size");
 }
 
 void PackageWriter::BeginItems(int32_t count) {
-  BeginBlock(Stage::kItems, count, ItemEntry::kSize, dataWork_);
+  BeginBlock(Stage::kItems, count, ItemEntry::kSize);
   sizes_.itemCount = count;
 }
 
-void PackageWriter::AddItem(ItemEntry entry, const MemberData& data) {
+void PackageWriter::AddItem(ItemEntry entry, MemberData data) {
   const bool compress = data && static_cast<int64_t>(data->size()) <= kMaxCompressedItemSize;
-  const StoredMember m = CollectMember(data, compress, 0);
-  entry.dataOffset = m.offset;
-  entry.unpackedSize = m.unpackedSize;
-  entry.storedSize = m.storedSize;
-  Write(entry.Encode());
+  AddMember(std::move(data), StoreCompressed(compress), 0, FillerFor(std::move(entry)));
 }
 
-void PackageWriter::EndItems() { sizes_.itemsBlockSize = EndBlock(dataWorkPath_, dataWork_); }
+void PackageWriter::EndItems() { sizes_.itemsBlockSize = EndBlock(); }
 
 void PackageWriter::BeginMasks(int32_t count) {
-  BeginBlock(Stage::kMasks, count, MaskEntry::kSize, dataWork_);
+  BeginBlock(Stage::kMasks, count, MaskEntry::kSize);
   sizes_.maskCount = count;
 }
 
-void PackageWriter::AddMask(uint8_t pictureType, const MemberData& data) {
-  const StoredMember m = CollectMember(data, true, 0);
-  MaskEntry entry{m.offset, m.unpackedSize, m.storedSize, pictureType};
-  Write(entry.Encode());
+void PackageWriter::AddMask(uint8_t pictureType, MemberData data) {
+  AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(MaskEntry{0, 0, 0, pictureType}));
 }
 
-void PackageWriter::EndMasks() { sizes_.masksBlockSize = EndBlock(dataWorkPath_, dataWork_); }
+void PackageWriter::EndMasks() { sizes_.masksBlockSize = EndBlock(); }
 
 void PackageWriter::BeginSounds(int32_t count) {
-  BeginBlock(Stage::kSounds, count, SoundEntry::kSize, dataWork_);
+  BeginBlock(Stage::kSounds, count, SoundEntry::kSize);
   sizes_.soundCount = count;
 }
 
-void PackageWriter::AddSound(const std::string& upperCaseExtension, const MemberData& data) {
-  const StoredMember m = CollectMember(data, true, 0);
-  SoundEntry entry{m.offset, m.unpackedSize, m.storedSize, upperCaseExtension};
-  Write(entry.Encode());
+void PackageWriter::AddSound(const std::string& upperCaseExtension, MemberData data) {
+  AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(SoundEntry{0, 0, 0, upperCaseExtension}));
 }
 
-void PackageWriter::EndSounds() { sizes_.soundsBlockSize = EndBlock(dataWorkPath_, dataWork_); }
+void PackageWriter::EndSounds() { sizes_.soundsBlockSize = EndBlock(); }
 
 void PackageWriter::WriteBackground(const std::string& lowerCaseExtension,
                                     std::span<const uint8_t> data) {
@@ -168,18 +177,17 @@ void PackageWriter::WriteBackground(const std::string& lowerCaseExtension,
 }
 
 void PackageWriter::BeginMusic(int32_t count) {
-  BeginBlock(Stage::kMusic, count, MusicEntry::kSize, musicWork_);
+  BeginBlock(Stage::kMusic, count, MusicEntry::kSize);
   sizes_.musicCount = count;
 }
 
-void PackageWriter::AddMusic(const std::string& lowerCaseExtension, const MemberData& data) {
+void PackageWriter::AddMusic(const std::string& lowerCaseExtension, MemberData data) {
   // Music offsets count from the music block's start.
-  const StoredMember m = CollectMember(data, true, blockStart_);
-  MusicEntry entry{m.offset, m.unpackedSize, m.storedSize, lowerCaseExtension};
-  Write(entry.Encode());
+  AddMember(std::move(data), StoreCompressed(true), blockStart_,
+            FillerFor(MusicEntry{0, 0, 0, lowerCaseExtension}));
 }
 
-void PackageWriter::EndMusic() { sizes_.musicBlockSize = EndBlock(musicWorkPath_, musicWork_); }
+void PackageWriter::EndMusic() { sizes_.musicBlockSize = EndBlock(); }
 
 PackageTrailer PackageWriter::Finish(PackageTrailer settings, const PackageTexts& texts) {
   if (stage_ == Stage::kDone) throw PackageWriteError("package already finished");

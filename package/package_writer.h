@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "package/binary_file.h"
+#include "package/ordered_compression.h"
 #include "package/records.h"
 
 namespace gd {
@@ -27,18 +30,27 @@ struct PackageWriteError : std::runtime_error {
 // written with sizes 0 and no data, so counts and indexes stay as listed.
 using MemberData = std::optional<std::vector<uint8_t>>;
 
+// How a writer stores members.
+struct PackageWriterOptions {
+  // Items, masks, sounds and music all stored raw (stored size 0), whatever the
+  // format's compression rules say: a quick build that is only run once.
+  bool storeMembersRaw = false;
+  // Threads that compress members while the writer writes; 1 compresses on the
+  // caller's thread. Either way the package comes out byte for byte the same.
+  int compressionThreads = 1;
+};
+
 class PackageWriter {
  public:
-  // The package starts at the target's current end. The two work files collect
-  // member data (items, masks, sounds in the first; music in the second) and are
-  // deleted when the writer is destroyed. Throws PackageWriteError.
-  PackageWriter(OutputFile& target, std::filesystem::path dataWorkFile,
-                std::filesystem::path musicWorkFile);
+  // The package starts at the target's current end. Member data go straight to
+  // the target behind their block's entry table, which is filled in when the
+  // block ends. Throws PackageWriteError.
+  explicit PackageWriter(OutputFile& target, PackageWriterOptions options = {});
   ~PackageWriter();
   PackageWriter(const PackageWriter&) = delete;
   PackageWriter& operator=(const PackageWriter&) = delete;
 
-  // Each call below throws PackageWriteError when the target or a work file fails.
+  // Each call below throws PackageWriteError when the target cannot be written.
   void WritePreview(std::span<const uint8_t> bmp);  // stored raw
   // Optional, right after the preview; stored raw. Only its size is ever read.
   void WriteWebBanner(std::span<const uint8_t> picture);
@@ -48,23 +60,24 @@ class PackageWriter {
   void WriteLogo(const std::string& lowerCaseExtension, std::span<const uint8_t> data);
 
   void BeginItems(int32_t count);
-  // Fills the entry's offset, sizes and stored form from `data`.
-  void AddItem(ItemEntry entry, const MemberData& data);
+  // Fills the entry's offset, sizes and stored form from `data`. Members may be
+  // written after the call returns, in order; EndX writes the last of them.
+  void AddItem(ItemEntry entry, MemberData data);
   void EndItems();
 
   void BeginMasks(int32_t count);
-  void AddMask(uint8_t pictureType, const MemberData& data);
+  void AddMask(uint8_t pictureType, MemberData data);
   void EndMasks();
 
   void BeginSounds(int32_t count);
-  void AddSound(const std::string& upperCaseExtension, const MemberData& data);
+  void AddSound(const std::string& upperCaseExtension, MemberData data);
   void EndSounds();
 
   // Compressed; `lowerCaseExtension` goes to the trailer.
   void WriteBackground(const std::string& lowerCaseExtension, std::span<const uint8_t> data);
 
   void BeginMusic(int32_t count);
-  void AddMusic(const std::string& lowerCaseExtension, const MemberData& data);
+  void AddMusic(const std::string& lowerCaseExtension, MemberData data);
   void EndMusic();
 
   // Writes the text block, then `settings` with every computed size and count
@@ -77,30 +90,46 @@ class PackageWriter {
     int32_t unpackedSize = 0;
     int32_t storedSize = 0;
   };
+  // Encodes a member's entry, with its offset and sizes, into its table slot.
+  using EntryFiller = std::function<void(const StoredMember&, std::span<uint8_t> slot)>;
+  template <typename Entry>
+  static EntryFiller FillerFor(Entry entry);
+  // A member handed over and not yet written: its bytes are being compressed, or
+  // wait behind members that are.
+  struct PendingMember {
+    bool readable = false;
+    bool compressed = false;
+    int32_t unpackedSize = 0;
+    int64_t offsetBase = 0;  // package-relative point its entry's offset counts from
+    size_t slot = 0;         // its entry's index in the table
+    EntryFiller fill;
+  };
   enum class Stage { kPreview, kWebBanner, kExitBanner, kLogo, kItems, kMasks, kSounds, kBackground, kMusic, kDone };
 
-  void BeginBlock(Stage stage, int32_t count, int64_t entrySize, OutputFile& work);
-  // Appends the member's stored bytes to the work file and returns its entry fields.
-  StoredMember CollectMember(const MemberData& data, bool compress, int64_t base);
-  // Appends the collected data and returns the block's size.
-  int32_t EndBlock(const std::filesystem::path& workPath, OutputFile& work);
+  void BeginBlock(Stage stage, int32_t count, int64_t entrySize);
+  // Queues the member; writes those before it that are done, and waits for the
+  // oldest while more than a few are held.
+  void AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill);
+  void WriteOldestMember();
+  // Writes every member still held and the filled entry table; returns the block's size.
+  int32_t EndBlock();
+  bool StoreCompressed(bool formatCompresses) const { return formatCompresses && !options_.storeMembersRaw; }
   void Write(std::span<const uint8_t> bytes);
   int64_t PackagePosition() const { return target_.Position() - packageStart_; }
 
   OutputFile& target_;
-  std::filesystem::path dataWorkPath_;
-  std::filesystem::path musicWorkPath_;
-  OutputFile dataWork_;
-  OutputFile musicWork_;
+  PackageWriterOptions options_;
+  OrderedCompression compression_;
   int64_t packageStart_ = 0;
 
   // The block being written.
   Stage stage_ = Stage::kPreview;
   int64_t blockStart_ = 0;  // package-relative
   int32_t blockCount_ = 0;
-  int32_t blockWritten_ = 0;
-  int64_t entriesEnd_ = 0;  // package-relative end of the entry table
-  int64_t collected_ = 0;
+  int32_t blockAdded_ = 0;
+  int64_t entrySize_ = 0;
+  std::vector<uint8_t> entryTable_;  // written over the reserved table at the block's end
+  std::deque<PendingMember> pending_;
 
   PackageTrailer sizes_;
 };

@@ -22,3 +22,7 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/builder/ui/tests/
 cmake --build "$build" -j "$jobs" --target saver_core_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/saver/tests/saver_core_tests" \
   --gtest_filter='ItemPrefetch.*'
+# Package members are compressed on worker threads while the writer writes them.
+cmake --build "$build" -j "$jobs" --target package_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/package/tests/package_tests" \
+  --gtest_filter='OrderedCompression.*:MemberStorage.*'

@@ -14,15 +14,17 @@ void RunFades(TransitionThread& t, int member) {
   for (int v = d; v < 255 && !TransitionThread::StopRequested(); v += d) {
     const int64_t start = t.BeginFrame();
     if (member == 1) {
-      MixOpaque(t.WorkPicture(), t.OldPicture(), t.NewPicture(), static_cast<uint8_t>(v));
-    } else if (v > 126) {
-      // Second half: the new picture rises from black.
-      FadeFromBlack(t.WorkPicture(), t.NewPicture(), static_cast<uint8_t>(std::min(255, 2 * v - 254)));
+      t.PaintMix(static_cast<uint8_t>(v));
     } else {
-      FadeFromBlack(t.WorkPicture(), t.OldPicture(), static_cast<uint8_t>(255 - 2 * v));
+      if (v > 126) {
+        // Second half: the new picture rises from black.
+        FadeFromBlack(t.WorkPicture(), t.NewPicture(), static_cast<uint8_t>(std::min(255, 2 * v - 254)));
+      } else {
+        FadeFromBlack(t.WorkPicture(), t.OldPicture(), static_cast<uint8_t>(255 - 2 * v));
+      }
+      t.SetRects(all, all);
+      t.PaintFromWork();
     }
-    t.SetRects(all, all);
-    t.PaintFromWork();
     t.WaitFrame(start);
   }
 }

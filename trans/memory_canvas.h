@@ -11,6 +11,8 @@ class MemoryCanvas : public Canvas {
 
   void Draw(const Rect& to, const Bitmap32& src, const Rect& from) override;
   void Capture(const Rect& area, Bitmap32& out) const override;
+  bool MixFrame(const Bitmap32& under, const Bitmap32& over, uint8_t v) override;
+  bool DrawScaledFrame(const Rect& to, const Bitmap32& src, const Rect& from, const Rect& clip) override;
 
  private:
   Bitmap32& pixels_;

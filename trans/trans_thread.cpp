@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "draw/mix.h"
 #include "trans/effect_catalogue.h"
 #include "trans/transition_state.h"
 
@@ -64,6 +65,35 @@ void TransitionThread::Paint(const Bitmap32& picture) {
   // An empty copy changes nothing; skipping it saves a round trip to the main thread.
   if (dst_rect_.IsEmpty()) return;
   sync_.Send([&] { target_.Draw(dst_rect_, picture, src_rect_); });
+}
+
+void TransitionThread::PaintMix(uint8_t v) {
+  if (paint_in_target_) {
+    bool mixed = false;
+    sync_.Send([&] { mixed = target_.MixFrame(old_picture_, new_picture_, v); });
+    if (mixed) return;
+    paint_in_target_ = false;
+  }
+  MixOpaque(work_picture_, old_picture_, new_picture_, v);
+  SetRects(work_picture_.Bounds(), work_picture_.Bounds());
+  PaintFromWork();
+}
+
+void TransitionThread::PaintScaled(const Rect& to, const Rect& from) {
+  const Rect all = work_picture_.Bounds();
+  const Rect shown = to.Intersect(all);
+  // With `from` inside the picture every shown pixel is drawn, so nothing of the
+  // work picture's earlier frames would have shown through.
+  if (paint_in_target_ && from.Intersect(new_picture_.Bounds()) == from) {
+    if (shown.IsEmpty()) return;
+    bool drawn = false;
+    sync_.Send([&] { drawn = target_.DrawScaledFrame(to, new_picture_, from, all); });
+    if (drawn) return;
+    paint_in_target_ = false;
+  }
+  work_picture_.DrawScaled(to, new_picture_, from);
+  SetRects(shown, shown);
+  PaintFromWork();
 }
 
 int64_t TransitionThread::BeginFrame() {

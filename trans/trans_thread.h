@@ -47,6 +47,14 @@ class TransitionThread {
   void PaintFromNew() { Paint(new_picture_); }
   void PaintFromOld() { Paint(old_picture_); }
   void PaintFromWork() { Paint(work_picture_); }
+  // A crossfade frame over the whole target: old and new picture mixed at opacity
+  // v (MixOpaque). Straight into the target's pixels where it holds them in
+  // memory, else through the work picture.
+  void PaintMix(uint8_t v);
+  // A zoom piece: `from` of the new picture (which must lie inside it) drawn scaled
+  // into `to` and shown clipped to the picture. Straight into the target's pixels
+  // where it holds them in memory, else through the work picture.
+  void PaintScaled(const Rect& to, const Rect& from);
 
   // Frame pacing: BeginFrame returns the frame's start tick; WaitFrame returns once
   // the frame has lasted the frame delay, or at once on a stop request.
@@ -71,6 +79,7 @@ class TransitionThread {
   int steps_;
   std::mt19937 random_;
   int frames_ = 0;
+  bool paint_in_target_ = true;  // until the target first refuses a frame drawn into it
 };
 
 }  // namespace gd

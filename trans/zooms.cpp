@@ -48,13 +48,9 @@ std::vector<ZoomPiece> MakeZoomPieces(int member, int width, int height, int ste
 
 bool PaintZoomFrame(TransitionThread& t, std::span<ZoomPiece> zooms) {
   bool more = false;
-  const Rect all = t.WorkPicture().Bounds();
   for (ZoomPiece& zoom : zooms) {
     more |= zoom.Step();
-    t.WorkPicture().DrawScaled(zoom.DstRect(), t.NewPicture(), zoom.SrcRect());
-    const Rect shown = zoom.DstRect().Intersect(all);
-    t.SetRects(shown, shown);
-    t.PaintFromWork();
+    t.PaintScaled(zoom.DstRect(), zoom.SrcRect());
   }
   return more;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "builder/project/project_record.h"
 #include "builder/compile/picture_loader.h"
@@ -13,7 +14,7 @@ namespace gd {
 
 enum class BuildKind {
   kScreensaver,
-  kPreview,  // a screensaver in the temporary folder, run at once
+  kPreview,  // a screensaver run at once: members stored raw, so it is quick to write
   kSetup,    // installer stub, screensaver and setup record in one program
 };
 
@@ -27,13 +28,18 @@ enum BuildResult : int {
 inline constexpr std::string_view kSaverStubName = "saver.bin";
 inline constexpr std::string_view kSetupStubName = "setup.bin";
 
+// What Preview writes into the temporary folder; the builder deletes it when it closes.
+inline constexpr std::string_view kPreviewScreensaverName = "SSPREV.SCR";
+
 struct BuildEnvironment {
   std::filesystem::path builderFolder;    // holds saver.bin, setup.bin, languages.ini
-  std::filesystem::path tempFolder;       // receives the two work files
+  std::filesystem::path tempFolder;       // the system's; gdbuild --preview writes there
   std::filesystem::path languagesFolder;  // the installed language files
   const PictureLoader* pictures = nullptr;  // none: the preview picture stays blank
   // Frees the target when a running screensaver holds it (Windows); may be empty.
   std::function<void(const std::filesystem::path& target)> stopRunningCopy;
+  // Threads that compress members; 0: one per core. Any count gives the same bytes.
+  int compressionThreads = 0;
 };
 
 struct BuildEvents {

@@ -1,5 +1,6 @@
-// gdbuild <project file> [--out <path>] [--setup]: builds a project into a
-// screensaver or setup package without any window, for scripts and servers.
+// gdbuild <project file> [--out <path>] [--setup | --preview]: builds a project
+// into a screensaver, a setup package or a quick preview screensaver without any
+// window, for scripts and servers.
 #include <windows.h>
 
 #include <iostream>

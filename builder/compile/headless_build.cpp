@@ -27,6 +27,8 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::filesyst
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--setup") {
       o.setup = true;
+    } else if (args[i] == "--preview") {
+      o.preview = true;
     } else if (args[i] == "--out") {
       if (i + 1 >= args.size() || o.out) return std::nullopt;
       o.out = args[++i];
@@ -37,7 +39,7 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::filesyst
       return std::nullopt;
     }
   }
-  if (!haveProject) return std::nullopt;
+  if (!haveProject || (o.setup && o.preview)) return std::nullopt;
   return o;
 }
 
@@ -57,9 +59,15 @@ int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env
   }
   const ProjectRecord project = Gather(pages);
 
-  const BuildKind kind = options.setup ? BuildKind::kSetup : BuildKind::kScreensaver;
-  const std::filesystem::path target =
-      options.out ? *options.out : StoredPath(options.setup ? project.setupOutput : project.screensaverOutput);
+  const BuildKind kind =
+      options.setup ? BuildKind::kSetup : options.preview ? BuildKind::kPreview : BuildKind::kScreensaver;
+  std::filesystem::path target;
+  if (options.out)
+    target = *options.out;
+  else if (options.preview)
+    target = env.tempFolder / kPreviewScreensaverName;
+  else
+    target = StoredPath(options.setup ? project.setupOutput : project.screensaverOutput);
   if (target.empty()) {
     err << "The project names no output file; give one with --out.\n";
     return kHeadlessProjectUnreadable;

@@ -1,4 +1,4 @@
-// The build without windows: gdbuild <project file> [--out <path>] [--setup].
+// The build without windows: gdbuild <project file> [--out <path>] [--setup | --preview].
 #pragma once
 
 #include <filesystem>
@@ -16,12 +16,16 @@ struct HeadlessOptions {
   std::filesystem::path project;
   std::optional<std::filesystem::path> out;
   bool setup = false;
+  // A quick build with members stored raw, as the builder's Preview makes; written
+  // to the temporary folder's SSPREV.SCR unless --out names another file.
+  bool preview = false;
 };
 
 // `args` without the program name; nullopt when they do not fit the usage.
 std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::filesystem::path>& args);
 
-inline constexpr std::string_view kHeadlessUsage = "usage: gdbuild <project file> [--out <path>] [--setup]";
+inline constexpr std::string_view kHeadlessUsage =
+    "usage: gdbuild <project file> [--out <path>] [--setup | --preview]";
 
 // Reads and takes over the project as opening it in the builder does, builds it
 // and prints progress to `out`, messages to `err`. Returns the build's result,

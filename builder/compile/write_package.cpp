@@ -97,8 +97,12 @@ class PackageBuild {
   void WritePackage(OutputFile& out) {
     const std::vector<BuildItem> items = BuildItems(project_);
     const std::vector<std::string> music = MusicFiles(project_);
-    const std::filesystem::path work = env_.tempFolder / target_.filename();
-    PackageWriter writer(out, std::filesystem::path(work) += "IMG.tmp", std::filesystem::path(work) += "MD.tmp");
+    PackageWriterOptions options;
+    // A preview runs once, straight away: copying its members beats compressing them.
+    options.storeMembersRaw = kind_ == BuildKind::kPreview;
+    options.compressionThreads =
+        env_.compressionThreads > 0 ? env_.compressionThreads : OrderedCompression::CoreCount();
+    PackageWriter writer(out, options);
 
     writer.WritePreview(PreviewBmp(PreviewSource(project_, items), env_.pictures));
 

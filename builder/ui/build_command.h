@@ -16,9 +16,6 @@
 
 namespace gd {
 
-// What Preview writes into the temporary folder; the builder deletes it when it closes.
-inline constexpr std::string_view kPreviewScreensaverName = "SSPREV.SCR";
-
 inline constexpr std::string_view kNoTitleQuestion =
     "You have not entered the title of your screen saver.\r\n\r\nWould you like to enter the title now?";
 // "File <path> does not exist."

@@ -1,5 +1,6 @@
 // Costs of the drawing paths that run once per screen: the background gradient in
-// each style at 1920 x 1080, and bilinear scaling of a large photo into the screen.
+// each style at 1920 x 1080, scaling of a large photo into the screen, and nearest
+// scaling at 3840 x 2160.
 // Single-threaded. Run: build/native/draw/bench/draw_bench
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,30 @@ void BM_ScaleNearest6000x4000To1080p(benchmark::State& state) {
   ScalePhoto(state, ScaleFilter::kNearest, DrawMode::kOpaque);
 }
 BENCHMARK(BM_ScaleNearest6000x4000To1080p)->Unit(benchmark::kMillisecond);
+
+// 4K frames: a 1080p picture doubled onto 2160p (rows repeat), and a 2160p
+// picture stretched in width only, as the zoom doors draw it (every row gathered).
+void BM_ScaleNearest1080pTo2160p(benchmark::State& state) {
+  Bitmap32 picture(kScreenW, kScreenH);
+  uint32_t seed = 7;
+  for (Pixel32& p : picture.Pixels()) p = seed = seed * 1664525u + 1013904223u;
+  Bitmap32 screen(2 * kScreenW, 2 * kScreenH);
+  for (auto _ : state) {
+    screen.DrawScaled(screen.Bounds(), picture);
+    benchmark::DoNotOptimize(screen.Pixels().data());
+  }
+}
+BENCHMARK(BM_ScaleNearest1080pTo2160p)->Unit(benchmark::kMillisecond);
+
+void BM_ScaleNearestWidthOnly2160p(benchmark::State& state) {
+  Bitmap32 picture(2 * kScreenW, 2 * kScreenH, MakePixel(9, 8, 7));
+  Bitmap32 screen(2 * kScreenW, 2 * kScreenH);
+  for (auto _ : state) {
+    screen.DrawScaled({0, 0, 3 * kScreenW / 2, 2 * kScreenH}, picture, {0, 0, kScreenW, 2 * kScreenH});
+    benchmark::DoNotOptimize(screen.Pixels().data());
+  }
+}
+BENCHMARK(BM_ScaleNearestWidthOnly2160p)->Unit(benchmark::kMillisecond);
 
 // One crossfade frame: a whole screen blended at half opacity.
 void BM_BlendScreen(benchmark::State& state) {

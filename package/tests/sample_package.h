@@ -32,12 +32,13 @@ struct SamplePackage {
 };
 
 // Returns the trailer as written.
-inline PackageTrailer WriteSamplePackage(const SamplePackage& p, const std::filesystem::path& target) {
+inline PackageTrailer WriteSamplePackage(const SamplePackage& p, const std::filesystem::path& target,
+                                        PackageWriterOptions options = {}) {
   OutputFile out = OutputFile::Create(target);
   if (!out.Write(p.stub)) throw PackageWriteError("stub");
   PackageTrailer written;
   {
-    PackageWriter w(out, target.string() + "IMG.tmp", target.string() + "MD.tmp");
+    PackageWriter w(out, options);
     w.WritePreview(p.preview);
     if (!p.webBanner.empty()) w.WriteWebBanner(p.webBanner);
     if (!p.exitBanner.empty()) w.WriteExitBanner(".png", p.exitBanner);

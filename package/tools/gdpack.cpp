@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     gd::OutputFile out = gd::OutputFile::Create(o.out);
     if (!out.IsOpen() || !out.Write(*stub)) throw gd::PackageWriteError("cannot create " + o.out);
     {
-      gd::PackageWriter w(out, o.out + "IMG.tmp", o.out + "MD.tmp");
+      gd::PackageWriter w(out, {.compressionThreads = gd::OrderedCompression::CoreCount()});
       if (o.preview.empty()) {
         w.WritePreview(BlackPreviewBmp());
       } else {

@@ -28,7 +28,7 @@ inline std::filesystem::path WriteScreensaver(const std::string& fileName, const
   OutputFile out = OutputFile::Create(path);
   if (!out.Write(stub)) throw PackageWriteError("cannot write " + path.string());
   if (withPackage) {
-    PackageWriter w(out, path.string() + "IMG.tmp", path.string() + "MD.tmp");
+    PackageWriter w(out);
     w.WritePreview(preview);
     w.BeginItems(0);
     w.EndItems();

@@ -62,6 +62,28 @@ class Gdbuild(unittest.TestCase):
         self.session.key("space")
         self.assertEqual(self.session.wait_exit(proc, timeout=15), 0)
 
+    def test_a_preview_build_stores_its_pictures_raw_and_runs(self):
+        # An uncompressed bitmap first: a real build shrinks it to a few kilobytes,
+        # a preview keeps its bytes as they are.
+        win = self.session.windows_path
+        bitmap = gdwine.make_picture(self.work / "harbour.bmp", "gradient:navy-yellow")
+        project = gdproject.write_project(
+            self.work / "Quick.gdk", media=[win(bitmap), win(self.work / "pier.png")], SSTitle=TITLE,
+            BgColor1=BG_COLOR, Seconds=2, Output=win(self.work / "Quick"))
+        preview, real = self.work / "QuickPreview.scr", self.work / "QuickReal.scr"
+        code, printed, errors = self.build(project, out=win(preview), preview=True)
+        self.assertEqual(code, 0, errors)
+        self.assertIn("[6/6]", printed)
+        self.assertEqual(self.build(project, out=win(real))[0], 0)
+        package, compressed = preview.read_bytes(), real.read_bytes()
+        for picture in (bitmap, self.work / "pier.png"):
+            self.assertIn(picture.read_bytes(), package, f"{picture.name} stored as it is")
+        self.assertNotIn(bitmap.read_bytes(), compressed)
+        self.assertLess(len(compressed), len(package) - 150000)
+        proc = self.run_and_look(preview, "gdbuild-preview.png")
+        self.session.key("space")
+        self.assertEqual(self.session.wait_exit(proc, timeout=15), 0)
+
     def test_a_running_copy_of_the_target_is_stopped_and_replaced(self):
         target = self.work / "Running.scr"
         self.assertEqual(self.build(self.project, out=self.session.windows_path(target))[0], 0)

@@ -154,13 +154,15 @@ class WineSession:
                            timeout=timeout, stdin=subprocess.DEVNULL, cwd=cwd)
         return r.returncode, r.stdout
 
-    def gdbuild(self, project, out=None, setup=False, cwd=None, timeout=120, env=None):
+    def gdbuild(self, project, out=None, setup=False, cwd=None, timeout=120, env=None, preview=False):
         """Builds a project with dist/gdbuild.exe; returns (exit code, stdout, stderr)."""
         args = ["wine", str(DIST / "gdbuild.exe"), str(project)]
         if out:
             args += ["--out", str(out)]
         if setup:
             args.append("--setup")
+        if preview:
+            args.append("--preview")
         r = subprocess.run(args, env=dict(self.env, **(env or {})), capture_output=True, text=True,
                            encoding="utf-8", errors="replace", timeout=timeout, stdin=subprocess.DEVNULL, cwd=cwd)
         return r.returncode, r.stdout, r.stderr

@@ -4,6 +4,7 @@
 
 #include "draw/mix.h"
 #include "trans/fade_unfolds.h"
+#include "trans/memory_canvas.h"
 #include "trans/tests/test_pictures.h"
 
 namespace gd {
@@ -33,6 +34,42 @@ TEST(Fades, CrossfadeFramesMixOldAndNewByTheOpacity) {
     const Pixel32 p = frames[i].At(5, 3);
     EXPECT_EQ(PixelRed(p), Div255(0xF0 * v + 0x20 * (255 - v))) << i;
     EXPECT_EQ(PixelBlue(p), Div255(0xA0 * v + 0x60 * (255 - v))) << i;
+  }
+}
+
+TEST(Fades, CrossfadeMixesStraightIntoAMemoryCanvasWithTheSameFrames) {
+  // A window refuses mixed frames: the worker mixes into its work picture and
+  // draws that. A picture in memory takes them straight, with no copy between.
+  Replay direct(115, 32, 37, 23);
+  Replay drawn(115, 32, 37, 23);
+  drawn.canvas.SetPaintInPlace(false);
+  EXPECT_EQ(direct.PlayEffect(), 11);
+  EXPECT_EQ(drawn.PlayEffect(), 11);
+  EXPECT_EQ(direct.canvas.AfterFrames(), drawn.canvas.AfterFrames());
+  EXPECT_EQ(direct.canvas.Pixels(), drawn.canvas.Pixels());
+  ASSERT_EQ(direct.canvas.Paints().size(), 11u);
+  ASSERT_EQ(drawn.canvas.Paints().size(), 11u);
+  for (size_t i = 0; i < 11; ++i) {
+    EXPECT_EQ(direct.canvas.Paints()[i].source, &direct.worker->NewPicture()) << i;
+    EXPECT_EQ(drawn.canvas.Paints()[i].source, &drawn.worker->WorkPicture()) << i;
+  }
+}
+
+TEST(MemoryCanvas, MixesFramesOnlyOfItsOwnSize) {
+  const Bitmap32 under = testing::MarkedPicture(9, 5, testing::kOldTag);
+  const Bitmap32 over = testing::MarkedPicture(9, 5, testing::kNewTag);
+  Bitmap32 expected(9, 5);
+  MixOpaque(expected, under, over, 77);
+
+  Bitmap32 same(9, 5, 0xFF123456u);
+  EXPECT_TRUE(MemoryCanvas(same).MixFrame(under, over, 77));
+  EXPECT_EQ(same, expected);
+
+  for (const Size size : {Size{10, 5}, Size{9, 4}}) {
+    const Bitmap32 before(size.width, size.height, 0xFF123456u);
+    Bitmap32 other = before;
+    EXPECT_FALSE(MemoryCanvas(other).MixFrame(under, over, 77)) << size.width << "x" << size.height;
+    EXPECT_EQ(other, before);
   }
 }
 

@@ -18,8 +18,8 @@ TEST(Zooms, ZoomInGrowsFromTheCentreShowingTheWholePictureScaled) {
   ASSERT_EQ(p.size(), 4u);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(p[k].to, want[k]);
-    EXPECT_EQ(p[k].from, want[k]);
-    EXPECT_EQ(p[k].source, &r.worker->WorkPicture());
+    EXPECT_EQ(p[k].from, (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(p[k].source, &r.worker->NewPicture()) << "drawn straight into a memory canvas";
   }
   const Bitmap32& first = r.canvas.AfterFrames().at(0);
   // Corners of the rectangle show the new picture's corners, a quarter size.
@@ -28,6 +28,25 @@ TEST(Zooms, ZoomInGrowsFromTheCentreShowingTheWholePictureScaled) {
   EXPECT_LT(top_left & 0xFFFFFFu, testing::Marked(4, 4, 0));
   EXPECT_EQ(bottom_right, testing::Marked(798, 598, testing::kNewTag));
   EXPECT_EQ(TagOf(first.At(299, 300)), testing::kOldTag);
+}
+
+TEST(Zooms, FramesAreTheSameDrawnStraightIntoTheCanvasOrThroughTheWorkPicture) {
+  // A window refuses frames drawn into it: the worker draws into its work picture
+  // and copies the shown part. Every zoom, at odd sizes, up- and down-scaling.
+  for (int effect = 103; effect <= 114; ++effect) {
+    Replay direct(effect, 7, 61, 37);
+    Replay drawn(effect, 7, 61, 37);
+    drawn.canvas.SetPaintInPlace(false);
+    EXPECT_EQ(direct.PlayEffect(), drawn.PlayEffect()) << effect;
+    EXPECT_EQ(direct.canvas.AfterFrames(), drawn.canvas.AfterFrames()) << effect;
+    EXPECT_EQ(direct.canvas.Pixels(), drawn.canvas.Pixels()) << effect;
+    ASSERT_EQ(direct.canvas.Paints().size(), drawn.canvas.Paints().size()) << effect;
+    for (size_t k = 0; k < drawn.canvas.Paints().size(); ++k) {
+      EXPECT_EQ(direct.canvas.Paints()[k].to, drawn.canvas.Paints()[k].to) << effect << " paint " << k;
+      EXPECT_EQ(direct.canvas.Paints()[k].source, &direct.worker->NewPicture());
+      EXPECT_EQ(drawn.canvas.Paints()[k].source, &drawn.worker->WorkPicture());
+    }
+  }
 }
 
 TEST(Zooms, LastRectanglesOfOddSizesAndQuarters) {

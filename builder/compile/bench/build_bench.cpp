@@ -1,14 +1,18 @@
 // Builds a project of 200 pictures (about 1 GB, some above the 7 MB raw limit)
-// and compares it, in the same run, with compressing the same bytes with zlib
-// alone. The build runs in a child process so its peak memory is its own.
+// and sets its times side by side in one run: copying the same files, the
+// Preview build (members stored raw), zlib alone on one core compressing what
+// the build compresses, and the real build on one thread and on every core (whose
+// two packages must be byte-identical). Each build runs in a child process so
+// its peak memory is its own. The generated files are deleted at the end.
 //
-//   build_bench [scratch folder]     prints a table of figures
+//   build_bench [scratch folder, default <temp>/gd-build-bench]   prints a table
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -17,6 +21,7 @@
 #include "builder/compile/write_package.h"
 #include "builder/project/project_pages.h"
 #include "package/binary_file.h"
+#include "package/ordered_compression.h"
 #include "package/package_writer.h"
 #include "package/zlib_block.h"
 
@@ -31,6 +36,8 @@ constexpr size_t kLargeSize = 14u << 20;            // stored raw
 constexpr size_t kSmallSize = (4u << 20) + 480000;  // compressed
 
 size_t SizeOf(int i) { return i % kLargeEvery == 0 ? kLargeSize : kSmallSize + static_cast<size_t>(i) * 1000; }
+bool Compressed(int i) { return SizeOf(i) <= static_cast<size_t>(gd::kMaxCompressedItemSize); }
+fs::path PicturePath(const fs::path& scratch, int i) { return scratch / "data" / ("p" + std::to_string(i) + ".jpg"); }
 
 // Photo-like bytes: mostly noise, with short repeats that zlib finds.
 void WritePicture(const fs::path& path, int seed) {
@@ -53,9 +60,9 @@ void WritePicture(const fs::path& path, int seed) {
   out.Close();
 }
 
-gd::ProjectRecord Project(const fs::path& data) {
+gd::ProjectRecord Project(const fs::path& scratch) {
   gd::ProjectPages pages = gd::ProjectPages::NewProject();
-  for (int i = 0; i < kPictures; ++i) pages.media.push_back((data / ("p" + std::to_string(i) + ".jpg")).string());
+  for (int i = 0; i < kPictures; ++i) pages.media.push_back(PicturePath(scratch, i).string());
   pages.items.resize(pages.media.size());
   return gd::Gather(pages);
 }
@@ -63,51 +70,37 @@ gd::ProjectRecord Project(const fs::path& data) {
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // The child: one build, its time on stdout.
-int BuildChild(const fs::path& scratch) {
-  gd::BuildEnvironment env{scratch / "builder", scratch / "temp", scratch / "languages", nullptr, {}};
+int BuildChild(const fs::path& scratch, const std::string& kind, int threads, const fs::path& target) {
+  gd::BuildEnvironment env{scratch / "builder", scratch / "temp", scratch / "languages", nullptr, {}, threads};
   const auto start = Clock::now();
-  const int result = gd::WritePackage(Project(scratch / "data"), gd::BuildKind::kScreensaver,
-                                      scratch / "out" / "Bench.scr", env, {});
+  const int result = gd::WritePackage(Project(scratch), kind == "preview" ? gd::BuildKind::kPreview : gd::BuildKind::kScreensaver,
+                                      target, env, {});
   std::printf("%d %.3f\n", result, Seconds(start));
   return result;
 }
 
-}  // namespace
+struct ChildRun {
+  bool ok = false;
+  double seconds = 0;
+  double cpuSeconds = 0;  // user and system time of all its threads
+  double peakMb = 0;
+};
 
-int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--child") return BuildChild(argv[2]);
-  const fs::path scratch = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "gd-build-bench";
-  for (const char* sub : {"data", "builder", "temp", "languages", "out"}) fs::create_directories(scratch / sub);
-  gd::OutputFile stub = gd::OutputFile::Create(scratch / "builder" / "saver.bin");
-  stub.Write(std::vector<uint8_t>(300000, 0x90));
-  stub.Close();
+double CpuSeconds(const rusage& u) {
+  const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
 
-  size_t total = 0, largest = 0;
-  for (int i = 0; i < kPictures; ++i) {
-    const fs::path p = scratch / "data" / ("p" + std::to_string(i) + ".jpg");
-    if (!fs::exists(p) || fs::file_size(p) != SizeOf(i)) WritePicture(p, i);
-    total += SizeOf(i);
-    largest = std::max(largest, SizeOf(i));
-  }
-
-  // zlib alone: read each file and compress it at the default level.
-  const auto zStart = Clock::now();
-  size_t compressed = 0;
-  for (int i = 0; i < kPictures; ++i) {
-    const auto in = gd::InputFile::Open(scratch / "data" / ("p" + std::to_string(i) + ".jpg"));
-    std::vector<uint8_t> bytes(static_cast<size_t>(in.Size()));
-    in.ReadAt(0, bytes);
-    compressed += gd::CompressBlock(bytes).size();
-  }
-  const double zlibSeconds = Seconds(zStart);
-
-  // The build, in a child process measured by wait4.
+ChildRun RunChild(const char* self, const fs::path& scratch, const char* kind, int threads, const fs::path& target) {
+  ChildRun run;
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return 1;
+  if (pipe(pipeFds) != 0) return run;
+  const std::string threadText = std::to_string(threads);
   const pid_t child = fork();
   if (child == 0) {
     dup2(pipeFds[1], STDOUT_FILENO);
-    execl("/proc/self/exe", argv[0], "--child", scratch.c_str(), static_cast<char*>(nullptr));
+    execl("/proc/self/exe", self, "--child", scratch.c_str(), kind, threadText.c_str(), target.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
@@ -118,24 +111,109 @@ int main(int argc, char** argv) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
   int result = -1;
-  double buildSeconds = 0;
-  if (got <= 0 || std::sscanf(line, "%d %lf", &result, &buildSeconds) != 2 || result != 0) {
-    std::fprintf(stderr, "build failed (result %d)\n", result);
-    return 1;
+  run.ok = got > 0 && std::sscanf(line, "%d %lf", &result, &run.seconds) == 2 && result == 0;
+  run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.cpuSeconds = CpuSeconds(usage);
+  if (!run.ok) std::fprintf(stderr, "%s build failed (result %d)\n", kind, result);
+  return run;
+}
+
+double LoadAverage() {
+  double load[1] = {0};
+  return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+bool SameFiles(const fs::path& a, const fs::path& b) {
+  const auto fa = gd::InputFile::Open(a), fb = gd::InputFile::Open(b);
+  if (!fa.IsOpen() || !fb.IsOpen() || fa.Size() != fb.Size()) return false;
+  std::vector<uint8_t> ba(1 << 20), bb(1 << 20);
+  for (int64_t at = 0; at < fa.Size(); at += static_cast<int64_t>(ba.size())) {
+    const auto n = static_cast<size_t>(std::min<int64_t>(fa.Size() - at, static_cast<int64_t>(ba.size())));
+    if (!fa.ReadAt(at, std::span(ba.data(), n)) || !fb.ReadAt(at, std::span(bb.data(), n))) return false;
+    if (std::memcmp(ba.data(), bb.data(), n) != 0) return false;
   }
-  const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  const double limitMb = 2.0 * static_cast<double>(largest) / (1 << 20) + 32.0;
-  const auto scrSize = fs::file_size(scratch / "out" / "Bench.scr");
-  fs::remove(scratch / "out" / "Bench.scr");
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[1]) == "--child") return BuildChild(argv[2], argv[3], std::atoi(argv[4]), argv[5]);
+  const fs::path scratch = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "gd-build-bench";
+  for (const char* sub : {"data", "builder", "temp", "languages", "out", "copy"}) fs::create_directories(scratch / sub);
+  gd::OutputFile stub = gd::OutputFile::Create(scratch / "builder" / "saver.bin");
+  stub.Write(std::vector<uint8_t>(300000, 0x90));
+  stub.Close();
+
+  size_t total = 0, largest = 0, compressedInput = 0;
+  for (int i = 0; i < kPictures; ++i) {
+    const fs::path p = PicturePath(scratch, i);
+    if (!fs::exists(p) || fs::file_size(p) != SizeOf(i)) WritePicture(p, i);
+    total += SizeOf(i);
+    largest = std::max(largest, SizeOf(i));
+    if (Compressed(i)) compressedInput += SizeOf(i);
+  }
+
+  // Copying the project's files, as a user would copy them to another folder.
+  const auto copyStart = Clock::now();
+  for (int i = 0; i < kPictures; ++i)
+    fs::copy_file(PicturePath(scratch, i), scratch / "copy" / PicturePath(scratch, i).filename(),
+                  fs::copy_options::overwrite_existing);
+  const double copySeconds = Seconds(copyStart);
+  fs::remove_all(scratch / "copy");
+
+  // zlib alone on one core: read each file the build compresses and compress it.
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  const auto zStart = Clock::now();
+  size_t compressed = 0;
+  for (int i = 0; i < kPictures; ++i) {
+    if (!Compressed(i)) continue;
+    const auto in = gd::InputFile::Open(PicturePath(scratch, i));
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.Size()));
+    in.ReadAt(0, bytes);
+    compressed += gd::CompressBlock(bytes).size();
+  }
+  const double zlibSeconds = Seconds(zStart);
+  getrusage(RUSAGE_SELF, &after);
+  const double zlibCpu = CpuSeconds(after) - CpuSeconds(before);
+
+  const int cores = gd::OrderedCompression::CoreCount();
+  const fs::path previewScr = scratch / "out" / "Preview.scr";
+  const fs::path oneScr = scratch / "out" / "One.scr";
+  const fs::path allScr = scratch / "out" / "All.scr";
+  const ChildRun preview = RunChild(argv[0], scratch, "preview", cores, previewScr);
+  const ChildRun one = RunChild(argv[0], scratch, "build", 1, oneScr);
+  const ChildRun all = RunChild(argv[0], scratch, "build", cores, allScr);
+  if (!preview.ok || !one.ok || !all.ok) return 1;
+  const bool identical = SameFiles(oneScr, allScr);
+  const double previewMb = static_cast<double>(fs::file_size(previewScr)) / 1e6;
+  const double scrMb = static_cast<double>(fs::file_size(allScr)) / 1e6;
+  // Held at once: the members being compressed and the one waiting, each with its
+  // compressed form, plus one raw item on its way through.
+  const double limitMb = (cores + 1) * 2.0 * static_cast<double>(kSmallSize + kPictures * 1000) / (1 << 20) +
+                         static_cast<double>(largest) / (1 << 20) + 32.0;
+  fs::remove_all(scratch);
 
   std::printf("| figure | value | target |\n|---|---|---|\n");
-  std::printf("| pictures | %d (%.0f MB, largest %.1f MB) | 200, about 1 GB |\n", kPictures,
-              static_cast<double>(total) / 1e6, static_cast<double>(largest) / (1 << 20));
-  std::printf("| zlib alone (read + compress every file) | %.2f s (%.0f MB out) | |\n", zlibSeconds,
-              static_cast<double>(compressed) / 1e6);
-  std::printf("| build (WritePackage) | %.2f s (%.0f MB package) | |\n", buildSeconds,
-              static_cast<double>(scrSize) / 1e6);
-  std::printf("| build / zlib | %.2f | <= 1.10 |\n", buildSeconds / zlibSeconds);
-  std::printf("| build peak memory (ru_maxrss) | %.1f MB | < %.1f MB |\n", peakMb, limitMb);
-  return 0;
+  std::printf("| pictures | %d (%.0f MB, largest %.1f MB; %.0f MB compressed by the build) | 200, about 1 GB |\n",
+              kPictures, static_cast<double>(total) / 1e6, static_cast<double>(largest) / (1 << 20),
+              static_cast<double>(compressedInput) / 1e6);
+  std::printf("| cores | %d | |\n", cores);
+  std::printf("| copying the files | %.2f s | |\n", copySeconds);
+  std::printf("| Preview build (members raw) | %.2f s, CPU %.2f s (%.0f MB package, peak %.1f MB) | |\n",
+              preview.seconds, preview.cpuSeconds, previewMb, preview.peakMb);
+  std::printf("| Preview / copy | %.2f | <= 1.50 |\n", preview.seconds / copySeconds);
+  std::printf("| Preview / real build | %.2f | |\n", preview.seconds / all.seconds);
+  std::printf("| zlib alone, one core (read + compress what the build compresses) | %.2f s, CPU %.2f s (%.0f MB out) | |\n",
+              zlibSeconds, zlibCpu, static_cast<double>(compressed) / 1e6);
+  std::printf("| real build, 1 thread | %.2f s, CPU %.2f s (peak %.1f MB) | |\n", one.seconds, one.cpuSeconds, one.peakMb);
+  std::printf("| real build, %d threads | %.2f s, CPU %.2f s (%.0f MB package, peak %.1f MB) | < %.1f MB peak |\n",
+              cores, all.seconds, all.cpuSeconds, scrMb, all.peakMb, limitMb);
+  std::printf("| zlib alone / real build on %d cores | %.2f | >= 1.80 on 2 cores |\n", cores, zlibSeconds / all.seconds);
+  // A shared machine lends the run only part of its cores: the CPU the build
+  // needed, spread over its threads, tells what a machine of its own would take.
+  std::printf("| machine load during the run (1-minute average) | %.2f | |\n", LoadAverage());
+  std::printf("| 1-thread and %d-thread packages | %s | identical |\n", cores, identical ? "identical" : "DIFFERENT");
+  return identical ? 0 : 1;
 }

@@ -84,7 +84,13 @@ struct BuildFixture {
     return WritePackage(project, kind, target, env, events);
   }
 
-  bool TempFolderEmpty() const { return std::filesystem::is_empty(temp); }
+  // What a folder holds, by file name.
+  static std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    return names;
+  }
+  std::vector<std::string> OutputFolderNames() const { return Names(out); }
 };
 
 }  // namespace gd::testing

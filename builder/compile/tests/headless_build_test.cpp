@@ -22,8 +22,13 @@ TEST(ParseHeadlessArgs, AcceptsTheUsageAndRefusesTheRest) {
   const auto b = ParseHeadlessArgs({"--setup", "p.gdk"});
   ASSERT_TRUE(b);
   EXPECT_FALSE(b->out);
+  const auto c = ParseHeadlessArgs({"p.gdk", "--preview"});
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->preview);
+  EXPECT_FALSE(c->setup);
+  EXPECT_FALSE(a->preview);
   for (const Args& bad : {Args{}, Args{"--out", "x"}, Args{"p", "--out"}, Args{"p", "q"}, Args{"p", "--fast"},
-                          Args{"p", "--out", "a", "--out", "b"}})
+                          Args{"p", "--out", "a", "--out", "b"}, Args{"p", "--preview", "--setup"}})
     EXPECT_FALSE(ParseHeadlessArgs(bad));
 }
 
@@ -55,6 +60,28 @@ TEST(RunHeadlessBuild, BuildsToTheProjectsOutputOrToOut) {
   EXPECT_TRUE(std::filesystem::exists(h.out / "OwnSetup.exe"));
   EXPECT_EQ(h.Run({project, h.out / "Other", false}), kBuildOk);
   EXPECT_TRUE(std::filesystem::exists(h.out / "Other.scr"));
+}
+
+TEST(RunHeadlessBuild, PreviewGoesToTheTemporaryFolderWithItsMembersRaw) {
+  Headless h;
+  ProjectRecord p = BuildFixture::Project({h.Media("a.jpg", {1, 2, 3})}, {h.Media("s.mp3", {4})});
+  p.screensaverOutput = (h.out / "Own").string();
+  const auto project = h.SaveProject(p);
+
+  EXPECT_EQ(h.Run({project, std::nullopt, false, true}), kBuildOk) << h.err.str();
+  EXPECT_FALSE(std::filesystem::exists(h.out / "Own.scr"));
+  const auto preview = PackageReader::Open(ForcedTarget(h.temp / kPreviewScreensaverName, BuildKind::kPreview));
+  ASSERT_TRUE(preview);
+  ASSERT_EQ(preview->Items().size(), 1u);
+  EXPECT_EQ(preview->Items()[0].storedSize, 0);
+  EXPECT_EQ(preview->Items()[0].unpackedSize, 3);
+  ASSERT_EQ(preview->Music().size(), 1u);
+  EXPECT_EQ(preview->Music()[0].storedSize, 0);
+
+  EXPECT_EQ(h.Run({project, h.out / "Quick", false, true}), kBuildOk);
+  const auto elsewhere = PackageReader::Open(h.out / "Quick.scr");
+  ASSERT_TRUE(elsewhere);
+  EXPECT_EQ(elsewhere->Items()[0].storedSize, 0);
 }
 
 TEST(RunHeadlessBuild, ReportsUnreadableProjectsAndBuildFailures) {

@@ -1,6 +1,6 @@
 // Building packages: members read back equal, entries follow the item
 // settings, and the edge cases of a build (missing stubs, unreadable members,
-// targets, progress, work files).
+// targets, progress, nothing written beside the target).
 #include <gtest/gtest.h>
 
 #include "builder/compile/build_messages.h"
@@ -22,7 +22,13 @@ std::vector<uint8_t> Extracted(const std::filesystem::path& scr, const std::file
   return ReadAll(to);
 }
 
-TEST(WritePackage, EveryMemberReadsBackEqualAndInItsStoredForm) {
+class EveryMember : public ::testing::TestWithParam<BuildKind> {};
+
+// A screensaver keeps the format's compression rules; a preview stores items,
+// masks, sounds and music raw, which the reader tells by their stored size 0.
+TEST_P(EveryMember, ReadsBackEqualAndInItsStoredForm) {
+  const BuildKind kind = GetParam();
+  const bool preview = kind == BuildKind::kPreview;
   BuildFixture f;
   const auto small = NoiseBytes(5000, 1);
   const auto atLimit = NoiseBytes(kMaxCompressedItemSize, 2);
@@ -36,7 +42,7 @@ TEST(WritePackage, EveryMemberReadsBackEqualAndInItsStoredForm) {
   p.defaultMask = f.Media("m.png", mask);
   p.defaultEnterSound = f.Media("e.wav", sound);
   p.backgroundFile = f.Media("bg.JPEG", background);
-  ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "Sea.scr"), kBuildOk);
+  ASSERT_EQ(f.Build(p, kind, f.out / "Sea.scr"), kBuildOk);
   EXPECT_TRUE(f.messages.empty());
 
   const auto scr = f.out / "Sea.scr";
@@ -49,35 +55,60 @@ TEST(WritePackage, EveryMemberReadsBackEqualAndInItsStoredForm) {
   for (size_t i = 0; i < 3; ++i) {
     const auto& e = r->Items()[i];
     EXPECT_EQ(e.extension, extensions[i]);
-    EXPECT_EQ(e.storedSize == 0, i == 2) << "only the item above 7,340,032 bytes is raw";
+    EXPECT_EQ(e.storedSize == 0, preview || i == 2) << "a screensaver stores only the item above 7,340,032 bytes raw";
     EXPECT_EQ(Extracted(scr, f.dir / "x", e.unpackedSize, e.storedSize, r->ItemOffset(e)), itemBytes[i]);
     EXPECT_EQ(e.maskIndex, 0);
     EXPECT_EQ(e.soundIndex, 0);
   }
   ASSERT_EQ(r->Masks().size(), 1u);
   EXPECT_EQ(r->Masks()[0].pictureType, 1);
-  EXPECT_GT(r->Masks()[0].storedSize, 0);
+  EXPECT_EQ(r->Masks()[0].storedSize == 0, preview);
   EXPECT_EQ(Extracted(scr, f.dir / "x", r->Masks()[0].unpackedSize, r->Masks()[0].storedSize,
                       r->MaskOffset(r->Masks()[0])),
             mask);
   ASSERT_EQ(r->Sounds().size(), 1u);
   EXPECT_EQ(r->Sounds()[0].extension, ".WAV");
+  EXPECT_EQ(r->Sounds()[0].storedSize == 0, preview);
   EXPECT_EQ(Extracted(scr, f.dir / "x", r->Sounds()[0].unpackedSize, r->Sounds()[0].storedSize,
                       r->SoundOffset(r->Sounds()[0])),
             sound);
   EXPECT_EQ(r->Info().backgroundExtension, ".jpeg");
+  EXPECT_GT(r->Info().backgroundStoredSize, 0) << "the runtime reads stored size 0 as no background";
   EXPECT_EQ(Extracted(scr, f.dir / "x", r->Info().backgroundUnpackedSize, r->Info().backgroundStoredSize,
                       r->BlockStart(PackageBlock::kBackground)),
             background);
   ASSERT_EQ(r->Music().size(), 2u);
   EXPECT_EQ(r->Music()[1].extension, ".wav");
+  for (const MusicEntry& e : r->Music()) EXPECT_EQ(e.storedSize == 0, preview);
   EXPECT_EQ(Extracted(scr, f.dir / "x", r->Music()[0].unpackedSize, r->Music()[0].storedSize,
                       r->MusicOffset(r->Music()[0])),
             song1);
   EXPECT_EQ(Extracted(scr, f.dir / "x", r->Music()[1].unpackedSize, r->Music()[1].storedSize,
                       r->MusicOffset(r->Music()[1])),
             song2);
-  EXPECT_TRUE(f.TempFolderEmpty()) << "work files left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(WritePackage, EveryMember, ::testing::Values(BuildKind::kScreensaver, BuildKind::kPreview),
+                         [](const ::testing::TestParamInfo<BuildKind>& info) {
+                           return info.param == BuildKind::kPreview ? std::string("Preview") : std::string("Screensaver");
+                         });
+
+TEST(WritePackage, CompressingOnAnyNumberOfThreadsGivesTheSameFile) {
+  BuildFixture f;
+  ProjectRecord p = BuildFixture::Project(
+      {f.Media("empty.jpg", {}), f.Media("tiny.jpg", {7}), f.Media("small.png", NoiseBytes(70000, 1)),
+       f.Media("big.avi", NoiseBytes(kMaxCompressedItemSize + 1, 2)), f.Media("gone.jpg", {1})},
+      {f.Media("s.mp3", NoiseBytes(300000, 3)), f.Media("t.wav", {})});
+  std::filesystem::remove(f.dir / "gone.jpg");
+  p.defaultMask = f.Media("m.png", NoiseBytes(3000, 4));
+  p.backgroundFile = f.Media("bg.jpg", NoiseBytes(900, 5));
+  f.env.compressionThreads = 1;
+  ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "One.scr"), kBuildOk);
+  for (int threads : {2, 4}) {
+    f.env.compressionThreads = threads;
+    ASSERT_EQ(f.Build(p, BuildKind::kScreensaver, f.out / "Many.scr"), kBuildOk);
+    EXPECT_TRUE(ReadAll(f.out / "Many.scr") == ReadAll(f.out / "One.scr")) << threads << " threads";
+  }
 }
 
 TEST(WritePackage, ItemEntriesCarryTheItemSettings) {
@@ -249,22 +280,23 @@ TEST(WritePackage, FailedBuildsLeaveNoTargetAndNoWorkFiles) {
     if (!c.targetFolderMissing) testing::WriteAll(target, {1, 2, 3});  // an earlier build
     EXPECT_EQ(f.Build(BuildFixture::Project({f.Media("a.jpg", {1})}), c.kind, target), c.result) << c.name;
     EXPECT_FALSE(std::filesystem::exists(target)) << c.name;
-    EXPECT_TRUE(f.TempFolderEmpty()) << c.name;
+    EXPECT_TRUE(f.OutputFolderNames().empty()) << c.name;
   }
 }
 
-TEST(WritePackage, WorkFilesAreNamedAfterTheTargetInTheTemporaryFolder) {
+TEST(WritePackage, WritesNothingButItsTarget) {
+  // Member data go straight behind their entry table: no work files beside the target.
   BuildFixture f;
-  std::vector<std::string> seen;
+  std::vector<std::vector<std::string>> seen;
   f.events.step = [&] {
-    for (const auto& e : std::filesystem::directory_iterator(f.temp)) seen.push_back(e.path().filename().string());
+    seen.push_back(f.OutputFolderNames());
+    EXPECT_TRUE(BuildFixture::Names(f.temp).empty());
   };
   ASSERT_EQ(f.Build(BuildFixture::Project({f.Media("a.jpg", {1})}, {f.Media("s.mp3", {2})}),
                     BuildKind::kScreensaver, f.out / "Sea"),
             kBuildOk);
-  EXPECT_NE(std::find(seen.begin(), seen.end(), "Sea.scrIMG.tmp"), seen.end());
-  EXPECT_NE(std::find(seen.begin(), seen.end(), "Sea.scrMD.tmp"), seen.end());
-  EXPECT_TRUE(f.TempFolderEmpty());
+  ASSERT_FALSE(seen.empty());
+  for (const auto& names : seen) EXPECT_EQ(names, std::vector<std::string>{"Sea.scr"});
 }
 
 TEST(WritePackage, StubIsCopiedWithTheTitlePatched) {
