@@ -156,7 +156,7 @@ class SettingsPagesB(PageScenarios):
             b.keys("Tab")
             self.wait_text(b, "IDC_OPT_SECONDS", shown)
         # The up arrow of the box: 18.
-        arrows = [c for c in self.controls(b).values() if c.cls == "msctls_updown32" and c.visible][0]
+        arrows = self.control(b, "IDC_OPT_SECONDS_SPIN")
         self.session.move_mouse(arrows.rect[0] + (arrows.rect[2] - arrows.rect[0]) // 2, arrows.rect[1] + 3)
         self.session.click(1)
         self.wait_text(b, "IDC_OPT_SECONDS", "18")

@@ -105,8 +105,8 @@ TEST(SettingsControls, AClickSetsItsSettingButTheLastExitConditionStays) {
     bool shown;
   };
   const Case cases[] = {
-      {{}, &R::mute, true, true},
-      {{&R::mute}, &R::mute, false, false},
+      {{&R::exitOnMouseMove}, &R::mute, true, true},
+      {{&R::exitOnMouseMove, &R::mute}, &R::mute, false, false},
       {{&R::exitOnMouseMove, &R::exitOnKeyboard}, &R::exitOnKeyboard, false, false},
       {{&R::exitOnMouseMove}, &R::exitOnMouseMove, false, true},
       {{&R::exitOnMouseButton}, &R::exitOnMouseButton, false, true},
