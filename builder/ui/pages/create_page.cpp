@@ -7,16 +7,6 @@
 
 namespace gd {
 
-namespace {
-
-std::string ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return Utf8FromWide(text);
-}
-
-}  // namespace
-
 CreatePage::CreatePage() : TabbedPage(Step::kCreate, IDD_PAGE_CREATE, IDC_CREATE_TABS, CreatePageTabs()) {}
 
 ProjectPages& CreatePage::Pages() { return Host().Session().Pages(); }
@@ -52,7 +42,7 @@ void CreatePage::OnCommand(int id, int code) {
   for (const SettingPath& path : CreatePagePaths()) {
     if (path.id != id) continue;
     if (code == EN_CHANGE && !filling_) {
-      Pages().edited.*path.setting = ControlText(Item(id));
+      Pages().edited.*path.setting = TextOf(id);
       Changed();
     }
     return;
@@ -87,7 +77,7 @@ void CreatePage::RunCommand(int commandId) {
 void CreatePage::CmdBrowse(bool setup) {
   const int box = setup ? IDC_CREATE_SETUP_OUTPUT : IDC_CREATE_OUTPUT;
   const std::optional<std::string> chosen = ChooseBuildTarget(
-      GetAncestor(Handle(), GA_ROOT), setup ? BuildKind::kSetup : BuildKind::kScreensaver, ControlText(Item(box)), nullptr);
+      GetAncestor(Handle(), GA_ROOT), setup ? BuildKind::kSetup : BuildKind::kScreensaver, TextOf(box), nullptr);
   // The box takes the path as a typed one.
   if (chosen) SetText(box, WideFromUtf8(*chosen));
 }

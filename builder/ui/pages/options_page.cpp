@@ -15,15 +15,11 @@ namespace {
 
 constexpr UINT_PTR kPreviewTimer = 1;
 
-std::string ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return Utf8FromWide(text);
-}
-
 // The builder's own folder followed by `below` ("clipart\masks\").
 std::string ProgramSubfolder(std::string_view below) {
-  return FolderOfFile(Utf8FromPath(win::ProgramPath())) + "\\" + std::string(below);
+  std::string folder = FolderOfFile(Utf8FromPath(win::ProgramPath()));
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  return folder + std::string(below);
 }
 
 template <typename Choice>
@@ -136,9 +132,9 @@ void OptionsPage::OnCommand(int id, int code) {
   } else if (id == IDC_OPT_SELECT_ALL || id == IDC_OPT_SELECT_NONE) {
     effects_.CheckAll(id == IDC_OPT_SELECT_ALL);
   } else if (id == IDC_OPT_MASK_BROWSE) {
-    CmdBrowseMask();
+    CmdBrowse(IDC_OPT_MASK, PictureFileFilters(), "clipart\\masks\\");
   } else if (id == IDC_OPT_SOUND_BROWSE) {
-    CmdBrowseSound();
+    CmdBrowse(IDC_OPT_SOUND, MusicFileFilters(), "clipart\\sounds\\");
   } else {
     DefaultHandling();
   }
@@ -159,7 +155,7 @@ bool OptionsPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
 }
 
 void OptionsPage::SecondsTyped() {
-  const int32_t seconds = SecondsFromText(ControlText(Item(IDC_OPT_SECONDS)));
+  const int32_t seconds = SecondsFromText(TextOf(IDC_OPT_SECONDS));
   if (Pages().seconds == seconds) return;
   Pages().seconds = seconds;
   Changed();
@@ -179,26 +175,19 @@ void OptionsPage::BoxClicked(const SettingBox& box) {
 }
 
 void OptionsPage::PathTyped(const SettingPath& path) {
-  Pages().edited.*path.setting = ControlText(Item(path.id));
+  Pages().edited.*path.setting = TextOf(path.id);
   Changed();
 }
 
-void OptionsPage::CmdBrowseMask() {
+void OptionsPage::CmdBrowse(int box, const std::vector<win::FileFilter>& filters, std::string_view clipartFolder) {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
-  args.filters = PictureFileFilters();
-  args.folder = ProgramSubfolder("clipart\\masks\\");
+  args.filters = filters;
+  // Always the builder's own clip art, not the folder of the last file chosen.
+  args.folder = ProgramSubfolder(clipartFolder);
   const std::vector<std::string> chosen = win::OpenFiles(args);
-  if (!chosen.empty()) SetText(IDC_OPT_MASK, WideFromUtf8(chosen.front()));
-}
-
-void OptionsPage::CmdBrowseSound() {
-  win::OpenFileArgs args;
-  args.owner = GetAncestor(Handle(), GA_ROOT);
-  args.filters = MusicFileFilters();
-  args.folder = ProgramSubfolder("clipart\\sounds\\");
-  const std::vector<std::string> chosen = win::OpenFiles(args);
-  if (!chosen.empty()) SetText(IDC_OPT_SOUND, WideFromUtf8(chosen.front()));
+  // The box takes the path as a typed one.
+  if (!chosen.empty()) SetText(box, WideFromUtf8(chosen.front()));
 }
 
 }  // namespace gd

@@ -7,6 +7,7 @@
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/tabbed_page.h"
 #include "trans/effect_picker.h"
+#include "winui/file_dialogs.h"
 
 namespace gd {
 
@@ -35,8 +36,8 @@ class OptionsPage final : public TabbedPage {
   void SpeedMoved();
   void BoxClicked(const SettingBox& box);
   void PathTyped(const SettingPath& path);
-  void CmdBrowseMask();
-  void CmdBrowseSound();
+  // An Open dialog in the builder's `clipartFolder`; the chosen file goes into `box`.
+  void CmdBrowse(int box, const std::vector<win::FileFilter>& filters, std::string_view clipartFolder);
 
   // The builder's first preview plays towards the second sample.
   EffectPicker effects_{1};

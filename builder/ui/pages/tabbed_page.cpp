@@ -77,6 +77,13 @@ void TabbedPage::ShowTab(int index) {
   }
 }
 
+std::string TabbedPage::TextOf(int id) const {
+  HWND control = Item(id);
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
+}
+
 void TabbedPage::HideByRule(int id, bool hidden) {
   std::erase(hiddenByRule_, id);
   if (hidden) hiddenByRule_.push_back(id);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "builder/ui/pages/settings_controls.h"
@@ -28,6 +29,8 @@ class TabbedPage : public StepPage {
   void OnSize(int width, int height) override;
   HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
 
+  // A control's text, UTF-8.
+  std::string TextOf(int id) const;
   // A control a rule of the page hides, whatever its tab.
   void HideByRule(int id, bool hidden);
 
