@@ -136,8 +136,10 @@ class SettingsPagesB(PageScenarios):
             left, top, right, bottom = control.rect
             self.assertTrue(strip[0] <= left < right <= strip[2] and strip[1] < top < bottom <= strip[3],
                             f"{i} {control.rect} outside the tabs {strip} ({where})")
+        # The seconds box's arrows stand on its right border, as a buddy's arrows do.
         plain = [i for i, control in shown.items()
-                 if not (control.cls == "Button" and control.style & BS_TYPEMASK == BS_GROUPBOX)]
+                 if not (control.cls == "Button" and control.style & BS_TYPEMASK == BS_GROUPBOX)
+                 and i != ID["IDC_OPT_SECONDS_SPIN"]]
         for n, a in enumerate(plain):
             for other in plain[n + 1:]:
                 self.assertFalse(overlaps(shown[a].rect, shown[other].rect), f"{a} overlaps {other} ({where})")

@@ -99,11 +99,22 @@ LRESULT TabbedPage::OnNotify(int id, NMHDR& header) {
   return 0;
 }
 
+INT_PTR TabbedPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  // The page's own background shows inside the group boxes (the tab control
+  // leaves out what its siblings cover): the tabs' body colour there too.
+  if (msg == WM_CTLCOLORDLG) return reinterpret_cast<INT_PTR>(BodyBrush());
+  return StepPage::DlgProc(msg, wp, lp);
+}
+
+HBRUSH TabbedPage::BodyBrush() {
+  if (!bodyBrush_) bodyBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(tabsId_))));
+  return bodyBrush_.Get();
+}
+
 HBRUSH TabbedPage::OnCtlColorStatic(HDC dc, HWND) {
   // Every text and box of the page stands on the tabs' body.
-  if (!bodyBrush_) bodyBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(tabsId_))));
   SetBkMode(dc, TRANSPARENT);
-  return bodyBrush_.Get();
+  return BodyBrush();
 }
 
 }  // namespace gd

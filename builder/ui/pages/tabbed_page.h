@@ -24,6 +24,7 @@ class TabbedPage : public StepPage {
 
  protected:
   // Pages that override these call them first.
+  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   LRESULT OnNotify(int id, NMHDR& header) override;
   void OnSize(int width, int height) override;
@@ -35,6 +36,8 @@ class TabbedPage : public StepPage {
   void HideByRule(int id, bool hidden);
 
  private:
+  HBRUSH BodyBrush();
+
   struct Placed {
     HWND control;
     int left;
