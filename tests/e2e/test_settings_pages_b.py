@@ -331,6 +331,10 @@ class SettingsPagesB(PageScenarios):
         gdwine.wait_until(lambda: (out / "Browsed.scr").is_file() and (out / "Browsed.scr").stat().st_size > 0, 60,
                           what="Browsed.scr written")
         self.assertFalse((out / "Typed.scr").exists())
+        # The main window takes keys again once the build has ended.
+        Probe(self.session, "Creating Screensaver").gone(30)
+        gdwine.wait_until(lambda: self.controls(b)["window"].enabled, 15, interval=0.2, what="the window enabled")
+        self.session.screenshot(SHOTS / "create-built.png")
         self.save(b, project)
         self.assertEqual(saved_settings(project)["Output"], browsed)
 
