@@ -286,6 +286,14 @@ class SettingsPagesB(PageScenarios):
         b.wait_step(CREATE_STEP)
         self.create_tab(b, 0)
         self.session.screenshot(SHOTS / "create-preview-tab.png")
+        # Preview Screensaver runs the preview build: the screensaver shows full screen.
+        self.press(b, "IDC_CREATE_PREVIEW")
+        b.press(b.message_box(NO_IMAGES), IDYES)
+        saver = self.session.wait_window("^Paths Saver$", timeout=60)
+        self.assertEqual(self.session.window_geometry(saver), (0, 0, 1024, 768))
+        self.session.screenshot(SHOTS / "create-preview-running.png")
+        self.session.key("space")
+        gdwine.wait_until(lambda: not self.session.find_windows("^Paths Saver$"), 15, what="the preview to end")
 
         self.create_tab(b, 1)
         self.assertEqual(self.states(b, ["IDC_CREATE_EXECUTE", "IDC_CREATE_INSTALL"]), ["0", "1"])
