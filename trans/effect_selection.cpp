@@ -14,6 +14,11 @@ std::string GetSelectedEffects(const EffectList& list) {
   return text;
 }
 
+void CheckAllEffects(EffectList& list, bool checked) {
+  const int count = list.EffectCount();
+  for (int i = 0; i < count; ++i) list.SetEffectChecked(i, checked);
+}
+
 void SetSelectedEffects(std::string_view text, EffectList& list) {
   const int count = list.EffectCount();
   for (int i = 0; i < count; ++i) list.SetEffectChecked(i, false);

@@ -20,6 +20,8 @@ class EffectList {
 };
 
 std::string GetSelectedEffects(const EffectList& list);
+// Select All (true) and Select None (false).
+void CheckAllEffects(EffectList& list, bool checked);
 // Unchecks every item, then checks the items the text names; codes 0 and codes
 // beyond the list are ignored.
 void SetSelectedEffects(std::string_view text, EffectList& list);

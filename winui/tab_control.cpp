@@ -25,6 +25,27 @@ RECT TabControl::PageRect() const {
   return r;
 }
 
+COLORREF TabBodyColour(HWND tab) {
+  RECT r{};
+  GetClientRect(tab, &r);
+  COLORREF colour = GetSysColor(COLOR_BTNFACE);
+  RECT body = r;
+  TabCtrl_AdjustRect(tab, FALSE, &body);
+  if (body.right - body.left < 8 || body.bottom - body.top < 16) return colour;
+  HDC screen = GetDC(tab);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+  const COLORREF pixel = GetPixel(memory, (body.left + body.right) / 2, body.bottom - 8);
+  if (pixel != CLR_INVALID) colour = pixel;
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(tab, screen);
+  return colour;
+}
+
 bool TabControl::OnNotify(NMHDR& header, LRESULT& result) {
   result = 0;
   if (header.code != TCN_SELCHANGE) return false;

@@ -33,4 +33,9 @@ class TabControl : public Control {
   bool OnNotify(NMHDR& header, LRESULT& result) override;
 };
 
+// The colour a tab control paints its page body with (lighter than a dialog
+// under a theme): the background of the texts and boxes standing on a page.
+// The control paints itself into memory once its size is set.
+COLORREF TabBodyColour(HWND tab);
+
 }  // namespace gd::win

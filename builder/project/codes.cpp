@@ -4,10 +4,10 @@ namespace gd {
 
 int32_t ComposeSizeAndPosition(SizeChoice size, PositionChoice position) {
   const auto code = static_cast<int32_t>(size);
-  if (size == SizeChoice::kKeepSize || size == SizeChoice::kResizeIfTooBig)
-    return code + static_cast<int32_t>(position);
-  return code;
+  return SizeTakesPosition(size) ? code + static_cast<int32_t>(position) : code;
 }
+
+bool SizeTakesPosition(SizeChoice size) { return size == SizeChoice::kKeepSize || size == SizeChoice::kResizeIfTooBig; }
 
 SizeAndPositionParts DecomposeSizeAndPosition(int32_t code) {
   switch (code) {

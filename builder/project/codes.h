@@ -25,6 +25,8 @@ enum SizeAndPosition : int32_t {
 };
 
 int32_t ComposeSizeAndPosition(SizeChoice size, PositionChoice position);
+// Whether the position part counts with `size` (the page enables its radios so).
+bool SizeTakesPosition(SizeChoice size);
 
 // The radios a code selects; a part is empty where the code leaves that
 // radio group as it was (codes 0 and 1 name no position, others outside 0..5

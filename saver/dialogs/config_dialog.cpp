@@ -9,15 +9,12 @@
 #include "package/language_table.h"
 #include "saver/exit/open_address.h"
 #include "saver/music/playlist_window.h"
-#include "saver/dialogs/preview_samples.h"
 #include "saver/settings/registry_store.h"
 #include "saver/slideshow/slideshow_sequence.h"
 #include "saver/exit/web_address.h"
 #include "package/code_page_text.h"
-#include "trans/effect_catalogue.h"
-#include "trans/start_transition.h"
-#include "winui/bitmap_paint.h"
 #include "winui/message_guard.h"
+#include "winui/tab_control.h"
 
 namespace gd {
 
@@ -101,21 +98,10 @@ constexpr int kExitBoxes[] = {IDC_EXIT_MOUSE_MOVE, IDC_EXIT_MOUSE_BUTTON, IDC_EX
 
 }  // namespace
 
-void ConfigDialog::PreviewCanvas::Draw(const Rect& to, const Bitmap32& src, const Rect& from) {
-  memory_.Draw(to, src, from);
-  if (control_) {
-    InvalidateRect(control_, nullptr, FALSE);
-    UpdateWindow(control_);
-  }
-}
-
-ConfigDialog::ConfigDialog(Package package)
-    : package_(std::move(package)),
-      samplePicture1_(PreviewSample1(EffectPreview::kWidth, EffectPreview::kHeight)),
-      samplePicture2_(PreviewSample2(EffectPreview::kWidth, EffectPreview::kHeight)) {}
+ConfigDialog::ConfigDialog(Package package) : package_(std::move(package)) {}
 
 ConfigDialog::~ConfigDialog() {
-  if (!closed_) EndTransitionWorker(dispatcher_);
+  effects_.Stop();
   FreeLanguage();
 }
 
@@ -163,31 +149,7 @@ bool ConfigDialog::OnInitDialog() {
   HWND pages = Item(IDC_PAGES);
   TabCtrl_SetItemSize(pages, kTabWidth, kTabHeight);
 
-  HWND list = Item(IDC_EFFECTS);
-  ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-  RECT client;
-  GetClientRect(list, &client);
-  LVCOLUMNW column{};
-  column.mask = LVCF_WIDTH;
-  column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
-  ListView_InsertColumn(list, 0, &column);
-  for (int i = 1; i <= kEffectCount; ++i) {
-    std::wstring name = WideFromCodePage(Effect(i).name);
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = i - 1;
-    item.pszText = name.data();
-    ListView_InsertItem(list, &item);
-  }
-
-  // ImgPreviewTrans: a client area of exactly the samples' size.
-  previewControl_ = Item(IDC_PREVIEW);
-  RECT outer = ItemRect(IDC_PREVIEW), inner;
-  GetClientRect(previewControl_, &inner);
-  SetWindowPos(previewControl_, nullptr, 0, 0,
-               (outer.right - outer.left) - inner.right + EffectPreview::kWidth,
-               (outer.bottom - outer.top) - inner.bottom + EffectPreview::kHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  effects_.Attach(Handle(), Item(IDC_EFFECTS), Item(IDC_PREVIEW), kPreviewTimer);
 
   SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
@@ -195,11 +157,6 @@ bool ConfigDialog::OnInitDialog() {
   TranslateControls();
   link_.Attach(Item(IDC_LINK));  // fitted to its translated text
   FillControls();
-
-  // The preview starts from the second sample; the first preview plays towards the first.
-  previewPixels_ = samplePicture2_;
-  preview_.emplace(canvas_, dispatcher_, samplePicture1_, samplePicture2_, 0);
-  SetTimer(Handle(), kPreviewTimer, EffectPreview::kTimerIntervalMs, nullptr);
   ShowWindow(Handle(), SW_SHOW);
   return true;
 }
@@ -230,7 +187,7 @@ void ConfigDialog::FillControls() {
   OnPositionChanged();
 
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.effectSpeed, 1, 10));
-  SetSelectedEffects(s.effectSelection, *this);
+  effects_.SetSelection(s.effectSelection);
 
   SetChecked(IDC_MUTE, s.mute);
   SetChecked(IDC_LOOP, s.loop);
@@ -297,25 +254,7 @@ void ConfigDialog::SetPlaylistGroupHeight(int pixels) {
 }
 
 HBRUSH ConfigDialog::PageBrush() {
-  if (pageBrush_) return pageBrush_.Get();
-  // Let the tab control paint itself into memory and take a pixel of its body.
-  HWND pages = Item(IDC_PAGES);
-  RECT r{};
-  GetClientRect(pages, &r);
-  COLORREF colour = GetSysColor(COLOR_BTNFACE);
-  if (r.right > 8 && r.bottom > kTabHeight + 16) {
-    HDC screen = GetDC(pages);
-    HDC memory = CreateCompatibleDC(screen);
-    win::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, r.right, r.bottom));
-    HGDIOBJ old = SelectObject(memory, bitmap.Get());
-    SendMessageW(pages, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-    const COLORREF body = GetPixel(memory, r.right / 2, r.bottom - 8);
-    if (body != CLR_INVALID) colour = body;
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(pages, screen);
-  }
-  pageBrush_.Reset(CreateSolidBrush(colour));
+  if (!pageBrush_) pageBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(IDC_PAGES))));
   return pageBrush_.Get();
 }
 
@@ -330,7 +269,7 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
   s.loop = Checked(IDC_LOOP);
   s.mute = Checked(IDC_MUTE);
   s.shuffle = Checked(IDC_SHUFFLE);
-  s.effectSelection = GetSelectedEffects(*this);
+  s.effectSelection = effects_.Selection();
   s.effectSpeed = static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_GETPOS, 0, 0));
   s.playOneRandom = Checked(IDC_PLAY_ONE_RANDOM);
   s.exitOnMouseMove = Checked(IDC_EXIT_MOUSE_MOVE);
@@ -345,8 +284,7 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
 void ConfigDialog::OnOwnerClose() {
   if (closed_) return;
   closed_ = true;
-  KillTimer(Handle(), kPreviewTimer);
-  EndTransitionWorker(dispatcher_);
+  effects_.Stop();
   ShowWindow(main_, SW_HIDE);
   const std::string& name = package_.texts.texts[PackageTexts::kTitle];
   if (auto store = RegistryStore::Create(SettingsKeyPath(name))) WriteStoredSettings(*store, SettingsFromControls());
@@ -370,20 +308,6 @@ void ConfigDialog::OnOrderChanged() {
 void ConfigDialog::OnExitChoiceChanged(int clicked) {
   if (std::none_of(std::begin(kExitBoxes), std::end(kExitBoxes), [this](int id) { return Checked(id); }))
     SetChecked(clicked, true);
-}
-
-void ConfigDialog::OnEffectListChanged() { preview_->OnListClick(); }
-
-void ConfigDialog::OnPreviewTimer() {
-  preview_->OnTimer(ListView_GetNextItem(Item(IDC_EFFECTS), -1, LVNI_SELECTED));
-}
-
-void ConfigDialog::OnSelectAllEffects() {
-  for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, true);
-}
-
-void ConfigDialog::OnSelectNoEffects() {
-  for (int i = 0; i < EffectCount(); ++i) SetEffectChecked(i, false);
 }
 
 void ConfigDialog::OnEditPlaylist() {
@@ -410,14 +334,6 @@ void ConfigDialog::OnBannerClick() {
 void ConfigDialog::OnLinkClick() { OpenWebAddress(WebAddress(kProductAddress)); }
 
 void ConfigDialog::OnCloseButton() { PostMessageW(main_, WM_CLOSE, 0, 0); }
-
-int ConfigDialog::EffectCount() const { return ListView_GetItemCount(Item(IDC_EFFECTS)); }
-
-bool ConfigDialog::IsEffectChecked(int item) const { return ListView_GetCheckState(Item(IDC_EFFECTS), item) != 0; }
-
-void ConfigDialog::SetEffectChecked(int item, bool checked) {
-  ListView_SetCheckState(Item(IDC_EFFECTS), item, checked ? TRUE : FALSE);
-}
 
 void ConfigDialog::OnCommand(int id, int code) {
   if (code != BN_CLICKED) return;
@@ -448,10 +364,10 @@ void ConfigDialog::OnCommand(int id, int code) {
       OnExitChoiceChanged(id);
       break;
     case IDC_SELECT_ALL:
-      OnSelectAllEffects();
+      effects_.CheckAll(true);
       break;
     case IDC_SELECT_NONE:
-      OnSelectNoEffects();
+      effects_.CheckAll(false);
       break;
     case IDC_PLAYLIST_EDITOR:
       OnEditPlaylist();
@@ -473,20 +389,14 @@ INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   return Dialog::DlgProc(msg, wp, lp);
 }
 
-void ConfigDialog::OnTimer(UINT_PTR id) {
-  if (id == kPreviewTimer) OnPreviewTimer();
-}
+void ConfigDialog::OnTimer(UINT_PTR id) { effects_.OnTimer(id); }
 
 LRESULT ConfigDialog::OnNotify(int id, NMHDR& header) {
   if (id == IDC_PAGES && header.code == TCN_SELCHANGE) {
     const int tab = TabCtrl_GetCurSel(header.hwndFrom);
     if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[tab]);
-  } else if (id == IDC_EFFECTS && header.code == NM_CLICK) {
-    // A click on an item, not on its check box alone.
-    LVHITTESTINFO hit{};
-    hit.pt = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
-    if (ListView_SubItemHitTest(header.hwndFrom, &hit) >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
-      OnEffectListChanged();
+  } else {
+    effects_.OnNotify(header);
   }
   return 0;
 }
@@ -498,9 +408,8 @@ HBRUSH ConfigDialog::OnCtlColorStatic(HDC dc, HWND) {
 }
 
 bool ConfigDialog::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
-  if (id != IDC_PREVIEW) return Dialog::OnDrawItem(id, item);
-  win::PaintBitmap32(item.hDC, 0, 0, previewPixels_);
-  return true;
+  if (effects_.OnDrawItem(item)) return true;
+  return Dialog::OnDrawItem(id, item);
 }
 
 }  // namespace gd

@@ -6,18 +6,13 @@
 #include <windows.h>
 
 #include <array>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "draw/bitmap32.h"
 #include "package/records.h"
 #include "saver/settings/loaded_settings.h"
-#include "trans/effect_preview.h"
-#include "trans/effect_selection.h"
-#include "trans/memory_canvas.h"
-#include "trans/window_dispatcher.h"
+#include "trans/effect_picker.h"
 #include "winui/dialog.h"
 #include "winui/window.h"
 
@@ -28,7 +23,7 @@ inline constexpr int kCfgBoxWidth = 513;
 inline constexpr int kCfgBoxHeight = 381;
 inline constexpr int kBannerStripHeight = 69;
 
-class ConfigDialog : public win::Dialog, private EffectList {
+class ConfigDialog : public win::Dialog {
  public:
   struct Package {
     LoadedSettings settings;
@@ -59,18 +54,6 @@ class ConfigDialog : public win::Dialog, private EffectList {
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
 
  private:
-  // A canvas over the preview picture that repaints its control after each frame.
-  class PreviewCanvas : public Canvas {
-   public:
-    PreviewCanvas(Bitmap32& pixels, HWND& control) : memory_(pixels), control_(control) {}
-    void Draw(const Rect& to, const Bitmap32& src, const Rect& from) override;
-    void Capture(const Rect& area, Bitmap32& out) const override { memory_.Capture(area, out); }
-
-   private:
-    MemoryCanvas memory_;
-    HWND& control_;
-  };
-
   static LRESULT CALLBACK BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self);
   void TranslateControls();
   void FillControls();
@@ -86,21 +69,12 @@ class ConfigDialog : public win::Dialog, private EffectList {
   void OnPositionChanged();
   void OnOrderChanged();
   void OnExitChoiceChanged(int clicked);
-  void OnEffectListChanged();
-  void OnPreviewTimer();
-  void OnSelectAllEffects();
-  void OnSelectNoEffects();
   void OnEditPlaylist();
   void OnAbout();
   void OnOpenWebsite();
   void OnBannerClick();
   void OnLinkClick();
   void OnCloseButton();
-
-  // EffectList over the check list.
-  int EffectCount() const override;
-  bool IsEffectChecked(int item) const override;
-  void SetEffectChecked(int item, bool checked) override;
 
   Package package_;
   HWND main_ = nullptr;
@@ -116,13 +90,8 @@ class ConfigDialog : public win::Dialog, private EffectList {
   win::LinkStyle link_;
   win::GdiObject<HBRUSH> pageBrush_;
 
-  Bitmap32 samplePicture1_;
-  Bitmap32 samplePicture2_;
-  Bitmap32 previewPixels_;  // what ImgPreviewTrans shows
-  HWND previewControl_ = nullptr;
-  WindowDispatcher dispatcher_;
-  PreviewCanvas canvas_{previewPixels_, previewControl_};
-  std::optional<EffectPreview> preview_;
+  // The first preview plays towards the first sample; the box starts with the second.
+  EffectPicker effects_{0};
   bool closed_ = false;
 };
 

@@ -44,6 +44,20 @@ TEST(EffectSelection, SettingUnchecksFirstAndIgnoresCodesOutsideTheList) {
   EXPECT_EQ(GetSelectedEffects(small), Codes({2}));
 }
 
+TEST(EffectSelection, SelectAllAndNoneReachEveryItem) {
+  FakeList list(120);
+  list.SetEffectChecked(3, true);
+  CheckAllEffects(list, true);
+  std::string all;
+  for (int code = 1; code <= 120; ++code) all.push_back(static_cast<char>(code));
+  EXPECT_EQ(GetSelectedEffects(list), all);
+  CheckAllEffects(list, false);
+  EXPECT_EQ(GetSelectedEffects(list), "");
+  // Selection bytes go back to the same boxes.
+  SetSelectedEffects(Codes({2, 64, 120}), list);
+  EXPECT_EQ(GetSelectedEffects(list), Codes({2, 64, 120}));
+}
+
 TEST(EffectSelection, RandomEffectDrawsPositionsUniformly) {
   std::mt19937 random(7);
   EXPECT_EQ(RandomEffect("", random), 0);

@@ -4,6 +4,7 @@
 
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
+#include "builder/ui/file_filters.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/remembered_folders.h"
 #include "media/media_player.h"
@@ -23,17 +24,6 @@ constexpr int kCheckHeight = 20;
 constexpr int kIconSize = 16;
 
 constexpr char kFileDoesNotExist[] = "Specified file does not exist.";
-
-const std::vector<win::FileFilter>& MusicFilters() {
-  static const std::vector<win::FileFilter> kFilters{
-      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
-      {"MIDI Files (*.mid)", "*.mid"},
-      {"MP3 Files (*.mp3)", "*.mp3"},
-      {"Wave Files (*.wav)", "*.wav"},
-      {"Windows Media Audio (*wma)", "*wma"},
-  };
-  return kFilters;
-}
 
 }  // namespace
 
@@ -179,7 +169,7 @@ void MusicPage::Append(const std::vector<std::string>& paths) {
 void MusicPage::CmdAdd() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
-  args.filters = MusicFilters();
+  args.filters = MusicFileFilters();
   args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMusic);
   args.multiple = true;
   const std::vector<std::string> chosen = win::OpenFiles(args);

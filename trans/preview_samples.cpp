@@ -1,4 +1,4 @@
-#include "saver/dialogs/preview_samples.h"
+#include "trans/preview_samples.h"
 
 namespace gd {
 

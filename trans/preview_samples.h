@@ -1,4 +1,4 @@
-// The two sample pictures of the configuration dialog's effect preview: any two
+// The two sample pictures of the effect previews: any two
 // pictures that are easy to tell apart.
 #pragma once
 

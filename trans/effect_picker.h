@@ -1,0 +1,89 @@
+// Windows only: the effect check list with its live preview, as the runtime's
+// settings dialog and the builder's windows show it. A list view (report view,
+// one check box per effect; item i is effect i + 1) and beside it an owner-drawn
+// static whose client area is the samples' 119 x 95 pixels, where a clicked
+// effect plays through the transition engine. The owner dialog forwards its
+// WM_NOTIFY, WM_TIMER and WM_DRAWITEM here.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "draw/bitmap32.h"
+#include "trans/effect_preview.h"
+#include "trans/effect_selection.h"
+#include "trans/memory_canvas.h"
+#include "trans/window_dispatcher.h"
+
+namespace gd {
+
+class EffectPicker final : public EffectList {
+ public:
+  // `firstSample` (0 or 1) is the sample the first preview plays towards; the
+  // picture starts out showing the other one.
+  explicit EffectPicker(int firstSample);
+  ~EffectPicker() override;
+  EffectPicker(const EffectPicker&) = delete;
+  EffectPicker& operator=(const EffectPicker&) = delete;
+
+  // Fills `list` with the effect names, all unchecked, fits `preview` to the
+  // samples and starts the preview timer `timerId` on `owner`, the dialog that
+  // holds both controls. None of the windows is owned.
+  void Attach(HWND owner, HWND list, HWND preview, UINT_PTR timerId);
+  // Stops the timer and a running preview (before the windows go).
+  void Stop();
+
+  // The owner's messages; each returns true when it was the picker's.
+  bool OnNotify(const NMHDR& header);
+  bool OnTimer(UINT_PTR id);
+  bool OnDrawItem(const DRAWITEMSTRUCT& item);
+
+  // Select All / Select None.
+  void CheckAll(bool checked);
+  // The checked effects as selection bytes, and back (without onChecksChanged).
+  std::string Selection() const { return GetSelectedEffects(*this); }
+  void SetSelection(std::string_view selection);
+
+  // The user ticked or cleared boxes (Select All and Select None included).
+  std::function<void()> onChecksChanged;
+
+  // EffectList over the list view.
+  int EffectCount() const override;
+  bool IsEffectChecked(int item) const override;
+  void SetEffectChecked(int item, bool checked) override;
+
+ private:
+  // A canvas over the shown picture that repaints the control after each frame.
+  class PreviewCanvas final : public Canvas {
+   public:
+    PreviewCanvas(Bitmap32& pixels, const HWND& control) : memory_(pixels), control_(control) {}
+    void Draw(const Rect& to, const Bitmap32& src, const Rect& from) override;
+    void Capture(const Rect& area, Bitmap32& out) const override { memory_.Capture(area, out); }
+
+   private:
+    MemoryCanvas memory_;
+    const HWND& control_;
+  };
+
+  void ChecksChangedByUser();
+
+  Bitmap32 sample1_;
+  Bitmap32 sample2_;
+  Bitmap32 shown_;  // what the preview control shows
+  HWND owner_ = nullptr;
+  HWND list_ = nullptr;
+  HWND preview_ = nullptr;
+  UINT_PTR timerId_ = 0;
+  WindowDispatcher dispatcher_;
+  PreviewCanvas canvas_{shown_, preview_};
+  std::optional<EffectPreview> engine_;
+  int firstSample_;
+  // Check boxes the program sets do not count as the user's.
+  int settingChecks_ = 0;
+};
+
+}  // namespace gd
