@@ -1,0 +1,25 @@
+// Text the Information page takes from a file ("Load From File..." of the
+// readme) into a box that shows lines only where CR LF ends them and holds at
+// most a fixed number of characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gd {
+
+inline constexpr size_t kReadmeLimit = 10000;
+
+// Lines end at CR LF, a lone CR or a lone LF in `text`; each becomes CR LF.
+std::u16string WithCrLfLineBreaks(std::u16string_view text);
+
+// The first `limit` characters; a line break CR LF is not cut in two and a
+// surrogate pair stays whole (the cut moves before it).
+std::u16string CutToLimit(std::u16string_view text, size_t limit);
+
+// A text file's bytes as the readme box shows them: UTF-16 (with its byte order
+// mark) or UTF-8 (with or without one) when the bytes say so, otherwise text of
+// the system code page; line breaks made CR LF; cut to `limit` characters.
+std::u16string ReadmeTextFromFile(std::string_view bytes, size_t limit = kReadmeLimit);
+
+}  // namespace gd
