@@ -6,11 +6,10 @@
 // stretched.
 #pragma once
 
+#include "builder/project/codes.h"
 #include "draw/rect.h"
 
 namespace gd {
-
-inline constexpr int kGradientPictureCount = 8;
 
 struct GradientRowLayout {
   int pictureSize = 0;

@@ -32,6 +32,17 @@ std::u16string CutToLimit(std::u16string_view text, size_t limit) {
   return std::u16string(text.substr(0, end));
 }
 
+std::string_view WithoutIncompleteUtf8Tail(std::string_view bytes) {
+  // Look back over continuation bytes (10xxxxxx) for the sequence's lead byte.
+  for (size_t back = 1; back <= 4 && back <= bytes.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return back < length ? bytes.substr(0, bytes.size() - back) : bytes;
+  }
+  return bytes;
+}
+
 namespace {
 
 std::u16string FromUtf16Bytes(std::string_view bytes, bool bigEndian) {

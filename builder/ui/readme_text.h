@@ -17,6 +17,14 @@ std::u16string WithCrLfLineBreaks(std::u16string_view text);
 // surrogate pair stays whole (the cut moves before it).
 std::u16string CutToLimit(std::u16string_view text, size_t limit);
 
+// The most a readme file is read of: plenty for the box's characters in any
+// encoding, however large the file.
+inline constexpr size_t kReadmeReadLimit = 256 * 1024;
+
+// `bytes` without a UTF-8 sequence cut short at its end: for a file read only
+// in part (at most a character at the cut is lost from code page text).
+std::string_view WithoutIncompleteUtf8Tail(std::string_view bytes);
+
 // A text file's bytes as the readme box shows them: UTF-16 (with its byte order
 // mark) or UTF-8 (with or without one) when the bytes say so, otherwise text of
 // the system code page; line breaks made CR LF; cut to `limit` characters.

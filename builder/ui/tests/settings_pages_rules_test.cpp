@@ -138,6 +138,20 @@ TEST(ReadmeText, ALongFileIsCutToTheBoxsLimitAfterItsLineBreaksAreMade) {
   EXPECT_EQ(ReadmeTextFromFile("abcdef", 3), u"abc");
 }
 
+TEST(ReadmeText, AUtf8SequenceCutShortAtTheEndOfWhatWasReadIsDropped) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"abc", "abc"},
+      {"ab\xC3\xA9", "ab\xC3\xA9"},
+      {"ab\xC3", "ab"},
+      {"ab\xE2\x82", "ab"},
+      {"ab\xE2\x82\xAC", "ab\xE2\x82\xAC"},
+      {"ab\xF0\x9F\x98", "ab"},
+      {"ab\xF0\x9F\x98\x80", "ab\xF0\x9F\x98\x80"},
+      {"", ""},
+  };
+  for (const auto& [bytes, kept] : cases) EXPECT_EQ(WithoutIncompleteUtf8Tail(bytes), kept);
+}
+
 TEST(ChooseMonitorPicture, ThePreviewImageFirstThenAPictureAsFirstItemThenNothing) {
   using S = MonitorPicture::Source;
   const std::vector<std::string> pictureFirst = {"C:\\p\\a.JPG", "C:\\p\\b.avi"};
