@@ -105,8 +105,8 @@ void BackgroundPage::SetDpi(UINT dpi) {
 
 void BackgroundPage::OnSize(int width, int height) { tabs_.Fit(width, height); }
 
-BackgroundDescription BackgroundPage::Description() const {
-  const ProjectPages& pages = const_cast<BackgroundPage*>(this)->Host().Session().Pages();
+BackgroundDescription BackgroundPage::Description() {
+  const ProjectPages& pages = Host().Session().Pages();
   const ProjectRecord& edited = pages.edited;
   BackgroundDescription background;
   background.color1 = static_cast<Color>(edited.backgroundColor1);
@@ -320,21 +320,25 @@ bool BackgroundPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
     case IDC_BG_COLOR1: DrawColourButton(item, static_cast<Color>(edited.backgroundColor1)); return true;
     case IDC_BG_COLOR2: DrawColourButton(item, static_cast<Color>(edited.backgroundColor2)); return true;
     case IDC_BG_PREVIEW:
-      if (!preview_.Empty()) win::PaintBitmap32(item.hDC, 0, 0, preview_);
+      if (preview_.Empty()) {
+        FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+      } else {
+        win::PaintBitmap32(item.hDC, 0, 0, preview_);
+      }
       return true;
   }
   DefaultHandling();
   return false;
 }
 
-void BackgroundPage::DrawGradientRow(const DRAWITEMSTRUCT& item) const {
+void BackgroundPage::DrawGradientRow(const DRAWITEMSTRUCT& item) {
   Bitmap32 row(row_.Width(), row_.Height(), SystemPixel(COLOR_BTNFACE));
   for (int n = 1; n <= kGradientPictureCount; ++n) {
     const Bitmap32& picture = gradients_[static_cast<size_t>(n - 1)];
     row.CopyRect(row_.Picture(n).left, row_.Picture(n).top, picture, picture.Bounds());
   }
   // The outline: a pen of whole pixels drawn inside the outline's square.
-  const int chosen = const_cast<BackgroundPage*>(this)->Host().Session().Pages().gradientNum;
+  const int chosen = Host().Session().Pages().gradientNum;
   if (chosen >= 1 && chosen <= kGradientPictureCount) {
     const Rect o = row_.Outline(chosen);
     const int pen = row_.penWidth;

@@ -32,7 +32,7 @@ class BackgroundPage final : public StepPage {
   void OnSize(int width, int height) override;
 
  private:
-  BackgroundDescription Description() const;
+  BackgroundDescription Description();
   int GradientUnderCursor() const;
   void ChooseGradient(int n);
   void FillGradients();
@@ -47,7 +47,7 @@ class BackgroundPage final : public StepPage {
   void CmdImageLayout(int id);
   void CmdFullPreview(bool withImage);
 
-  void DrawGradientRow(const DRAWITEMSTRUCT& item) const;
+  void DrawGradientRow(const DRAWITEMSTRUCT& item);
   void DrawColourButton(const DRAWITEMSTRUCT& item, Color colour) const;
 
   PageTabs tabs_;

@@ -62,9 +62,9 @@ void SpecialPage::SetDpi(UINT dpi) {
                s(kBezel) + s(kScreenHeight) + s(kChin) + s(kNeckHeight) + s(kFootHeight),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The picture is made again at the screen's new size.
-  if (!shownFile_.empty()) {
-    const std::string file = std::exchange(shownFile_, {});
-    Show(file);
+  if (shownValid_) {
+    shownValid_ = false;
+    Show(shownFile_);
   }
 }
 
@@ -99,9 +99,8 @@ LRESULT SpecialPage::OnNotify(int /*id*/, NMHDR& header) {
 }
 
 void SpecialPage::PreviewImageChanged() {
-  const std::string& path = Host().Session().Pages().edited.previewImage;
-  shownFile_.clear();
-  Show(path);
+  shownValid_ = false;
+  Show(Host().Session().Pages().edited.previewImage);
   UpdatePreview();
 }
 
@@ -117,10 +116,11 @@ void SpecialPage::UpdatePreview() {
 }
 
 // Loads `file` into the monitor, stretched to its screen; a blank screen for
-// none or a file that cannot be read. The same file is not loaded twice.
+// none or a file that cannot be read. The file shown is not loaded again.
 void SpecialPage::Show(const std::string& file) {
-  if (file == shownFile_ && (screen_ || file.empty())) return;
+  if (shownValid_ && file == shownFile_) return;
   shownFile_ = file;
+  shownValid_ = true;
   screen_.reset();
   if (!file.empty()) {
     const win::ComScope com;

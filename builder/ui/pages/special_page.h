@@ -42,7 +42,9 @@ class SpecialPage final : public StepPage {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   // What the monitor's screen shows, at the screen's size; null: blank.
   std::shared_ptr<const Bitmap32> screen_;
+  // The file screen_ was made of ("" for a blank screen); not valid until made.
   std::string shownFile_;
+  bool shownValid_ = false;
 };
 
 }  // namespace gd
