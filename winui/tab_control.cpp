@@ -1,6 +1,7 @@
 #include "winui/tab_control.h"
 
 #include "package/utf8_text.h"
+#include "winui/window.h"
 
 namespace gd::win {
 
@@ -30,6 +31,27 @@ bool TabControl::OnNotify(NMHDR& header, LRESULT& result) {
   if (header.code != TCN_SELCHANGE) return false;
   if (onSelectionChanged) onSelectionChanged(Selected());
   return true;
+}
+
+COLORREF TabBodyColour(HWND tabControl) {
+  RECT r{};
+  GetClientRect(tabControl, &r);
+  COLORREF colour = GetSysColor(COLOR_BTNFACE);
+  RECT page = r;
+  TabCtrl_AdjustRect(tabControl, FALSE, &page);
+  if (page.right - page.left < 16 || page.bottom - page.top < 16) return colour;
+  // Let the control paint itself into memory and take a pixel of its body.
+  const HDC screen = GetDC(tabControl);
+  const HDC memory = CreateCompatibleDC(screen);
+  GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, r.right, r.bottom));
+  const HGDIOBJ old = SelectObject(memory, bitmap.Get());
+  SendMessageW(tabControl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+  const COLORREF body = GetPixel(memory, (page.left + page.right) / 2, page.bottom - 8);
+  if (body != CLR_INVALID) colour = body;
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(tabControl, screen);
+  return colour;
 }
 
 }  // namespace gd::win

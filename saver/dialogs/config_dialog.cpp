@@ -7,17 +7,18 @@
 #include "saver/dialogs/about_window.h"
 #include "saver/dialogs/dialog_ids.h"
 #include "package/language_table.h"
-#include "saver/exit/open_address.h"
+#include "win/open_address.h"
 #include "saver/music/playlist_window.h"
 #include "saver/dialogs/preview_samples.h"
 #include "saver/settings/registry_store.h"
 #include "saver/slideshow/slideshow_sequence.h"
-#include "saver/exit/web_address.h"
+#include "package/web_address.h"
 #include "package/code_page_text.h"
 #include "trans/effect_catalogue.h"
 #include "trans/start_transition.h"
 #include "winui/bitmap_paint.h"
 #include "winui/message_guard.h"
+#include "winui/tab_control.h"
 
 namespace gd {
 
@@ -298,23 +299,7 @@ void ConfigDialog::SetPlaylistGroupHeight(int pixels) {
 
 HBRUSH ConfigDialog::PageBrush() {
   if (pageBrush_) return pageBrush_.Get();
-  // Let the tab control paint itself into memory and take a pixel of its body.
-  HWND pages = Item(IDC_PAGES);
-  RECT r{};
-  GetClientRect(pages, &r);
-  COLORREF colour = GetSysColor(COLOR_BTNFACE);
-  if (r.right > 8 && r.bottom > kTabHeight + 16) {
-    HDC screen = GetDC(pages);
-    HDC memory = CreateCompatibleDC(screen);
-    win::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, r.right, r.bottom));
-    HGDIOBJ old = SelectObject(memory, bitmap.Get());
-    SendMessageW(pages, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-    const COLORREF body = GetPixel(memory, r.right / 2, r.bottom - 8);
-    if (body != CLR_INVALID) colour = body;
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(pages, screen);
-  }
+  const COLORREF colour = win::TabBodyColour(Item(IDC_PAGES));
   pageBrush_.Reset(CreateSolidBrush(colour));
   return pageBrush_.Get();
 }

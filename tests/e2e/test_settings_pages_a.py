@@ -367,7 +367,8 @@ class SettingsPagesA(PageScenarios):
     def assert_tab_laid_out(self, b, first, last, dpi, name):
         """The tab's visible controls lie inside the page and do not overlap (a group box holds its own)."""
         c = b.main_controls()
-        shown = {i: c[i] for i in range(first, last + 1) if i in c and c[i].visible}
+        shown = {i: c[i] for i in range(first, last + 1)
+                 if i in c and c[i].visible and c[i].cls != "SysTabControl32"}
         self.assertTrue(shown, name)
         page = c[ID[name]].rect
         for i, control in shown.items():

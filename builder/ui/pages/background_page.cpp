@@ -211,6 +211,12 @@ void BackgroundPage::OnCommand(int id, int code) {
   DefaultHandling();
 }
 
+HBRUSH BackgroundPage::OnCtlColorStatic(HDC dc, HWND control) {
+  HBRUSH brush = tabs_.ControlColour(dc, control);
+  if (!brush) DefaultHandling();
+  return brush;
+}
+
 LRESULT BackgroundPage::OnNotify(int /*id*/, NMHDR& header) {
   if (!tabs_.OnNotify(header)) DefaultHandling();
   return 0;
@@ -321,7 +327,7 @@ bool BackgroundPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
     case IDC_BG_COLOR2: DrawColourButton(item, static_cast<Color>(edited.backgroundColor2)); return true;
     case IDC_BG_PREVIEW:
       if (preview_.Empty()) {
-        FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(item.hDC, &item.rcItem, tabs_.BodyBrush());
       } else {
         win::PaintBitmap32(item.hDC, 0, 0, preview_);
       }
@@ -332,7 +338,7 @@ bool BackgroundPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
 }
 
 void BackgroundPage::DrawGradientRow(const DRAWITEMSTRUCT& item) {
-  Bitmap32 row(row_.Width(), row_.Height(), SystemPixel(COLOR_BTNFACE));
+  Bitmap32 row(row_.Width(), row_.Height(), ColorToPixel(static_cast<Color>(tabs_.BodyColour())));
   for (int n = 1; n <= kGradientPictureCount; ++n) {
     const Bitmap32& picture = gradients_[static_cast<size_t>(n - 1)];
     row.CopyRect(row_.Picture(n).left, row_.Picture(n).top, picture, picture.Bounds());

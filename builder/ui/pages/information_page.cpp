@@ -1,7 +1,5 @@
 #include "builder/ui/pages/information_page.h"
 
-#include <shellapi.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -9,9 +7,10 @@
 #include "builder/ui/project_session.h"
 #include "builder/ui/readme_text.h"
 #include "builder/ui/remembered_folders.h"
-#include "builder/ui/web_address.h"
 #include "package/code_page_text.h"
 #include "package/utf8_text.h"
+#include "package/web_address.h"
+#include "win/open_address.h"
 #include "winui/dpi.h"
 #include "winui/file_dialogs.h"
 
@@ -122,6 +121,12 @@ void InformationPage::OnCommand(int id, int code) {
   DefaultHandling();
 }
 
+HBRUSH InformationPage::OnCtlColorStatic(HDC dc, HWND control) {
+  HBRUSH brush = tabs_.ControlColour(dc, control);
+  if (!brush) DefaultHandling();
+  return brush;
+}
+
 LRESULT InformationPage::OnNotify(int /*id*/, NMHDR& header) {
   if (!tabs_.OnNotify(header)) DefaultHandling();
   return 0;
@@ -165,15 +170,15 @@ void InformationPage::CmdGo() {
   const HWND box = Item(IDC_INFO_WEBSITE);
   const std::string typed = CodePageFromWide(ControlText(box));
   if (typed.empty()) return;
-  const std::string address = WebsiteWithPrefix(typed);
+  const std::optional<std::string> address = WebsiteAddress(typed);
   // The box shows the address that is opened (a change like any typed one).
-  if (address != typed) SetWindowTextW(box, WideFromCodePage(address).c_str());
-  if (!IsOpenableWebAddress(address)) {
+  if (address && *address != typed) SetWindowTextW(box, WideFromCodePage(*address).c_str());
+  const std::optional<std::string> openable = address ? WebAddress(*address) : std::nullopt;
+  if (!openable) {
     Host().Ask(kAddressRefused, MB_OK | MB_ICONWARNING);
     return;
   }
-  ShellExecuteW(GetAncestor(Handle(), GA_ROOT), L"open", WideFromCodePage(address).c_str(), nullptr, nullptr,
-                SW_SHOWNORMAL);
+  OpenWebAddress(openable);
 }
 
 void InformationPage::CmdLoadReadme() {
@@ -200,7 +205,7 @@ bool InformationPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
     return false;
   }
   const HDC dc = item.hDC;
-  FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  FillRect(dc, &item.rcItem, tabs_.BodyBrush());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   const HFONT normal = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));

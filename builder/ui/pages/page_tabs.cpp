@@ -4,6 +4,7 @@
 
 #include "package/code_page_text.h"
 #include "winui/dpi.h"
+#include "winui/tab_control.h"
 
 namespace gd {
 namespace {
@@ -30,10 +31,33 @@ void PageTabs::Attach(HWND page, int tabControlId, std::vector<Tab> tabs) {
 
 void PageTabs::SetDpi(UINT dpi) {
   TabCtrl_SetItemSize(control_, win::ScaleForDpi(kTabWidth, dpi), win::ScaleForDpi(kTabHeight, dpi));
+  bodyBrush_ = {};
 }
 
 void PageTabs::Fit(int width, int height) {
   SetWindowPos(control_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  bodyBrush_ = {};
+}
+
+COLORREF PageTabs::BodyColour() {
+  BodyBrush();
+  return bodyColour_;
+}
+
+HBRUSH PageTabs::BodyBrush() {
+  if (!bodyBrush_) {
+    bodyColour_ = win::TabBodyColour(control_);
+    bodyBrush_ = win::GdiObject<HBRUSH>(CreateSolidBrush(bodyColour_));
+  }
+  return bodyBrush_.Get();
+}
+
+HBRUSH PageTabs::ControlColour(HDC dc, HWND control) {
+  wchar_t cls[16] = {};
+  GetClassNameW(control, cls, 16);
+  if (lstrcmpiW(cls, L"Edit") == 0) return nullptr;
+  SetBkMode(dc, TRANSPARENT);
+  return BodyBrush();
 }
 
 bool PageTabs::OnNotify(const NMHDR& header) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "winui/window.h"
+
 namespace gd {
 
 class PageTabs {
@@ -29,10 +31,19 @@ class PageTabs {
   void Select(int index);
   int Selected() const;
 
+  // What the page's texts, boxes and pictures lie on: the tab control's body.
+  COLORREF BodyColour();
+  HBRUSH BodyBrush();
+  // WM_CTLCOLORSTATIC of the page: texts and boxes on the body; edit boxes
+  // (read-only or disabled) keep the system's colours (null).
+  HBRUSH ControlColour(HDC dc, HWND control);
+
  private:
   HWND page_ = nullptr;
   HWND control_ = nullptr;
   std::vector<Tab> tabs_;
+  win::GdiObject<HBRUSH> bodyBrush_;
+  COLORREF bodyColour_ = 0;
 };
 
 }  // namespace gd

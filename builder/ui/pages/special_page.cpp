@@ -93,6 +93,12 @@ void SpecialPage::OnCommand(int id, int code) {
   DefaultHandling();
 }
 
+HBRUSH SpecialPage::OnCtlColorStatic(HDC dc, HWND control) {
+  HBRUSH brush = tabs_.ControlColour(dc, control);
+  if (!brush) DefaultHandling();
+  return brush;
+}
+
 LRESULT SpecialPage::OnNotify(int /*id*/, NMHDR& header) {
   if (!tabs_.OnNotify(header)) DefaultHandling();
   return 0;
@@ -149,7 +155,7 @@ bool SpecialPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   const auto s = [this](int length) { return win::ScaleForDpi(length, dpi_); };
   const HDC dc = item.hDC;
   const RECT& all = item.rcItem;
-  Fill(dc, all, GetSysColor(COLOR_BTNFACE));
+  FillRect(dc, &all, tabs_.BodyBrush());
   const int width = s(kScreenWidth) + 2 * s(kBezel);
   const int casingBottom = s(kBezel) + s(kScreenHeight) + s(kChin);
   const RECT casing{all.left, all.top, all.left + width, all.top + casingBottom};

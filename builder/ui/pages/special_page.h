@@ -27,6 +27,7 @@ class SpecialPage final : public StepPage {
   void OnCommand(int id, int code) override;
   LRESULT OnNotify(int id, NMHDR& header) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
+  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
   void OnSize(int width, int height) override;
 
  private:

@@ -5,51 +5,9 @@
 #include "builder/ui/gradient_row.h"
 #include "builder/ui/monitor_picture.h"
 #include "builder/ui/readme_text.h"
-#include "builder/ui/web_address.h"
 
 namespace gd {
 namespace {
-
-TEST(WebsiteWithPrefix, ABareAddressGetsHttpAndAnAddressWithAWebSchemeStays) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"www.example.org", "http://www.example.org"},
-      {"example.org/a?b=c", "http://example.org/a?b=c"},
-      {"http://example.org", "http://example.org"},
-      {"HTTP://Example.org", "HTTP://Example.org"},
-      {"https://example.org", "https://example.org"},
-      {"hTTpS://example.org", "hTTpS://example.org"},
-      {"http:/example.org", "http://http:/example.org"},
-      {"ftp://example.org", "http://ftp://example.org"},
-      {"", ""},
-  };
-  for (const auto& [typed, shown] : cases) EXPECT_EQ(WebsiteWithPrefix(typed), shown) << typed;
-}
-
-TEST(IsOpenableWebAddress, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
-  const std::pair<std::string_view, bool> cases[] = {
-      {"http://www.example.org", true},
-      {"https://example.org/path?q=1#top", true},
-      {"HTTP://EXAMPLE.ORG", true},
-      {"http://", false},
-      {"http:///etc/passwd", false},
-      {"file:///C:/Windows/notepad.exe", false},
-      {"C:\\Windows\\system32\\calc.exe", false},
-      {"javascript:alert(1)", false},
-      {"mailto:me@example.org", false},
-      {"http://example.org\" /c calc", false},
-      {"http://exa mple.org", false},
-      {"http://example.org\r\nnext", false},
-      {"http://example.org\\..\\x", false},
-      {"www.example.org", false},
-      {"", false},
-  };
-  for (const auto& [address, openable] : cases) EXPECT_EQ(IsOpenableWebAddress(address), openable) << address;
-}
-
-TEST(IsOpenableWebAddress, WhatGoPutsInTheBoxIsOpenableForAPlainHostName) {
-  EXPECT_TRUE(IsOpenableWebAddress(WebsiteWithPrefix("www.example.org")));
-  EXPECT_FALSE(IsOpenableWebAddress(WebsiteWithPrefix("www.exa mple.org")));
-}
 
 TEST(GradientRowLayout, At96DpiThePicturesAre46Apart14AndTheOutline56AroundThem) {
   const GradientRowLayout row = GradientRowLayout::AtDpi(96);
