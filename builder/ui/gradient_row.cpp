@@ -18,6 +18,13 @@ GradientRowLayout GradientRowLayout::AtDpi(unsigned dpi) {
   return row;
 }
 
+GradientRowLayout GradientRowLayout::Fitting(unsigned dpi, int maxWidth) {
+  constexpr unsigned kSmallest = 48;
+  GradientRowLayout row = AtDpi(dpi);
+  while (row.Width() > maxWidth && dpi > kSmallest) row = AtDpi(--dpi);
+  return row;
+}
+
 Rect GradientRowLayout::Picture(int n) const {
   const int left = margin + (n - 1) * (pictureSize + gap);
   return Rect{left, margin, left + pictureSize, margin + pictureSize};

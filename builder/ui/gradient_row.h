@@ -18,6 +18,10 @@ struct GradientRowLayout {
   int margin = 0;    // from the row's corner to the first picture: room for the outline
 
   static GradientRowLayout AtDpi(unsigned dpi);
+  // The layout at `dpi`, or, where its row would be wider than `maxWidth` (a
+  // window kept inside a small screen), the largest one at a lower DPI that fits;
+  // never smaller than at half of 96 DPI.
+  static GradientRowLayout Fitting(unsigned dpi, int maxWidth);
 
   // Picture n (1..8) relative to the row's corner.
   Rect Picture(int n) const;

@@ -385,9 +385,12 @@ class SettingsPagesA(PageScenarios):
         b = self.open_at(project, BACKGROUND)
         self.assert_tab_laid_out(b, 721, 739, dpi, "IDC_BG_TABS")
         row = self.control(b, "IDC_BG_GRADIENTS").rect
-        size = scaled(46, dpi)
-        self.assertEqual((row[2] - row[0], row[3] - row[1]),
-                         (2 * (scaled(4, dpi) + 1) + 8 * size + 7 * scaled(14, dpi), size + 2 * (scaled(4, dpi) + 1)))
+        if dpi == 96:
+            self.assertEqual((row[2] - row[0], row[3] - row[1]), (476, 56))
+        else:
+            # A window kept inside the small test screen: the pictures grow as far as the page allows.
+            self.assertGreater(row[3] - row[1], 56)
+            self.assertLessEqual(row[2], self.control(b, "IDC_BG_TABS").rect[2])
         self.shot(f"background-colour-{dpi}dpi")
         self.choose_tab(b, "IDC_BG_TABS", 1, dpi)
         gdwine.wait_until(lambda: self.control(b, "IDC_BG_PREVIEW").visible, 10, what="image tab")

@@ -80,6 +80,8 @@ bool BackgroundPage::OnInitDialog() {
     tool.lpszText = text;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  anchors_.Add(Handle(), IDC_BG_FILE, PageAnchors::kStretchRight);
+  anchors_.Add(Handle(), IDC_BG_BROWSE, PageAnchors::kMoveRight);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
@@ -88,22 +90,38 @@ bool BackgroundPage::OnInitDialog() {
 void BackgroundPage::SetDpi(UINT dpi) {
   dpi_ = dpi;
   tabs_.SetDpi(dpi);
-  row_ = GradientRowLayout::AtDpi(dpi);
-  SetWindowPos(Item(IDC_BG_GRADIENTS), nullptr, 0, 0, row_.Width(), row_.Height(),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // The group around the row grows with it.
-  const RECT rowRect = ItemRect(IDC_BG_GRADIENTS);
-  const RECT group = ItemRect(IDC_BG_GRADIENT_GROUP);
-  const int groupRight = std::max<int>(group.right, rowRect.right + (rowRect.left - group.left));
-  SetWindowPos(Item(IDC_BG_GRADIENT_GROUP), nullptr, 0, 0, groupRight - group.left,
-               rowRect.bottom + win::ScaleForDpi(8, dpi) - group.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(Item(IDC_BG_PREVIEW), nullptr, 0, 0, win::ScaleForDpi(kPreviewWidth, dpi),
                win::ScaleForDpi(kPreviewHeight, dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  PlaceGradientRow(client.right);
   // Drawn anew at the new size once the page has shown a project.
   if (!preview_.Empty()) ColoursChanged();
 }
 
-void BackgroundPage::OnSize(int width, int height) { tabs_.Fit(width, height); }
+void BackgroundPage::OnSize(int width, int height) {
+  tabs_.Fit(width, height);
+  anchors_.Apply(width, height);
+  PlaceGradientRow(width);
+}
+
+// The row keeps the pictures' size for the DPI unless the page is too narrow
+// for it (a window kept inside a small screen): then the pictures shrink,
+// still drawn at their own size.
+void BackgroundPage::PlaceGradientRow(int pageWidth) {
+  const RECT group = ItemRect(IDC_BG_GRADIENT_GROUP);
+  const RECT rowRect = ItemRect(IDC_BG_GRADIENTS);
+  const int inset = rowRect.left - group.left;
+  const GradientRowLayout fitted = GradientRowLayout::Fitting(dpi_, pageWidth - group.left - 2 * inset);
+  const bool resized = fitted.pictureSize != row_.pictureSize;
+  row_ = fitted;
+  SetWindowPos(Item(IDC_BG_GRADIENTS), nullptr, 0, 0, row_.Width(), row_.Height(),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Item(IDC_BG_GRADIENT_GROUP), nullptr, 0, 0, row_.Width() + 2 * inset,
+               rowRect.top + row_.Height() + win::ScaleForDpi(8, dpi_) - group.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (resized && !preview_.Empty()) FillGradients();
+}
 
 BackgroundDescription BackgroundPage::Description() {
   const ProjectPages& pages = Host().Session().Pages();

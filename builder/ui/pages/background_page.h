@@ -7,6 +7,7 @@
 
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/gradient_row.h"
+#include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/page_tabs.h"
 #include "builder/ui/preview/background_picture.h"
 #include "builder/ui/step_pages.h"
@@ -35,6 +36,7 @@ class BackgroundPage final : public StepPage {
  private:
   BackgroundDescription Description();
   int GradientUnderCursor() const;
+  void PlaceGradientRow(int pageWidth);
   void ChooseGradient(int n);
   void FillGradients();
   void RedrawPreview();
@@ -52,6 +54,7 @@ class BackgroundPage final : public StepPage {
   void DrawColourButton(const DRAWITEMSTRUCT& item, Color colour) const;
 
   PageTabs tabs_;
+  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

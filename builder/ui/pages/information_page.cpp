@@ -61,6 +61,12 @@ bool InformationPage::OnInitDialog() {
   SendDlgItemMessageW(Handle(), IDC_INFO_AUTHOR, EM_LIMITTEXT, kAuthorLimit, 0);
   SendDlgItemMessageW(Handle(), IDC_INFO_WEBSITE, EM_LIMITTEXT, kWebsiteLimit, 0);
   SendDlgItemMessageW(Handle(), IDC_INFO_README, EM_LIMITTEXT, kReadmeLimit, 0);
+  anchors_.Add(Handle(), IDC_INFO_AUTHOR, PageAnchors::kStretchRight);
+  anchors_.Add(Handle(), IDC_INFO_WEBSITE, PageAnchors::kStretchRight);
+  anchors_.Add(Handle(), IDC_INFO_GO, PageAnchors::kMoveRight);
+  anchors_.Add(Handle(), IDC_INFO_NOTE, PageAnchors::kStretchRight);
+  anchors_.Add(Handle(), IDC_INFO_README, PageAnchors::kStretchRight | PageAnchors::kStretchDown);
+  anchors_.Add(Handle(), IDC_INFO_LOAD_README, PageAnchors::kMoveDown);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
@@ -82,7 +88,10 @@ void InformationPage::SetDpi(UINT dpi) {
   InvalidateRect(Item(IDC_INFO_NOTE), nullptr, TRUE);
 }
 
-void InformationPage::OnSize(int width, int height) { tabs_.Fit(width, height); }
+void InformationPage::OnSize(int width, int height) {
+  tabs_.Fit(width, height);
+  anchors_.Apply(width, height);
+}
 
 void InformationPage::ProjectReplaced() {
   if (!Handle()) return;

@@ -6,6 +6,7 @@
 
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_ids.h"
+#include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/page_tabs.h"
 #include "builder/ui/step_pages.h"
 #include "winui/window.h"
@@ -35,6 +36,7 @@ class InformationPage final : public StepPage {
   void EnableReadme();
 
   PageTabs tabs_;
+  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   // Where "Load From File..." starts: the folder of the last file loaded.

@@ -49,6 +49,9 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
 
 bool SpecialPage::OnInitDialog() {
   tabs_.Attach(Handle(), IDC_SPECIAL_TABS, {{"Preview Image", IDC_SPECIAL_MONITOR, IDC_SPECIAL_NOTE}});
+  anchors_.Add(Handle(), IDC_SPECIAL_FILE_LABEL, PageAnchors::kStretchRight);
+  anchors_.Add(Handle(), IDC_SPECIAL_FILE, PageAnchors::kStretchRight);
+  anchors_.Add(Handle(), IDC_SPECIAL_NOTE, PageAnchors::kStretchRight);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
@@ -68,7 +71,10 @@ void SpecialPage::SetDpi(UINT dpi) {
   }
 }
 
-void SpecialPage::OnSize(int width, int height) { tabs_.Fit(width, height); }
+void SpecialPage::OnSize(int width, int height) {
+  tabs_.Fit(width, height);
+  anchors_.Apply(width, height);
+}
 
 void SpecialPage::ProjectReplaced() {
   if (!Handle()) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/ui/frame_ids.h"
+#include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/page_tabs.h"
 #include "builder/ui/step_pages.h"
 #include "draw/bitmap32.h"
@@ -38,6 +39,7 @@ class SpecialPage final : public StepPage {
   void CmdSelectImage();
 
   PageTabs tabs_;
+  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -40,6 +40,23 @@ TEST(GradientRowLayout, AtHigherDpisEveryLengthIsScaledToWholePixels) {
   }
 }
 
+TEST(GradientRowLayout, ARowTooWideForItsPlaceIsLaidOutAtTheLargestLowerDpiThatFits) {
+  EXPECT_EQ(GradientRowLayout::Fitting(144, 713).pictureSize, 69);  // fits as it is
+  const GradientRowLayout fitted = GradientRowLayout::Fitting(144, 620);
+  EXPECT_LE(fitted.Width(), 620);
+  // No lower DPI gives a row that fits and is wider.
+  for (unsigned dpi = 48; dpi < 144; ++dpi) {
+    const int width = GradientRowLayout::AtDpi(dpi).Width();
+    if (width <= 620) {
+      EXPECT_GE(fitted.Width(), width) << dpi;
+    }
+  }
+  EXPECT_GT(fitted.pictureSize, 46);
+  EXPECT_EQ(fitted.margin, fitted.penWidth + 1);
+  // Never below half the 96-DPI size, however narrow the place.
+  EXPECT_EQ(GradientRowLayout::Fitting(96, 10).pictureSize, 23);
+}
+
 TEST(GradientRowLayout, APointOnAPictureChoosesItAndTheGapsChooseNothing) {
   const GradientRowLayout row = GradientRowLayout::AtDpi(96);
   EXPECT_EQ(row.PictureAt(5, 5), 1);
