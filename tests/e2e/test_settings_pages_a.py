@@ -21,7 +21,7 @@ from tests.e2e.test_config_dialog import overlaps  # noqa: E402
 from tests.e2e.test_media_pages import PageScenarios, unescape, write_project  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "settings-pages-a"
-HTTP_HANDLER_KEY = "HKCU\\Software\\Classes\\http\\shell\\open\\command"
+HTTP_HANDLER_KEY = "HKLM\\Software\\Classes\\http\\shell\\open\\command"
 BACKGROUND, INFORMATION, SPECIAL = 2, 3, 5
 BLUE = 0xC00000  # colours as the project stores them: red in the low byte
 REFUSED = "This address cannot be opened"
@@ -80,9 +80,12 @@ class SettingsPagesA(PageScenarios):
     def project(self, name, **values):
         path = self.work / f"{name}.gdk"
         write_project(path, [])
-        set_values(path, BgColor1=0, BgColor2=16777215, Gradient=False, GradientNum=1, RandomGradient=False,
-                   RandomColor=False, RandomForEachImage=False, BgFile="", BgImageTile=True, BgImageStretch=False,
-                   BgImageCenter=False, SSTitle="", SSText="", SSWeb="", Readme="", UseReadme=False, **values)
+        settings = dict(BgColor1=0, BgColor2=16777215, Gradient=False, GradientNum=1, RandomGradient=False,
+                        RandomColor=False, RandomForEachImage=False, BgFile="", BgImageTile=True,
+                        BgImageStretch=False, BgImageCenter=False, SSTitle="", SSText="", SSWeb="", Readme="",
+                        UseReadme=False)
+        settings.update(values)
+        set_values(path, **settings)
         return path
 
     def open_at(self, project, step):
@@ -255,11 +258,13 @@ class SettingsPagesA(PageScenarios):
     def test_title_author_and_website_with_go(self):
         opened = self.work / "opened.txt"
         opened.unlink(missing_ok=True)
-        # The system's handler for http addresses: records what it was asked to open.
+        # The system's handler for http addresses, for this scenario: records what it was asked to open.
+        saved = self.work / "http-handler.reg"
+        self.assertEqual(self.session.wine_command("reg", "export", HTTP_HANDLER_KEY, self.win(saved), "/y")[0], 0)
+        self.addCleanup(self.session.wine_command, "reg", "import", self.win(saved))
         code, _ = self.session.wine_command("reg", "add", HTTP_HANDLER_KEY, "/ve", "/d",
                                             f"cmd.exe /c echo %1>>{self.win(opened)}", "/f")
         self.assertEqual(code, 0)
-        self.addCleanup(self.session.wine_command, "reg", "delete", "HKCU\\Software\\Classes\\http", "/f")
         project = self.project("info")
         b = self.open_at(project, INFORMATION)
         self.shot("information-general-96dpi")
@@ -339,6 +344,8 @@ class SettingsPagesA(PageScenarios):
         # A video as first item leaves it blank; a picture first shows that picture.
         self.drop(self.video, self.red)
         gdwine.wait_until(lambda: self.list_state(b)[1] == 2, 20, interval=0.2, what="two items")
+        b.click_step(SPECIAL)
+        b.wait_step(SPECIAL)
         self.wait_pixel("monitor-video-first", *centre, (0, 0, 0), "still blank with a video first")
         b.click_step(0)
         b.wait_step(0)

@@ -202,8 +202,9 @@ void InformationPage::CmdLoadReadme() {
   const std::optional<std::string> bytes = ReadFileStart(chosen.front(), kReadmeReadLimit, cut);
   if (!bytes) return;
   const std::u16string text = ReadmeTextFromFile(cut ? WithoutIncompleteUtf8Tail(*bytes) : *bytes);
-  // Through the box like typing: the project takes the text from its change.
   SetWindowTextW(Item(IDC_INFO_README), reinterpret_cast<const wchar_t*>(text.c_str()));
+  // A multi-line box reports no change for text set by the program.
+  TextChanged(IDC_INFO_README);
 }
 
 void InformationPage::EnableReadme() { Enable(IDC_INFO_README, Checked(IDC_INFO_README_BOX)); }
@@ -219,7 +220,11 @@ bool InformationPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   const HFONT normal = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   const HGDIOBJ old = SelectObject(dc, normal);
-  int x = item.rcItem.left;
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  // Each part starts where the one before ended, whatever its font's widths.
+  const UINT oldAlign = SetTextAlign(dc, TA_UPDATECP | TA_LEFT | TA_TOP);
+  MoveToEx(dc, item.rcItem.left, (item.rcItem.top + item.rcItem.bottom - metrics.tmHeight) / 2, nullptr);
   std::wstring_view rest = kNote;
   bool bold = false;
   while (!rest.empty()) {
@@ -227,16 +232,12 @@ bool InformationPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
     const size_t at = rest.find(tag);
     const std::wstring_view part = rest.substr(0, at);
     SelectObject(dc, bold && boldFont_ ? boldFont_.Get() : normal);
-    RECT r = item.rcItem;
-    r.left = x;
-    DrawTextW(dc, part.data(), static_cast<int>(part.size()), &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, part.data(), static_cast<int>(part.size()), &extent);
-    x += extent.cx;
+    TextOutW(dc, 0, 0, part.data(), static_cast<int>(part.size()));
     if (at == std::wstring_view::npos) break;
     rest = rest.substr(at + tag.size());
     bold = !bold;
   }
+  SetTextAlign(dc, oldAlign);
   SelectObject(dc, old);
   return true;
 }

@@ -72,7 +72,7 @@ void PageTabs::Select(int index) {
   for (size_t t = 0; t < tabs_.size(); ++t) {
     for (int id = tabs_[t].firstId; id <= tabs_[t].lastId; ++id) {
       const HWND control = GetDlgItem(page_, id);
-      if (!control) continue;
+      if (!control || control == control_) continue;
       const bool shown = static_cast<int>(t) == index;
       // The keyboard stays on the tabs rather than on a control that disappears.
       if (!shown && control == focus) SetFocus(control_);
