@@ -274,6 +274,11 @@ class SettingsPagesA(PageScenarios):
         self.wait_text(b, "IDC_INFO_TITLE", "a_b_c")
         self.type_in(b, "IDC_INFO_TITLE", "Sea <Waves> " + "x" * 40)
         self.wait_text(b, "IDC_INFO_TITLE", ("Sea _Waves_ " + "x" * 40)[:30])
+        # The author's text holds 200 characters, the website 100.
+        self.type_in(b, "IDC_INFO_AUTHOR", "y" * 205)
+        self.wait_text(b, "IDC_INFO_AUTHOR", "y" * 200)
+        self.type_in(b, "IDC_INFO_WEBSITE", "z" * 105)
+        self.wait_text(b, "IDC_INFO_WEBSITE", "z" * 100)
         self.type_in(b, "IDC_INFO_AUTHOR", "Ann Example")
         b.keys("Return")
         self.session.xdotool("type", "--delay", "20", "All rights reserved")
@@ -418,6 +423,10 @@ class SettingsPagesA(PageScenarios):
         self.assert_tab_laid_out(b, 761, 779, dpi, "IDC_SPECIAL_TABS")
         self.wait_pixel(f"special-{dpi}dpi", *self.monitor_screen_centre(b, dpi), (0xf0, 0xe0, 0),
                         "the preview picture in the monitor")
+        # Showing a project on the pages changes nothing: a new project follows without the save question.
+        b.keys("ctrl+n")
+        b.wait_main(TITLE)
+        self.assertIsNone(Probe(self.session, TITLE, "#32770").controls())
 
     def test_pages_at_96_dpi(self):
         self.check_pages(96)
