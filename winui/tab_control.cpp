@@ -1,7 +1,6 @@
 #include "winui/tab_control.h"
 
 #include "package/utf8_text.h"
-#include "winui/window.h"
 
 namespace gd::win {
 
@@ -26,32 +25,32 @@ RECT TabControl::PageRect() const {
   return r;
 }
 
+COLORREF TabBodyColour(HWND tab) {
+  RECT r{};
+  GetClientRect(tab, &r);
+  COLORREF colour = GetSysColor(COLOR_BTNFACE);
+  RECT body = r;
+  TabCtrl_AdjustRect(tab, FALSE, &body);
+  if (body.right - body.left < 8 || body.bottom - body.top < 16) return colour;
+  HDC screen = GetDC(tab);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+  const COLORREF pixel = GetPixel(memory, (body.left + body.right) / 2, body.bottom - 8);
+  if (pixel != CLR_INVALID) colour = pixel;
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(tab, screen);
+  return colour;
+}
+
 bool TabControl::OnNotify(NMHDR& header, LRESULT& result) {
   result = 0;
   if (header.code != TCN_SELCHANGE) return false;
   if (onSelectionChanged) onSelectionChanged(Selected());
   return true;
-}
-
-COLORREF TabBodyColour(HWND tabControl) {
-  RECT r{};
-  GetClientRect(tabControl, &r);
-  COLORREF colour = GetSysColor(COLOR_BTNFACE);
-  RECT page = r;
-  TabCtrl_AdjustRect(tabControl, FALSE, &page);
-  if (page.right - page.left < 16 || page.bottom - page.top < 16) return colour;
-  // Let the control paint itself into memory and take a pixel of its body.
-  const HDC screen = GetDC(tabControl);
-  const HDC memory = CreateCompatibleDC(screen);
-  GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, r.right, r.bottom));
-  const HGDIOBJ old = SelectObject(memory, bitmap.Get());
-  SendMessageW(tabControl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-  const COLORREF body = GetPixel(memory, (page.left + page.right) / 2, page.bottom - 8);
-  if (body != CLR_INVALID) colour = body;
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  ReleaseDC(tabControl, screen);
-  return colour;
 }
 
 }  // namespace gd::win

@@ -33,9 +33,9 @@ class TabControl : public Control {
   bool OnNotify(NMHDR& header, LRESULT& result) override;
 };
 
-// The colour a tab control paints its page area with (themes paint it lighter
-// than a dialog's face): texts and boxes lying on a page are drawn on it. The
-// face colour when the control is too small to tell.
-COLORREF TabBodyColour(HWND tabControl);
+// The colour a tab control paints its page body with (lighter than a dialog
+// under a theme): the background of the texts and boxes standing on a page.
+// The control paints itself into memory once its size is set.
+COLORREF TabBodyColour(HWND tab);
 
 }  // namespace gd::win

@@ -298,9 +298,7 @@ void ConfigDialog::SetPlaylistGroupHeight(int pixels) {
 }
 
 HBRUSH ConfigDialog::PageBrush() {
-  if (pageBrush_) return pageBrush_.Get();
-  const COLORREF colour = win::TabBodyColour(Item(IDC_PAGES));
-  pageBrush_.Reset(CreateSolidBrush(colour));
+  if (!pageBrush_) pageBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(IDC_PAGES))));
   return pageBrush_.Get();
 }
 
