@@ -1,5 +1,6 @@
 #include "builder/ui/hidden_windows.h"
 
+#include "winui/bitmap_paint.h"
 #include "winui/message_loop.h"
 
 namespace gd {
@@ -21,11 +22,26 @@ bool FullscreenPreviewWindow::Create(HWND owner) {
                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), owner);
 }
 
+void FullscreenPreviewWindow::RunWithPicture(Bitmap32 picture) {
+  // The screen may have changed size since the window was made.
+  SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+               SWP_NOACTIVATE);
+  picture_ = std::move(picture);
+  InvalidateRect(Handle(), nullptr, TRUE);
+  RunModal();
+  picture_.reset();
+}
+
 bool FullscreenPreviewWindow::OnEraseBackground(HDC dc) {
   RECT client{};
   GetClientRect(Handle(), &client);
+  if (picture_ && picture_->Width() >= client.right && picture_->Height() >= client.bottom) return true;
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   return true;
+}
+
+void FullscreenPreviewWindow::OnPaint(HDC dc, const PAINTSTRUCT& /*paint*/) {
+  if (picture_) win::PaintBitmap32(dc, 0, 0, *picture_);
 }
 
 bool PreviewToolbarWindow::Create(HWND owner) {

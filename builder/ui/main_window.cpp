@@ -12,15 +12,11 @@
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/media_page.h"
 #include "builder/ui/pages/music_page.h"
+#include "builder/ui/pages/special_page.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"
 #include "win/system_folders.h"
 #include "winui/file_dialogs.h"
-
-// The Information page's title box, where a setup without title sends the user.
-#ifndef IDC_INFO_TITLE
-#define IDC_INFO_TITLE 700
-#endif
 
 namespace gd {
 namespace {
@@ -225,10 +221,7 @@ void MainWindow::ShowSetupCdMenu(const RECT& button) {
 
 // --- the pages' windows and drops --------------------------------------------
 
-void MainWindow::MediaListChanged() {
-  // The Special page's monitor picture shows the first item; it follows the
-  // list once that page draws it.
-}
+void MainWindow::MediaListChanged() { pages_.Get<SpecialPage>(Step::kSpecial).UpdatePreview(); }
 
 void MainWindow::ShowItemProperties() {
   itemProperties_.RunModal();
@@ -239,6 +232,8 @@ void MainWindow::ShowFullPreview() {
   fullPreview_.RunModal();
   pages_.Get<MediaPage>(Step::kMedia).Redraw();
 }
+
+void MainWindow::ShowBackgroundPreview(Bitmap32 picture) { fullPreview_.RunWithPicture(std::move(picture)); }
 
 void MainWindow::OnDropFiles(HDROP drop) {
   std::vector<std::string> paths;

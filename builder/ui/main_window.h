@@ -59,6 +59,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void MediaListChanged() override;
   void ShowItemProperties() override;
   void ShowFullPreview() override;
+  void ShowBackgroundPreview(Bitmap32 picture) override;
 
   // Files and folders dropped on the window, or given as if they were.
   void ProcessDrop(const std::vector<std::string>& paths);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "builder/ui/steps.h"
+#include "draw/bitmap32.h"
 
 namespace gd {
 
@@ -38,6 +39,8 @@ class PageHost {
   // Modal windows of the selected media item.
   virtual void ShowItemProperties() = 0;
   virtual void ShowFullPreview() = 0;
+  // The full-screen preview in background mode, showing `picture` (screen-sized).
+  virtual void ShowBackgroundPreview(Bitmap32 picture) = 0;
 };
 
 }  // namespace gd

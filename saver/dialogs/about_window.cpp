@@ -4,8 +4,8 @@
 
 #include "saver/dialogs/dialog_ids.h"
 #include "package/language_table.h"
-#include "saver/exit/open_address.h"
-#include "saver/exit/web_address.h"
+#include "win/open_address.h"
+#include "package/web_address.h"
 #include "package/code_page_text.h"
 
 namespace gd {

@@ -1,6 +1,6 @@
 #include "saver/exit/exit_window.h"
 
-#include "saver/exit/open_address.h"
+#include "win/open_address.h"
 #include "winui/bitmap_paint.h"
 
 namespace gd {

@@ -1,14 +1,68 @@
-// The background page: colour, gradient or picture behind the items.
+// The background page: colour 1, or a gradient from colour 1 to colour 2 in one
+// of eight styles, random choices, and a picture tiled, stretched or centred
+// over it; a preview of the background and its full-screen preview.
 #pragma once
 
+#include <array>
+
 #include "builder/ui/frame_ids.h"
+#include "builder/ui/gradient_row.h"
+#include "builder/ui/pages/page_anchors.h"
+#include "builder/ui/pages/page_tabs.h"
+#include "builder/ui/preview/background_picture.h"
 #include "builder/ui/step_pages.h"
+#include "draw/bitmap32.h"
+#include "winui/colour_font_dialogs.h"
 
 namespace gd {
 
 class BackgroundPage final : public StepPage {
  public:
   BackgroundPage() : StepPage(Step::kBackground, IDD_PAGE_BACKGROUND) {}
+  ~BackgroundPage() override;
+
+  void ProjectReplaced() override;
+  void SetDpi(UINT dpi) override;
+
+ protected:
+  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  LRESULT OnNotify(int id, NMHDR& header) override;
+  bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
+  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
+  void OnSize(int width, int height) override;
+
+ private:
+  BackgroundDescription Description();
+  int GradientUnderCursor() const;
+  void PlaceGradientRow(int pageWidth);
+  void ChooseGradient(int n);
+  void FillGradients();
+  void RedrawPreview();
+  void ColoursChanged();
+  void EnableGradientParts();
+  void Changed();
+
+  void CmdPickColour(int id);
+  void CmdSwapColours();
+  void CmdBrowse();
+  void CmdImageLayout(int id);
+  void CmdFullPreview(bool withImage);
+
+  void DrawGradientRow(const DRAWITEMSTRUCT& item);
+  void DrawColourButton(const DRAWITEMSTRUCT& item, Color colour) const;
+
+  PageTabs tabs_;
+  PageAnchors anchors_;
+  // Controls are being set from the project: their notifications change nothing.
+  bool showing_ = false;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  GradientRowLayout row_ = GradientRowLayout::AtDpi(USER_DEFAULT_SCREEN_DPI);
+  std::array<Bitmap32, kGradientPictureCount> gradients_;
+  Bitmap32 preview_;
+  win::ColourPicker colours_;
+  HWND tooltip_ = nullptr;
 };
 
 }  // namespace gd

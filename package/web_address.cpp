@@ -1,4 +1,4 @@
-#include "saver/exit/web_address.h"
+#include "package/web_address.h"
 
 #include <algorithm>
 
@@ -22,6 +22,10 @@ bool NamesWebScheme(std::string_view text) {
   return StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://");
 }
 
+bool BreaksOutOfAnArgument(char c) {
+  return c == ' ' || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`';
+}
+
 }  // namespace
 
 std::optional<std::string> WebsiteAddress(std::string_view text) {
@@ -32,6 +36,10 @@ std::optional<std::string> WebsiteAddress(std::string_view text) {
 
 std::optional<std::string> WebAddress(std::string_view text) {
   if (!NamesWebScheme(text) || HasControlCharacters(text)) return std::nullopt;
+  if (std::any_of(text.begin(), text.end(), BreaksOutOfAnArgument)) return std::nullopt;
+  // A host follows the scheme.
+  const std::string_view rest = text.substr(text.find("//") + 2);
+  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return std::nullopt;
   return std::string(text);
 }
 

@@ -1,4 +1,4 @@
-#include "saver/exit/open_address.h"
+#include "win/open_address.h"
 
 #include <windows.h>
 #include <shellapi.h>
