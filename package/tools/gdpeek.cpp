@@ -1,0 +1,64 @@
+// gdpeek Screensaver.scr
+// Reads the package behind a compiled screensaver with the runtime's own reader and
+// prints what it holds, a "name=value" line each, for tests and for looking into a
+// build by hand. Exits with 2 when the file holds no readable package.
+#include <iostream>
+#include <string>
+
+#include "package/package_reader.h"
+
+namespace {
+
+std::string Hex(const std::string& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += kDigits[c >> 4];
+    out += kDigits[c & 15];
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: gdpeek Screensaver.scr\n";
+    return 2;
+  }
+  const auto package = gd::PackageReader::Open(argv[1]);
+  if (!package) {
+    std::cerr << "no readable package in " << argv[1] << "\n";
+    return 2;
+  }
+  const gd::PackageTrailer& t = package->Info();
+  const auto& texts = package->Texts().texts;
+  std::cout << "title=" << texts[gd::PackageTexts::kTitle] << "\n"
+            << "author=" << texts[gd::PackageTexts::kAuthorText] << "\n"
+            << "website=" << texts[gd::PackageTexts::kWebsite] << "\n"
+            << "effect_selection=" << Hex(texts[gd::PackageTexts::kEffectSelection]) << "\n"
+            << "items=" << t.itemCount << "\n"
+            << "music=" << t.musicCount << "\n"
+            << "seconds=" << t.seconds << "\n"
+            << "order=" << t.order << "\n"
+            << "effect_speed=" << t.effectSpeed << "\n"
+            << "stretch_mode=" << t.stretchMode << "\n"
+            << "background_color1=" << t.backgroundColor1 << "\n"
+            << "background_color2=" << t.backgroundColor2 << "\n"
+            << "gradient_number=" << t.gradientNumber << "\n"
+            << "background_stored_size=" << t.backgroundStoredSize << "\n"
+            << "random_color=" << t.randomColor << "\n"
+            << "random_gradient=" << t.randomGradient << "\n";
+  int n = 0;
+  for (const gd::ItemEntry& item : package->Items()) {
+    std::cout << "item" << n << ".extension=" << item.extension << "\n"
+              << "item" << n << ".unpacked_size=" << item.unpackedSize << "\n";
+    ++n;
+  }
+  n = 0;
+  for (const gd::MusicEntry& melody : package->Music()) {
+    std::cout << "music" << n << ".unpacked_size=" << melody.unpackedSize << "\n";
+    ++n;
+  }
+  return 0;
+}
