@@ -146,8 +146,11 @@ TEST_F(BuildCommandTest, APreviewIsWrittenToTheTemporaryFolderAndRunEvenWithMiss
   Edited().screensaverOutput = "";    // nor asks for a target
   const BuildCommandResult result = Run(BuildKind::kPreview);
   EXPECT_EQ(result.outcome, BuildCommandOutcome::kBuilt);
+  // Joined with the platform's separator: "/" natively, "\\" in the Windows build.
+  const std::filesystem::path temp = "/temp";
   EXPECT_EQ(host_.log, (std::vector<std::string>{"stop media", "delete Software\\Glimmerdeck\\Sea",
-                                                 "build /temp/SSPREV.SCR", "run /temp/SSPREV.scr /s"}));
+                                                 "build " + (temp / "SSPREV.SCR").string(),
+                                                 "run " + (temp / "SSPREV.scr").string() + " /s"}));
   EXPECT_EQ(sessionHost_.missingQuestions, 1);
   EXPECT_EQ(session_.Pages().media.size(), 2u);
 }
