@@ -143,12 +143,6 @@ constexpr COLORREF kLinkColour = RGB(0, 0, 255);
 // A link's text is an address or a sentence: an ampersand in it is meant literally.
 constexpr UINT kLinkTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
 
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // How far the text's ink reaches to the right when drawn with `font`: the text
 // is drawn into a memory picture and its last inked column found. The font's
 // measurements are not enough: a letter's advance can reach past its ink, and
@@ -248,6 +242,12 @@ bool LinkStyle::OnMessage(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, INT_PTR& 
     return true;
   }
   return false;
+}
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 }  // namespace gd::win

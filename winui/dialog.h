@@ -105,4 +105,7 @@ class LinkStyle {
   HWND control_ = nullptr;
 };
 
+// A window's or control's whole text.
+std::wstring WindowText(HWND hwnd);
+
 }  // namespace gd::win

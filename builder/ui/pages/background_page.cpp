@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "builder/ui/file_filters.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/remembered_folders.h"
 #include "draw/gradient.h"
@@ -18,23 +19,6 @@ namespace {
 // The background preview at 96 DPI.
 constexpr int kPreviewWidth = 223;
 constexpr int kPreviewHeight = 167;
-
-const std::vector<win::FileFilter>& BackgroundFilters() {
-  static const std::vector<win::FileFilter> kFilters{
-      {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
-      {"GIF Image (*.gif)", "*.gif"},
-      {"JPEG Image File (*.jpg)", "*.jpg"},
-      {"JPEG Image File (*.jpeg)", "*.jpeg"},
-      {"Bitmaps (*.bmp)", "*.bmp"},
-  };
-  return kFilters;
-}
-
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 Pixel32 SystemPixel(int index) { return ColorToPixel(static_cast<Color>(GetSysColor(index))); }
 
@@ -212,7 +196,7 @@ void BackgroundPage::OnCommand(int id, int code) {
       return;
     case IDC_BG_FILE:
       if (code == EN_CHANGE && !showing_) {
-        edited.backgroundFile = Utf8FromWide(ControlText(Item(IDC_BG_FILE)));
+        edited.backgroundFile = Utf8FromWide(win::WindowText(Item(IDC_BG_FILE)));
         Changed();
         RedrawPreview();
       }
@@ -310,7 +294,7 @@ void BackgroundPage::CmdSwapColours() {
 void BackgroundPage::CmdBrowse() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
-  args.filters = BackgroundFilters();
+  args.filters = PictureFileFilters();
   args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenBackground);
   const std::vector<std::string> chosen = win::OpenFiles(args);
   if (chosen.empty()) return;

@@ -27,12 +27,6 @@ constexpr std::wstring_view kNote = L"This information is displayed in the <B>Ab
 
 constexpr char kAddressRefused[] = "This address cannot be opened: only web addresses (http:// or https://) are.";
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 std::string CodePageFromWide(const std::wstring& text) {
   return Utf16ToCodePage(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
 }
@@ -145,7 +139,7 @@ void InformationPage::TextChanged(int id) {
   if (showing_) return;
   if (id == IDC_INFO_TITLE) KeepTitleAllowed();
   ProjectRecord& edited = Host().Session().Pages().edited;
-  const std::string text = CodePageFromWide(ControlText(Item(id)));
+  const std::string text = CodePageFromWide(win::WindowText(Item(id)));
   switch (id) {
     case IDC_INFO_TITLE: edited.title = text; break;
     case IDC_INFO_AUTHOR: edited.authorText = text; break;
@@ -160,7 +154,7 @@ void InformationPage::TextChanged(int id) {
 // character the system code page lacks would be stored as "?", so it goes too.
 void InformationPage::KeepTitleAllowed() {
   const HWND box = Item(IDC_INFO_TITLE);
-  const std::wstring typed = ControlText(box);
+  const std::wstring typed = win::WindowText(box);
   std::wstring allowed = WideFromCodePage(TitleWithAllowedCharacters(CodePageFromWide(typed)));
   for (size_t i = 0; i < allowed.size() && i < typed.size(); ++i) {
     if (allowed[i] == L'?' && typed[i] != L'?') allowed[i] = L'_';
@@ -177,7 +171,7 @@ void InformationPage::KeepTitleAllowed() {
 
 void InformationPage::CmdGo() {
   const HWND box = Item(IDC_INFO_WEBSITE);
-  const std::string typed = CodePageFromWide(ControlText(box));
+  const std::string typed = CodePageFromWide(win::WindowText(box));
   if (typed.empty()) return;
   const std::optional<std::string> address = WebsiteAddress(typed);
   // The box shows the address that is opened (a change like any typed one).

@@ -33,12 +33,6 @@ const std::vector<win::FileFilter>& PictureFilters() {
   return kFilters;
 }
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 void Fill(HDC dc, const RECT& r, COLORREF colour) {
   const HBRUSH brush = CreateSolidBrush(colour);
   FillRect(dc, &r, brush);
@@ -87,7 +81,7 @@ void SpecialPage::ProjectReplaced() {
 void SpecialPage::OnCommand(int id, int code) {
   if (id == IDC_SPECIAL_FILE && code == EN_CHANGE) {
     if (showing_) return;
-    Host().Session().Pages().edited.previewImage = Utf8FromWide(ControlText(Item(IDC_SPECIAL_FILE)));
+    Host().Session().Pages().edited.previewImage = Utf8FromWide(win::WindowText(Item(IDC_SPECIAL_FILE)));
     Host().Session().MarkModified();
     PreviewImageChanged();
     return;

@@ -78,10 +78,7 @@ void TabbedPage::ShowTab(int index) {
 }
 
 std::string TabbedPage::TextOf(int id) const {
-  HWND control = Item(id);
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return Utf8FromWide(text);
+  return Utf8FromWide(win::WindowText(Item(id)));
 }
 
 void TabbedPage::HideByRule(int id, bool hidden) {
