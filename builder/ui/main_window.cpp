@@ -223,7 +223,7 @@ void MainWindow::ShowSetupCdMenu(const RECT& button) {
 
 void MainWindow::MediaListChanged() { pages_.Get<SpecialPage>(Step::kSpecial).UpdatePreview(); }
 
-void MainWindow::ShowItemProperties() {
+void MainWindow::ShowItemProperties(PropertiesTab) {
   itemProperties_.RunModal();
   pages_.Get<MediaPage>(Step::kMedia).Redraw();
 }

@@ -57,7 +57,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   int Ask(std::string_view text, UINT buttonsAndIcon) override;
   void GoToStep(Step step) override { ActivateStep(step); }
   void MediaListChanged() override;
-  void ShowItemProperties() override;
+  void ShowItemProperties(PropertiesTab tab = PropertiesTab::kLastShown) override;
   void ShowFullPreview() override;
   void ShowBackgroundPreview(Bitmap32 picture) override;
 

@@ -20,6 +20,14 @@ inline constexpr char kMissingEntryQuestion[] =
 
 class MediaPlayer;
 class ProjectSession;
+
+// The tab the item properties window opens on.
+enum class PropertiesTab {
+  kLastShown,                   // the tab shown when the window last closed
+  kLastShownSizeInsteadOfLabel,  // as kLastShown, but Size & Position where that was Label
+  kLabel,
+  kImage,
+};
 class RememberedFolders;
 
 class PageHost {
@@ -37,7 +45,7 @@ class PageHost {
   // The media list changed: the Special page's monitor picture follows it.
   virtual void MediaListChanged() = 0;
   // Modal windows of the selected media item.
-  virtual void ShowItemProperties() = 0;
+  virtual void ShowItemProperties(PropertiesTab tab = PropertiesTab::kLastShown) = 0;
   virtual void ShowFullPreview() = 0;
   // The full-screen preview in background mode, showing `picture` (screen-sized).
   virtual void ShowBackgroundPreview(Bitmap32 picture) = 0;
