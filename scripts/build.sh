@@ -7,6 +7,14 @@ root="$(cd "$here/.." && pwd)"
 build="${GD_BUILD_ROOT:-$root/build}"
 jobs="${GD_JOBS:-$(nproc)}"
 
+# A compiler cache, when installed, makes rebuilds of unchanged sources (a fresh
+# clone, another work tree) cheap; paths are taken relative to the checkout.
+if command -v ccache >/dev/null 2>&1; then
+  export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}"
+  export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+fi
+
 cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/native" -j "$jobs"
 
