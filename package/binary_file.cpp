@@ -1,9 +1,13 @@
 #include "package/binary_file.h"
 
-#include <vector>
+#include <algorithm>
 
 #ifdef _WIN32
 #include <share.h>
+#else
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace gd {
@@ -106,11 +110,47 @@ bool OutputFile::Close() {
 }
 
 bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to) {
-  if (length < 0) return false;
-  std::vector<uint8_t> chunk(static_cast<size_t>(std::min<int64_t>(length, kCopyChunk)));
+  if (!from.file_ || offset < 0 || length < 0 || offset > from.size_ || from.size_ - offset < length)
+    return false;
+  if (!to.file_ || to.failed_) return false;
+#ifdef __linux__
+  if (length > 0) {
+    // The kernel copies from file to file; no byte comes up here. What the output
+    // holds in its buffer goes first, and its position follows the copy.
+    if (std::fflush(to.file_.get()) != 0) {
+      to.failed_ = true;
+      return false;
+    }
+    off_t readAt = static_cast<off_t>(offset);
+    off_t writeAt = static_cast<off_t>(to.position_);
+    for (;;) {
+      const ssize_t n = copy_file_range(fileno(from.file_.get()), &readAt, fileno(to.file_.get()), &writeAt,
+                                        static_cast<size_t>(length), 0);
+      if (n > 0) {
+        length -= n;
+        if (length == 0) break;
+      } else if (n != 0 && errno == EINTR) {
+        continue;
+      } else {
+        // The file ended early, or the kernel cannot copy between these two: the
+        // buffer copy below goes on with what is left and fails where it must.
+        break;
+      }
+    }
+    offset = readAt;
+    to.position_ = writeAt;
+    if (!Seek(to.file_.get(), to.position_, SEEK_SET)) {
+      to.failed_ = true;
+      return false;
+    }
+  }
+#endif
+  if (length == 0) return true;
+  const auto chunkSize = static_cast<size_t>(std::min<int64_t>(length, kCopyChunk));
+  const std::unique_ptr<uint8_t[]> chunk(new uint8_t[chunkSize]);
   while (length > 0) {
     const auto n = static_cast<size_t>(std::min<int64_t>(length, kCopyChunk));
-    std::span<uint8_t> part(chunk.data(), n);
+    const std::span<uint8_t> part(chunk.get(), n);
     if (!from.ReadAt(offset, part) || !to.Write(part)) return false;
     offset += static_cast<int64_t>(n);
     length -= static_cast<int64_t>(n);

@@ -10,6 +10,8 @@
 namespace gd {
 
 // Opened read-only; on Windows others may read the file but not write it.
+class OutputFile;
+
 class InputFile {
  public:
   InputFile() = default;
@@ -23,6 +25,7 @@ class InputFile {
   bool ReadAt(int64_t offset, std::span<uint8_t> buf) const;
 
  private:
+  friend bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to);
   struct Closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
@@ -48,6 +51,7 @@ class OutputFile {
   bool Close();
 
  private:
+  friend bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to);
   struct Closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
@@ -56,8 +60,11 @@ class OutputFile {
   bool failed_ = false;
 };
 
-// Copies `length` bytes from `from` at `offset` to the end of `to` in chunks of
-// 512 KiB; false on any read or write failure.
+// Copies `length` bytes from `from` at `offset` to the end of `to`, never holding
+// more than 512 KiB of them: on Linux the kernel copies from file to file,
+// elsewhere (or where the kernel cannot) through a buffer. False on any read or
+// write failure, including a file that has become shorter since it was opened;
+// a failed write leaves `to` failed like OutputFile::Write.
 bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to);
 
 }  // namespace gd

@@ -18,6 +18,16 @@ int32_t CheckedI32(int64_t value, const char* what) {
 
 }  // namespace
 
+std::optional<std::vector<uint8_t>> MemberData::TakeBytes() {
+  if (!readable_) return std::nullopt;
+  readable_ = false;
+  if (!IsFile()) return std::move(bytes_);
+  const InputFile file = std::move(file_);
+  std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
+  if (!file.ReadAt(0, bytes)) return std::nullopt;
+  return bytes;
+}
+
 PackageWriter::PackageWriter(OutputFile& target, PackageWriterOptions options)
     : target_(target),
       options_(options),
@@ -86,25 +96,37 @@ void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize) {
   Write(entryTable_);
 }
 
-void PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill) {
+bool PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill) {
   if (blockAdded_ >= blockCount_) throw PackageWriteError("more members than announced");
   PendingMember m;
   m.slot = static_cast<size_t>(blockAdded_++);
   m.offsetBase = offsetBase;
   m.fill = std::move(fill);
-  if (data) {
-    m.readable = true;
-    m.compressed = compress;
-    m.unpackedSize = CheckedI32(static_cast<int64_t>(data->size()), "member size");
-    compression_.Submit(std::move(*data), compress);
+  if (data.Readable()) {
+    const int32_t size = CheckedI32(data.Size(), "member size");
+    if (data.IsFile() && !compress) {
+      // Copied from its file when its turn comes.
+      m.readable = true;
+      m.unpackedSize = size;
+      m.file = std::move(data.file_);
+    } else if (std::optional<std::vector<uint8_t>> bytes = data.TakeBytes()) {
+      m.readable = true;
+      m.queued = true;
+      m.compressed = compress;
+      m.unpackedSize = size;
+      compression_.Submit(std::move(*bytes), compress);
+    }
   }
+  const bool readable = m.readable;
   pending_.push_back(std::move(m));
   // Every worker busy and one member waiting for the next free one: enough to keep
-  // the cores going, and memory stays a few members.
+  // the cores going, and memory stays a few members. Members copied from their
+  // files may wait behind them too, but only so many, each holding its file open.
   const size_t held = static_cast<size_t>(compression_.Threads()) + 1;
-  while (!pending_.empty() && (compression_.Queued() > held || compression_.OldestReady() ||
-                               !pending_.front().readable))
+  while (!pending_.empty() && (!pending_.front().queued || compression_.OldestReady() ||
+                               compression_.Queued() > held || pending_.size() > kMostMembersHeld))
     WriteOldestMember();
+  return readable;
 }
 
 void PackageWriter::WriteOldestMember() {
@@ -113,10 +135,15 @@ void PackageWriter::WriteOldestMember() {
   StoredMember stored;
   stored.offset = CheckedI32(PackagePosition() - m.offsetBase, "member offset");
   if (m.readable) {
-    const std::vector<uint8_t> bytes = compression_.TakeOldest();
     stored.unpackedSize = m.unpackedSize;
-    if (m.compressed) stored.storedSize = CheckedI32(static_cast<int64_t>(bytes.size()), "member size");
-    Write(bytes);
+    if (m.queued) {
+      const std::vector<uint8_t> bytes = compression_.TakeOldest();
+      if (m.compressed) stored.storedSize = CheckedI32(static_cast<int64_t>(bytes.size()), "member size");
+      Write(bytes);
+    } else if (!CopyRange(m.file, 0, m.unpackedSize, target_)) {
+      // Part of it may be in the target already: the package cannot be finished.
+      throw PackageWriteError("cannot copy a member's file into the target file");
+    }
   }
   m.fill(stored, std::span(entryTable_).subspan(m.slot * static_cast<size_t>(entrySize_),
                                                 static_cast<size_t>(entrySize_)));
@@ -136,9 +163,9 @@ void PackageWriter::BeginItems(int32_t count) {
   sizes_.itemCount = count;
 }
 
-void PackageWriter::AddItem(ItemEntry entry, MemberData data) {
-  const bool compress = data && static_cast<int64_t>(data->size()) <= kMaxCompressedItemSize;
-  AddMember(std::move(data), StoreCompressed(compress), 0, FillerFor(std::move(entry)));
+bool PackageWriter::AddItem(ItemEntry entry, MemberData data) {
+  const bool compress = data.Size() <= kMaxCompressedItemSize;
+  return AddMember(std::move(data), StoreCompressed(compress), 0, FillerFor(std::move(entry)));
 }
 
 void PackageWriter::EndItems() { sizes_.itemsBlockSize = EndBlock(); }
@@ -148,8 +175,8 @@ void PackageWriter::BeginMasks(int32_t count) {
   sizes_.maskCount = count;
 }
 
-void PackageWriter::AddMask(uint8_t pictureType, MemberData data) {
-  AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(MaskEntry{0, 0, 0, pictureType}));
+bool PackageWriter::AddMask(uint8_t pictureType, MemberData data) {
+  return AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(MaskEntry{0, 0, 0, pictureType}));
 }
 
 void PackageWriter::EndMasks() { sizes_.masksBlockSize = EndBlock(); }
@@ -159,8 +186,8 @@ void PackageWriter::BeginSounds(int32_t count) {
   sizes_.soundCount = count;
 }
 
-void PackageWriter::AddSound(const std::string& upperCaseExtension, MemberData data) {
-  AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(SoundEntry{0, 0, 0, upperCaseExtension}));
+bool PackageWriter::AddSound(const std::string& upperCaseExtension, MemberData data) {
+  return AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(SoundEntry{0, 0, 0, upperCaseExtension}));
 }
 
 void PackageWriter::EndSounds() { sizes_.soundsBlockSize = EndBlock(); }
@@ -181,9 +208,9 @@ void PackageWriter::BeginMusic(int32_t count) {
   sizes_.musicCount = count;
 }
 
-void PackageWriter::AddMusic(const std::string& lowerCaseExtension, MemberData data) {
+bool PackageWriter::AddMusic(const std::string& lowerCaseExtension, MemberData data) {
   // Music offsets count from the music block's start.
-  AddMember(std::move(data), StoreCompressed(true), blockStart_,
+  return AddMember(std::move(data), StoreCompressed(true), blockStart_,
             FillerFor(MusicEntry{0, 0, 0, lowerCaseExtension}));
 }
 

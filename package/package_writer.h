@@ -26,9 +26,38 @@ struct PackageWriteError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A member's bytes, or nullopt when its file could not be read: the entry is then
-// written with sizes 0 and no data, so counts and indexes stay as listed.
-using MemberData = std::optional<std::vector<uint8_t>>;
+// A writer holds at most this many members not yet written: being compressed,
+// or waiting behind one that is, in memory or as an open file.
+inline constexpr size_t kMostMembersHeld = 32;
+
+// A member as handed to the writer: its bytes, or its file, open; or nothing when
+// the file could not be read, and the entry is then written with sizes 0 and no
+// data, so counts and indexes stay as listed.
+class MemberData {
+ public:
+  MemberData() = default;  // unreadable
+  MemberData(std::nullopt_t) {}
+  MemberData(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)), readable_(true) {}
+  MemberData(std::optional<std::vector<uint8_t>> bytes)
+      : bytes_(bytes ? std::move(*bytes) : std::vector<uint8_t>{}), readable_(bytes.has_value()) {}
+  // A member stored raw is copied from the file when its turn comes, never read
+  // whole; one to compress is read whole when handed over. An unopened file is
+  // unreadable.
+  explicit MemberData(InputFile file) : file_(std::move(file)), readable_(file_.IsOpen()) {}
+
+  bool Readable() const { return readable_; }
+  bool IsFile() const { return file_.IsOpen(); }
+  int64_t Size() const { return IsFile() ? file_.Size() : static_cast<int64_t>(bytes_.size()); }
+
+ private:
+  friend class PackageWriter;
+  // The bytes, read from the file if need be; nullopt when they cannot be read.
+  std::optional<std::vector<uint8_t>> TakeBytes();
+
+  std::vector<uint8_t> bytes_;
+  InputFile file_;
+  bool readable_ = false;
+};
 
 // How a writer stores members.
 struct PackageWriterOptions {
@@ -62,22 +91,26 @@ class PackageWriter {
   void BeginItems(int32_t count);
   // Fills the entry's offset, sizes and stored form from `data`. Members may be
   // written after the call returns, in order; EndX writes the last of them.
-  void AddItem(ItemEntry entry, MemberData data);
+  // AddX return false when the member was unreadable, or was to be compressed
+  // and its file could not be read: its entry stays empty. A raw member whose
+  // file fails when its turn comes fails the package (PackageWriteError), since
+  // part of it may be written by then.
+  bool AddItem(ItemEntry entry, MemberData data);
   void EndItems();
 
   void BeginMasks(int32_t count);
-  void AddMask(uint8_t pictureType, MemberData data);
+  bool AddMask(uint8_t pictureType, MemberData data);
   void EndMasks();
 
   void BeginSounds(int32_t count);
-  void AddSound(const std::string& upperCaseExtension, MemberData data);
+  bool AddSound(const std::string& upperCaseExtension, MemberData data);
   void EndSounds();
 
   // Compressed; `lowerCaseExtension` goes to the trailer.
   void WriteBackground(const std::string& lowerCaseExtension, std::span<const uint8_t> data);
 
   void BeginMusic(int32_t count);
-  void AddMusic(const std::string& lowerCaseExtension, MemberData data);
+  bool AddMusic(const std::string& lowerCaseExtension, MemberData data);
   void EndMusic();
 
   // Writes the text block, then `settings` with every computed size and count
@@ -98,7 +131,9 @@ class PackageWriter {
   // wait behind members that are.
   struct PendingMember {
     bool readable = false;
-    bool compressed = false;
+    bool queued = false;      // its stored bytes come from compression_
+    bool compressed = false;  // stored compressed (else raw)
+    InputFile file;           // a raw member not queued: copied from here
     int32_t unpackedSize = 0;
     int64_t offsetBase = 0;  // package-relative point its entry's offset counts from
     size_t slot = 0;         // its entry's index in the table
@@ -108,8 +143,8 @@ class PackageWriter {
 
   void BeginBlock(Stage stage, int32_t count, int64_t entrySize);
   // Queues the member; writes those before it that are done, and waits for the
-  // oldest while more than a few are held.
-  void AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill);
+  // oldest while more than a few are held. Returns whether it was readable.
+  bool AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill);
   void WriteOldestMember();
   // Writes every member still held and the filled entry table; returns the block's size.
   int32_t EndBlock();

@@ -29,12 +29,23 @@ std::span<const uint8_t> Bytes(const std::string& s) {
 }
 
 // The whole file, or nullopt when it cannot be read or is too large for a package.
-MemberData ReadWhole(const std::filesystem::path& path) {
+std::optional<std::vector<uint8_t>> ReadWhole(const std::filesystem::path& path) {
   const InputFile file = InputFile::Open(path);
   if (!file.IsOpen() || file.Size() > std::numeric_limits<int32_t>::max()) return std::nullopt;
   std::vector<uint8_t> data(static_cast<size_t>(file.Size()));
   if (!file.ReadAt(0, data)) return std::nullopt;
   return data;
+}
+
+// A member's file, open for the writer (which copies or reads it in its turn), or
+// unreadable when it is no plain file, cannot be opened or is too large for a
+// package.
+MemberData OpenMemberFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  InputFile file = InputFile::Open(path);
+  if (!file.IsOpen() || file.Size() > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return MemberData(std::move(file));
 }
 
 bool FileExists(const std::string& path) {
@@ -81,14 +92,14 @@ class PackageBuild {
   void Report(std::string_view what, const std::string& path) const {
     if (events_.report) events_.report(std::string(what) + path);
   }
-  MemberData ReadMember(std::string_view what, const std::string& path) const {
-    MemberData data = ReadWhole(StoredPath(path));
-    if (!data) Report(what, path);
-    return data;
+  // Reports a member the writer took as unreadable: its file could not be opened
+  // or read.
+  void ReportUnless(bool added, std::string_view what, const std::string& path) const {
+    if (!added) Report(what, path);
   }
 
   void WriteStub(OutputFile& out, std::string_view name, int missingResult, bool patchTitle) {
-    MemberData stub = ReadWhole(env_.builderFolder / name);
+    std::optional<std::vector<uint8_t>> stub = ReadWhole(env_.builderFolder / name);
     if (!stub) throw StubMissing{missingResult};
     if (patchTitle) PatchTitle(*stub, project_.title);
     if (!out.Write(*stub)) throw PackageWriteError("cannot write the target file");
@@ -116,31 +127,35 @@ class PackageBuild {
 
     writer.BeginItems(static_cast<int32_t>(items.size()));
     for (size_t i = 0; i < items.size(); ++i) {
-      writer.AddItem(EntryFor(items[i], masks.indexOfItem[i], sounds.indexOfItem[i]),
-                     ReadMember(kErrorLoadingImage, items[i].path));
+      ReportUnless(writer.AddItem(EntryFor(items[i], masks.indexOfItem[i], sounds.indexOfItem[i]),
+                                  OpenMemberFile(StoredPath(items[i].path))),
+                   kErrorLoadingImage, items[i].path);
       Step();
     }
     writer.EndItems();
 
     writer.BeginMasks(static_cast<int32_t>(masks.paths.size()));
     for (const auto& path : masks.paths)
-      writer.AddMask(MaskPictureType(path), ReadMember(kErrorLoadingMask, path));
+      ReportUnless(writer.AddMask(MaskPictureType(path), OpenMemberFile(StoredPath(path))), kErrorLoadingMask, path);
     writer.EndMasks();
 
     writer.BeginSounds(static_cast<int32_t>(sounds.paths.size()));
     for (const auto& path : sounds.paths)
-      writer.AddSound(UpperAscii(LowerExtension(path)), ReadMember(kErrorLoadingSound, path));
+      ReportUnless(writer.AddSound(UpperAscii(LowerExtension(path)), OpenMemberFile(StoredPath(path))),
+                   kErrorLoadingSound, path);
     writer.EndSounds();
 
     if (!project_.backgroundFile.empty() && FileExists(project_.backgroundFile)) {
-      if (const MemberData bg = ReadMember(kErrorLoadingBackground, project_.backgroundFile))
+      if (const auto bg = ReadWhole(StoredPath(project_.backgroundFile)))
         writer.WriteBackground(LowerExtension(project_.backgroundFile), *bg);
+      else
+        Report(kErrorLoadingBackground, project_.backgroundFile);
     }
     Step();
 
     writer.BeginMusic(static_cast<int32_t>(music.size()));
     for (const auto& path : music) {
-      writer.AddMusic(LowerExtension(path), ReadMember(kErrorLoadingMusic, path));
+      ReportUnless(writer.AddMusic(LowerExtension(path), OpenMemberFile(StoredPath(path))), kErrorLoadingMusic, path);
       Step();
     }
     writer.EndMusic();

@@ -1,5 +1,6 @@
 // Writes a project out as a compiled screensaver or a setup package, in one
-// pass, holding one member file in memory at a time.
+// pass. Members stored raw (all of a preview's, large items) are copied from
+// their files; those to compress are read whole, a few at a time.
 #pragma once
 
 #include <filesystem>

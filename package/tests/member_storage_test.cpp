@@ -3,6 +3,8 @@
 // member reads back through the reader's own rule (stored size 0: raw).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 #include "package/ordered_compression.h"
@@ -14,11 +16,13 @@
 namespace gd {
 namespace {
 
+using testing::MemberSource;
 using testing::NoiseBytes;
 using testing::ReadAll;
 using testing::SampleMember;
 using testing::SamplePackage;
 using testing::TempDir;
+using testing::WriteAll;
 using testing::WriteSamplePackage;
 
 // Bytes that compress well, with some noise so the stream is not trivial.
@@ -141,6 +145,167 @@ TEST(MemberStorage, RawStorageKeepsEveryMemberAsItIsButTheBackground) {
   EXPECT_EQ(reader->Info().soundsBlockSize, 20 * 2 + bytesOf(p.sounds));
   EXPECT_EQ(reader->Info().musicBlockSize, 840 * 3 + bytesOf(p.music));
 }
+
+TEST(MemberStorage, MembersHandedOverAsOpenFilesGiveTheSameBytesAsInMemory) {
+  // Stored raw they are copied from their files in their turn, to be compressed
+  // they are read whole; unreadable ones are files that do not exist.
+  TempDir dir;
+  const SamplePackage p = EveryKindOfMember();
+  struct Case {
+    bool storeRaw;
+    int threads;
+  };
+  for (const Case c : {Case{false, 1}, Case{false, 2}, Case{true, 1}, Case{true, 2}}) {
+    const std::string name = (c.storeRaw ? "raw" : "compressed") + std::to_string(c.threads);
+    const PackageWriterOptions options{.storeMembersRaw = c.storeRaw, .compressionThreads = c.threads};
+    WriteSamplePackage(p, dir / (name + "-bytes.scr"), options, MemberSource::kBytes);
+    WriteSamplePackage(p, dir / (name + "-files.scr"), options, MemberSource::kFiles);
+    EXPECT_TRUE(ReadAll(dir / (name + "-files.scr")) == ReadAll(dir / (name + "-bytes.scr"))) << name;
+  }
+  // Not only the same, but right.
+  const std::vector<int32_t> stored = ReadBackEveryMember(p, dir / "raw2-files.scr", dir);
+  ASSERT_EQ(stored.size(), 18u);
+  for (size_t k = 0; k + 1 < stored.size(); ++k) EXPECT_EQ(stored[k], 0) << "member " << k;
+}
+
+ItemEntry EntryNamed(const std::string& extension) {
+  ItemEntry e;
+  e.extension = extension;
+  return e;
+}
+
+// Ends a package whose items are written: no masks, sounds or music.
+void FinishWithoutOtherMembers(PackageWriter& w) {
+  w.BeginMasks(0);
+  w.EndMasks();
+  w.BeginSounds(0);
+  w.EndSounds();
+  w.BeginMusic(0);
+  w.EndMusic();
+  w.Finish({}, {});
+}
+
+// Files the writer holds open now (Linux), or 0.
+size_t OpenFileCount() {
+#ifdef __linux__
+  std::error_code ec;
+  const std::filesystem::directory_iterator fds("/proc/self/fd", ec);
+  return ec ? 0 : static_cast<size_t>(std::distance(fds, std::filesystem::directory_iterator()));
+#else
+  return 0;
+#endif
+}
+
+TEST(MemberStorage, RawMembersWaitingBehindACompressedOneKeepTheirOrder) {
+  // Items above the limit are copied from their files; behind a picture still
+  // being compressed they wait with their files open, a bounded number of them.
+  TempDir dir;
+  constexpr int kVideos = 34;
+  const auto videoPath = [&](int k) { return dir / ("video" + std::to_string(k) + ".avi"); };
+  const auto videoSize = [](int k) { return kMaxCompressedItemSize + 1 + k; };
+  const auto videoHead = [](int k) { return NoiseBytes(64, 100 + static_cast<uint32_t>(k)); };
+  for (int k = 0; k < kVideos; ++k) {
+    WriteAll(videoPath(k), videoHead(k));  // the rest reads as zeros
+    std::filesystem::resize_file(videoPath(k), static_cast<uintmax_t>(videoSize(k)));
+  }
+  const std::vector<uint8_t> picture = PatternBytes(kLimit, 60);
+  const auto program = dir / "order.scr";
+  size_t mostOpen = 0;
+  {
+    OutputFile out = OutputFile::Create(program);
+    ASSERT_TRUE(out.Write(std::vector<uint8_t>{'M', 'Z'}));
+    PackageWriter w(out, {.compressionThreads = 2});
+    w.WritePreview(std::vector<uint8_t>{'B', 'M'});
+    w.BeginItems(1 + kVideos);
+    const size_t openBefore = OpenFileCount();
+    ASSERT_TRUE(w.AddItem(EntryNamed(".jpg"), picture));
+    for (int k = 0; k < kVideos; ++k) {
+      ASSERT_TRUE(w.AddItem(EntryNamed(".avi"), MemberData(InputFile::Open(videoPath(k)))));
+      mostOpen = std::max(mostOpen, OpenFileCount() - openBefore);
+    }
+    w.EndItems();
+    FinishWithoutOtherMembers(w);
+    ASSERT_TRUE(out.Close());
+  }
+  EXPECT_LE(mostOpen, kMostMembersHeld);
+
+  const auto reader = PackageReader::Open(program);
+  ASSERT_TRUE(reader);
+  ASSERT_EQ(reader->Items().size(), 1u + kVideos);
+  const ItemEntry& first = reader->Items()[0];
+  EXPECT_GT(first.storedSize, 0);
+  ExtractBlock(program, dir / "picture", true, first.unpackedSize, first.storedSize, reader->ItemOffset(first));
+  EXPECT_TRUE(ReadAll(dir / "picture") == picture);
+  // Each video right behind the one before, raw, its own head first.
+  const InputFile package = InputFile::Open(program);
+  int64_t expectedOffset = reader->ItemOffset(first) + first.storedSize;
+  for (int k = 0; k < kVideos; ++k) {
+    const ItemEntry& e = reader->Items()[static_cast<size_t>(k) + 1];
+    EXPECT_EQ(e.storedSize, 0) << "video " << k;
+    EXPECT_EQ(e.unpackedSize, videoSize(k)) << "video " << k;
+    EXPECT_EQ(reader->ItemOffset(e), expectedOffset) << "video " << k;
+    std::vector<uint8_t> head(64);
+    ASSERT_TRUE(package.ReadAt(reader->ItemOffset(e), head));
+    EXPECT_TRUE(head == videoHead(k)) << "video " << k;
+    expectedOffset += e.unpackedSize;
+  }
+}
+
+#ifndef _WIN32
+// Windows keeps others from writing a member file while it is open, so there it
+// cannot shrink between being handed over and being read.
+TEST(MemberStorage, AMemberFileThatCannotBeReadWhenItsTurnComes) {
+  // Stored raw, part of it may be in the package by then: the package fails.
+  // To be compressed it is read when handed over: its entry stays empty, as
+  // for a file that cannot be opened, and the writer says so.
+  struct Case {
+    const char* name;
+    bool storeRaw;
+    bool behindCompressed;  // a compressed item first, still in work on a thread
+    size_t size;
+    bool fails;
+  };
+  for (const Case c : {Case{"preview item", true, false, 300000, true},
+                       Case{"large item", false, false, kLimit + 1, true},
+                       Case{"large item behind a compressed one", false, true, kLimit + 1, true},
+                       Case{"compressed item", false, true, 300000, false}}) {
+    TempDir dir;
+    WriteAll(dir / "member", NoiseBytes(c.size, 70));
+    OutputFile out = OutputFile::Create(dir / "package.scr");
+    ASSERT_TRUE(out.Write(std::vector<uint8_t>{'M', 'Z'}));
+    PackageWriter w(out, {.storeMembersRaw = c.storeRaw, .compressionThreads = 2});
+    w.WritePreview(std::vector<uint8_t>{'B', 'M'});
+    const std::vector<uint8_t> picture = PatternBytes(3000000, 71), last = NoiseBytes(10, 72);
+    const auto addItems = [&] {
+      w.BeginItems(c.behindCompressed ? 3 : 2);
+      if (c.behindCompressed) {
+        EXPECT_TRUE(w.AddItem(ItemEntry{}, picture)) << c.name;
+      }
+      MemberData member(InputFile::Open(dir / "member"));
+      std::filesystem::resize_file(dir / "member", c.size / 2);
+      const bool added = w.AddItem(ItemEntry{}, std::move(member));
+      EXPECT_TRUE(w.AddItem(ItemEntry{}, last)) << c.name;
+      w.EndItems();
+      return added;
+    };
+    if (c.fails) {
+      EXPECT_THROW(addItems(), PackageWriteError) << c.name;
+      continue;
+    }
+    EXPECT_FALSE(addItems()) << c.name;
+    FinishWithoutOtherMembers(w);
+    ASSERT_TRUE(out.Close());
+    const auto reader = PackageReader::Open(dir / "package.scr");
+    ASSERT_TRUE(reader) << c.name;
+    ASSERT_EQ(reader->Items().size(), 3u);
+    EXPECT_EQ(reader->Items()[1].unpackedSize, 0) << c.name;
+    EXPECT_EQ(reader->Items()[1].storedSize, 0) << c.name;
+    const ItemEntry& e = reader->Items()[2];
+    ExtractBlock(dir / "package.scr", dir / "last", true, e.unpackedSize, e.storedSize, reader->ItemOffset(e));
+    EXPECT_TRUE(ReadAll(dir / "last") == last) << c.name;
+  }
+}
+#endif
 
 TEST(OrderedCompression, HandsMembersBackInOrderAsZlibAloneStoresThem) {
   std::vector<std::vector<uint8_t>> members;

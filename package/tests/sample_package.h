@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,14 @@ namespace gd::testing {
 
 struct SampleMember {
   std::string extension;
-  MemberData data;
+  std::optional<std::vector<uint8_t>> data;  // nullopt: its file cannot be read
+};
+
+// How WriteSamplePackage hands members to the writer.
+enum class MemberSource {
+  kBytes,  // in memory
+  kFiles,  // as open files, written to `target`'s folder first; an unreadable
+           // member's file does not exist
 };
 
 struct SamplePackage {
@@ -31,9 +39,26 @@ struct SamplePackage {
   PackageTrailer settings;
 };
 
+// The member as `source` hands it over; `name` names its file.
+inline MemberData HandOver(const SampleMember& m, MemberSource source, const std::filesystem::path& name) {
+  if (source == MemberSource::kBytes) return m.data;
+  std::error_code ignored;
+  if (m.data)
+    WriteAll(name, *m.data);
+  else
+    std::filesystem::remove(name, ignored);
+  return MemberData(InputFile::Open(name));
+}
+
 // Returns the trailer as written.
 inline PackageTrailer WriteSamplePackage(const SamplePackage& p, const std::filesystem::path& target,
-                                        PackageWriterOptions options = {}) {
+                                        PackageWriterOptions options = {},
+                                        MemberSource source = MemberSource::kBytes) {
+  int fileNumber = 0;
+  const auto handOver = [&](const SampleMember& m) {
+    const auto name = target.parent_path() / (target.filename().string() + ".member" + std::to_string(fileNumber++));
+    return HandOver(m, source, name);
+  };
   OutputFile out = OutputFile::Create(target);
   if (!out.Write(p.stub)) throw PackageWriteError("stub");
   PackageTrailer written;
@@ -47,18 +72,18 @@ inline PackageTrailer WriteSamplePackage(const SamplePackage& p, const std::file
     for (const auto& item : p.items) {
       ItemEntry e;
       e.extension = item.extension;
-      w.AddItem(e, item.data);
+      w.AddItem(e, handOver(item));
     }
     w.EndItems();
     w.BeginMasks(static_cast<int32_t>(p.masks.size()));
-    for (const auto& m : p.masks) w.AddMask(m.extension == ".png" ? 1 : m.extension == ".gif" ? 2 : 0, m.data);
+    for (const auto& m : p.masks) w.AddMask(m.extension == ".png" ? 1 : m.extension == ".gif" ? 2 : 0, handOver(m));
     w.EndMasks();
     w.BeginSounds(static_cast<int32_t>(p.sounds.size()));
-    for (const auto& s : p.sounds) w.AddSound(s.extension, s.data);
+    for (const auto& s : p.sounds) w.AddSound(s.extension, handOver(s));
     w.EndSounds();
     if (!p.background.empty()) w.WriteBackground(p.backgroundExtension, p.background);
     w.BeginMusic(static_cast<int32_t>(p.music.size()));
-    for (const auto& m : p.music) w.AddMusic(m.extension, m.data);
+    for (const auto& m : p.music) w.AddMusic(m.extension, handOver(m));
     w.EndMusic();
     written = w.Finish(p.settings, p.texts);
   }

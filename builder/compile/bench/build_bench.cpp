@@ -1,6 +1,6 @@
 // Builds a project of 200 pictures (about 1 GB, some above the 7 MB raw limit)
-// and sets its times side by side in one run: copying the same files, the
-// Preview build (members stored raw), zlib alone on one core compressing what
+// and sets its times side by side in one run: copying the same files and the
+// Preview build (members stored raw) five times in turn, zlib alone on one core compressing what
 // the build compresses, and the real build on one thread and on every core (whose
 // two packages must be byte-identical). Each build runs in a child process so
 // its peak memory is its own. The generated files are deleted at the end.
@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@ constexpr int kPictures = 200;
 constexpr int kLargeEvery = 20;                     // 10 of them above the raw limit
 constexpr size_t kLargeSize = 14u << 20;            // stored raw
 constexpr size_t kSmallSize = (4u << 20) + 480000;  // compressed
+constexpr int kPreviewRounds = 5;                   // copy and Preview in turn
 
 size_t SizeOf(int i) { return i % kLargeEvery == 0 ? kLargeSize : kSmallSize + static_cast<size_t>(i) * 1000; }
 bool Compressed(int i) { return SizeOf(i) <= static_cast<size_t>(gd::kMaxCompressedItemSize); }
@@ -118,6 +120,14 @@ ChildRun RunChild(const char* self, const fs::path& scratch, const char* kind, i
   return run;
 }
 
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+double Min(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+double Max(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
 double LoadAverage() {
   double load[1] = {0};
   return getloadavg(load, 1) == 1 ? load[0] : -1;
@@ -154,13 +164,30 @@ int main(int argc, char** argv) {
     if (Compressed(i)) compressedInput += SizeOf(i);
   }
 
-  // Copying the project's files, as a user would copy them to another folder.
-  const auto copyStart = Clock::now();
-  for (int i = 0; i < kPictures; ++i)
-    fs::copy_file(PicturePath(scratch, i), scratch / "copy" / PicturePath(scratch, i).filename(),
-                  fs::copy_options::overwrite_existing);
-  const double copySeconds = Seconds(copyStart);
-  fs::remove_all(scratch / "copy");
+  // Copying the project's files, as a user would copy them to another folder,
+  // in turn with the Preview build, pair by pair, so a machine whose speed
+  // drifts slows both alike.
+  const int cores = gd::OrderedCompression::CoreCount();
+  const fs::path previewScr = scratch / "out" / "Preview.scr";
+  std::vector<double> copyTimes, previewTimes, ratios;
+  ChildRun preview;
+  double previewPeakMb = 0;
+  for (int round = 0; round < kPreviewRounds; ++round) {
+    fs::create_directories(scratch / "copy");
+    const auto copyStart = Clock::now();
+    for (int i = 0; i < kPictures; ++i)
+      fs::copy_file(PicturePath(scratch, i), scratch / "copy" / PicturePath(scratch, i).filename(),
+                    fs::copy_options::overwrite_existing);
+    copyTimes.push_back(Seconds(copyStart));
+    fs::remove_all(scratch / "copy");
+    fs::remove(previewScr);
+    const ChildRun run = RunChild(argv[0], scratch, "preview", cores, previewScr);
+    if (!run.ok) return 1;
+    previewTimes.push_back(run.seconds);
+    ratios.push_back(run.seconds / copyTimes.back());
+    if (round == 0 || run.seconds < preview.seconds) preview = run;  // the fastest run's figures
+    previewPeakMb = std::max(previewPeakMb, run.peakMb);
+  }
 
   // zlib alone on one core: read each file the build compresses and compress it.
   rusage before{}, after{};
@@ -178,21 +205,17 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &after);
   const double zlibCpu = CpuSeconds(after) - CpuSeconds(before);
 
-  const int cores = gd::OrderedCompression::CoreCount();
-  const fs::path previewScr = scratch / "out" / "Preview.scr";
   const fs::path oneScr = scratch / "out" / "One.scr";
   const fs::path allScr = scratch / "out" / "All.scr";
-  const ChildRun preview = RunChild(argv[0], scratch, "preview", cores, previewScr);
   const ChildRun one = RunChild(argv[0], scratch, "build", 1, oneScr);
   const ChildRun all = RunChild(argv[0], scratch, "build", cores, allScr);
-  if (!preview.ok || !one.ok || !all.ok) return 1;
+  if (!one.ok || !all.ok) return 1;
   const bool identical = SameFiles(oneScr, allScr);
   const double previewMb = static_cast<double>(fs::file_size(previewScr)) / 1e6;
   const double scrMb = static_cast<double>(fs::file_size(allScr)) / 1e6;
   // Held at once: the members being compressed and the one waiting, each with its
-  // compressed form, plus one raw item on its way through.
-  const double limitMb = (cores + 1) * 2.0 * static_cast<double>(kSmallSize + kPictures * 1000) / (1 << 20) +
-                         static_cast<double>(largest) / (1 << 20) + 32.0;
+  // compressed form. Raw members are copied from their files, not held.
+  const double limitMb = (cores + 1) * 2.0 * static_cast<double>(kSmallSize + kPictures * 1000) / (1 << 20) + 32.0;
   fs::remove_all(scratch);
 
   std::printf("| figure | value | target |\n|---|---|---|\n");
@@ -200,11 +223,15 @@ int main(int argc, char** argv) {
               kPictures, static_cast<double>(total) / 1e6, static_cast<double>(largest) / (1 << 20),
               static_cast<double>(compressedInput) / 1e6);
   std::printf("| cores | %d | |\n", cores);
-  std::printf("| copying the files | %.2f s | |\n", copySeconds);
-  std::printf("| Preview build (members raw) | %.2f s, CPU %.2f s (%.0f MB package, peak %.1f MB) | |\n",
-              preview.seconds, preview.cpuSeconds, previewMb, preview.peakMb);
-  std::printf("| Preview / copy | %.2f | <= 1.50 |\n", preview.seconds / copySeconds);
-  std::printf("| Preview / real build | %.2f | |\n", preview.seconds / all.seconds);
+  std::printf("| copying the files, median of %d (min-max) | %.2f s (%.2f-%.2f) | |\n", kPreviewRounds,
+              Median(copyTimes), Min(copyTimes), Max(copyTimes));
+  std::printf("| Preview build (members raw), median of %d (min-max) | %.2f s (%.2f-%.2f) | |\n", kPreviewRounds,
+              Median(previewTimes), Min(previewTimes), Max(previewTimes));
+  std::printf("| Preview build, fastest run | CPU %.2f s (%.0f MB package; peak of all runs %.1f MB) | |\n",
+              preview.cpuSeconds, previewMb, previewPeakMb);
+  std::printf("| Preview / copy, pair by pair: median (min-max) | %.2f (%.2f-%.2f) | <= 1.50 |\n", Median(ratios),
+              Min(ratios), Max(ratios));
+  std::printf("| Preview / real build | %.2f | |\n", Median(previewTimes) / all.seconds);
   std::printf("| zlib alone, one core (read + compress what the build compresses) | %.2f s, CPU %.2f s (%.0f MB out) | |\n",
               zlibSeconds, zlibCpu, static_cast<double>(compressed) / 1e6);
   std::printf("| real build, 1 thread | %.2f s, CPU %.2f s (peak %.1f MB) | |\n", one.seconds, one.cpuSeconds, one.peakMb);

@@ -219,6 +219,32 @@ TEST(WritePackage, UnreadableMembersGiveTheirMessageAndAnEmptyEntryAndTheBuildGo
   EXPECT_EQ(r->Info().backgroundExtension, "");
 }
 
+TEST(WritePackage, AFolderNamedAsAMemberIsUnreadableInEveryKindOfBuild) {
+  // Members are handed to the writer as open files; a folder opens on some
+  // systems but is no member to copy or compress.
+  for (const BuildKind kind : {BuildKind::kScreensaver, BuildKind::kPreview}) {
+    BuildFixture f;
+    const std::string folder = (f.dir / "folder.jpg").string();
+    const std::string songFolder = (f.dir / "folder.mp3").string();
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(songFolder);
+    const auto kept = NoiseBytes(64, 11);
+    const ProjectRecord p = BuildFixture::Project({f.Media("a.jpg", kept), folder}, {songFolder});
+    ASSERT_EQ(f.Build(p, kind, f.out / "F.scr"), kBuildOk);
+    EXPECT_EQ(f.messages,
+              (std::vector<std::string>{"Error loading image " + folder, "Error loading music file " + songFolder}));
+    const auto r = PackageReader::Open(f.out / "F.scr");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Items().size(), 2u);
+    EXPECT_EQ(Extracted(f.out / "F.scr", f.dir / "x", r->Items()[0].unpackedSize, r->Items()[0].storedSize,
+                        r->ItemOffset(r->Items()[0])),
+              kept);
+    EXPECT_EQ(r->Items()[1].unpackedSize, 0);
+    ASSERT_EQ(r->Music().size(), 1u);
+    EXPECT_EQ(r->Music()[0].unpackedSize, 0);
+  }
+}
+
 TEST(WritePackage, EmptyMediaListGivesNoItemsBlock) {
   BuildFixture f;
   ASSERT_EQ(f.Build(BuildFixture::Project({}), BuildKind::kScreensaver, f.out / "E.scr"), kBuildOk);
