@@ -103,7 +103,8 @@ class SetupCdScenarios(unittest.TestCase):
         """The Create step with its setup package tab, through the page's "click here"."""
         b.click_step(CREATE_STEP)
         b.wait_step(CREATE_STEP)
-        b.press(b.main(b.extra_captions[0]), ID["IDC_CREATE_SETUP_LINK"])
+        if not b.main_controls()[ID["IDC_CREATE_SETUP"]].visible:
+            b.press(b.main(b.extra_captions[0]), ID["IDC_CREATE_SETUP_LINK"])
         return gdwine.wait_until(lambda: (lambda c: c if c[ID["IDC_CREATE_SETUP"]].visible else None)(
             b.main_controls()), 10, interval=0.2, what="the setup tab")
 
@@ -142,14 +143,13 @@ class SetupCdScenarios(unittest.TestCase):
         create_setup = self.toolbar_button(b, "Create Setup")
         self.assertEqual(create_setup.state, "-")  # no drop-down arrow
         self.assertNotIn(DIALOG, [c.text for c in b.main_controls().values()])
+        b.click_step(CREATE_STEP)
+        b.wait_step(CREATE_STEP)
+        self.assertFalse(b.main_controls()[ID["IDC_CREATE_SETUP_CD"]].visible)
         c = self.show_setup_tab(b)
         self.session.screenshot(SHOTS / "no-writer-setup-tab.png")
         self.assertTrue(c[ID["IDC_CREATE_SETUP"]].visible)
         self.assertFalse(c[ID["IDC_CREATE_SETUP_CD"]].visible)
-        # The other tab does not show it either.
-        b.keys("ctrl+Prior")
-        gdwine.wait_until(lambda: b.main_controls()[ID["IDC_CREATE_SCREENSAVER"]].visible, 10, what="first tab")
-        self.assertFalse(b.main_controls()[ID["IDC_CREATE_SETUP_CD"]].visible)
 
     def test_the_toolbar_arrow_stages_a_working_setup_with_its_autorun_file_and_burns_once(self):
         project = self.project()

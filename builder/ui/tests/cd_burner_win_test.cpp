@@ -25,7 +25,8 @@ std::string ReadFile(const fs::path& path) {
 class CdBurnerTest : public ::testing::Test {
  protected:
   CdBurnerTest() {
-    owner_ = CreateWindowExW(0, L"STATIC", L"Glimmerdeck 4 - sea.gdk", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+    // A message-only window: the tests run without a display.
+    owner_ = CreateWindowExW(0, L"STATIC", L"Glimmerdeck 4 - sea.gdk", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     root_ = fs::temp_directory_path() / ("gd-cd-burner-" + std::to_string(GetCurrentProcessId()));
     fs::create_directories(root_);
