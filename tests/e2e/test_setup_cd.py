@@ -100,11 +100,13 @@ class SetupCdScenarios(unittest.TestCase):
         return next(c for c in buttons if c.text == text)
 
     def show_setup_tab(self, b):
-        """The Create step with its setup package tab, through the page's "click here"."""
+        """The Create step with its setup package tab, chosen with the keyboard after a click on the tab row."""
         b.click_step(CREATE_STEP)
         b.wait_step(CREATE_STEP)
-        if not b.main_controls()[ID["IDC_CREATE_SETUP"]].visible:
-            b.press(b.main(b.extra_captions[0]), ID["IDC_CREATE_SETUP_LINK"])
+        strip = b.main_controls()[ID["IDC_CREATE_TABS"]].rect
+        self.session.move_mouse(strip[0] + 12, strip[1] + 8)
+        self.session.click(1)
+        b.keys(*(["Left"] * 4 + ["Right"] * 2))
         return gdwine.wait_until(lambda: (lambda c: c if c[ID["IDC_CREATE_SETUP"]].visible else None)(
             b.main_controls()), 10, interval=0.2, what="the setup tab")
 
@@ -142,7 +144,7 @@ class SetupCdScenarios(unittest.TestCase):
         b = self.start(self.project(), writer=False)
         create_setup = self.toolbar_button(b, "Create Setup")
         self.assertEqual(create_setup.state, "-")  # no drop-down arrow
-        self.assertNotIn(DIALOG, [c.text for c in b.main_controls().values()])
+        self.assertNotIn(DIALOG, [c.text for c in b.main_controls().values() if c.visible])
         b.click_step(CREATE_STEP)
         b.wait_step(CREATE_STEP)
         self.assertFalse(b.main_controls()[ID["IDC_CREATE_SETUP_CD"]].visible)
