@@ -6,13 +6,16 @@
 #include "builder/project/missing_files.h"
 #include "builder/ui/about_dialog.h"
 #include "builder/ui/build_command_win.h"
+#include "builder/ui/cd_burner_win.h"
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_fonts.h"
 #include "builder/ui/dropped_files.h"
 #include "builder/ui/frame_ids.h"
+#include "builder/ui/pages/create_page.h"
 #include "builder/ui/pages/media_page.h"
 #include "builder/ui/pages/music_page.h"
 #include "builder/ui/pages/special_page.h"
+#include "builder/ui/setup_cd_win.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"
 #include "win/system_folders.h"
@@ -85,11 +88,13 @@ bool MainWindow::Create() {
 }
 
 bool MainWindow::OnCreate(const CREATESTRUCTW&) {
+  canMakeSetupCd_ = CreateCdBurner(Handle())->Equipped();
   SetMenu(Handle(), CreateMenuBar());
   shortcuts_ = CreateShortcutTable();
   if (!tree_.Create(Handle(), IDC_STEP_TREE) || !band_.Create(Handle(), IDC_TITLE_BAND) || !pages_.Create(Handle(), *this)) {
     return false;
   }
+  pages_.Get<CreatePage>(Step::kCreate).OfferSetupCd(canMakeSetupCd_);
   previous_ = CreateButton(Handle(), IDC_PREVIOUS, L"< &Previous");
   next_ = CreateButton(Handle(), IDC_NEXT, L"&Next >");
   helpButton_ = CreateButton(Handle(), IDC_HELP_BUTTON, L"&Help");
@@ -176,8 +181,10 @@ void MainWindow::Execute(Command command) {
     case Command::kWizard: CmdWizard(); break;
     case Command::kPreview:
     case Command::kCreateScreensaver:
-    case Command::kCreateSetup:
-    case Command::kCreateSetupCd: CmdBuild(command); break;
+    case Command::kCreateSetup: CmdBuild(command); break;
+    case Command::kCreateSetupCd:
+      if (canMakeSetupCd_) CmdSetupCd();
+      break;
     case Command::kHelpTopics: help_.ShowContents(Handle()); break;
     case Command::kAbout: CmdAbout(); break;
     default: break;
@@ -189,7 +196,7 @@ void MainWindow::CmdWizard() {
   // which runs modally from here.
 }
 
-void MainWindow::CmdBuild(Command command) {
+WindowBuildHost::Setup MainWindow::BuildHostSetup() {
   WindowBuildHost::Setup build;
   build.owner = Handle();
   build.pages = this;
@@ -200,8 +207,17 @@ void MainWindow::CmdBuild(Command command) {
   };
   // The Create page shows its boxes anew from the project.
   build.saveOptionsChanged = [this] { pages_.Page(Step::kCreate).ProjectReplaced(); };
-  WindowBuildHost host(std::move(build));
+  return build;
+}
+
+void MainWindow::CmdBuild(Command command) {
+  WindowBuildHost host(BuildHostSetup());
   RunBuildCommand(BuildKindOf(command), session_, host);
+}
+
+void MainWindow::CmdSetupCd() {
+  WindowSetupCdHost host(BuildHostSetup());
+  RunSetupCdCommand(session_, host);
 }
 
 void MainWindow::CmdAbout() {

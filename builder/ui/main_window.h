@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/ui/build_command_win.h"
 #include "builder/ui/commands.h"
 #include "builder/ui/help_viewer.h"
 #include "builder/ui/hidden_windows.h"
@@ -96,7 +97,10 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
 
   // The commands that the build, the wizard and the setup CD carry out.
   void CmdWizard();
+  // How the build commands reach this window's pages and boxes.
+  WindowBuildHost::Setup BuildHostSetup();
   void CmdBuild(Command command);
+  void CmdSetupCd();
   void CmdAbout();
 
   Setup setup_;
@@ -119,8 +123,8 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   win::GdiObject<HFONT> font_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   Step step_ = Step::kMedia;
-  // Setup CDs need a CD writer the system can burn with; until the builder
-  // looks for one, Create Setup is a plain button.
+  // Setup CDs need a CD writer the system can burn with, looked for once when
+  // the window is made. Without one, Create Setup CD is offered nowhere.
   bool canMakeSetupCd_ = false;
   bool painted_ = false;
   HWND focusBeforeDeactivation_ = nullptr;

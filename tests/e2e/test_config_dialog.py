@@ -68,7 +68,8 @@ def parse_probe_output(out, prefer_visible=False):
         f = line.split("\t")
         if len(f) < 8:
             continue
-        key = f[0] if f[0] in ("client", "window") else int(f[0])
+        # Controls by their id; "client", "window" and toolbar buttons ("tb" + command id) by name.
+        key = int(f[0]) if f[0].lstrip("-").isdigit() else f[0]
         control = Control(f[1], f[2] == "1", f[3] == "1", f[4], tuple(int(v) for v in f[5].split()), f[6],
                           int(f[7], 16))
         if not prefer_visible or key not in result or control.visible:

@@ -11,7 +11,9 @@
 // window's "window". Tab controls add their item count as checked, track bars their position, list boxes
 // "selected/count", tree views "selected/count/item height" (the selected top-level item's index, -1 for
 // none), progress bars "position/maximum". The "window" line's state is the id of the control with the keyboard
-// focus in that window, "-" for none. Exit code 0 when the window exists, 2 when not.
+// focus in that window, "-" for none. A toolbar's line is followed by one line per button, its id "tb" and
+// the command id, class "ToolbarButton", checked "arrow" for a button with a drop-down arrow ("-" otherwise),
+// its text and its TBBUTTON style. Exit code 0 when the window exists, 2 when not.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -95,10 +97,55 @@ void PrintLine(const std::string& id, HWND hwnd, const RECT& r, const std::strin
               r.right, r.bottom, Utf8(Text(hwnd)).c_str(), static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)));
 }
 
+// A toolbar's buttons live in the other process: their records are read through
+// a block of its memory, which the toolbar fills.
+void PrintToolbarButtons(HWND toolbar) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(toolbar, &processId);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return;
+  struct Block {
+    TBBUTTON button;
+    RECT rect;
+    wchar_t text[256];
+  };
+  auto* remote = static_cast<Block*>(VirtualAllocEx(process, nullptr, sizeof(Block), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  const int count = remote ? static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0)) : 0;
+  for (int i = 0; i < count; ++i) {
+    Block local{};
+    SIZE_T read = 0;
+    if (!SendMessageW(toolbar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&remote->button)) ||
+        !ReadProcessMemory(process, &remote->button, &local.button, sizeof local.button, &read)) {
+      continue;
+    }
+    if (local.button.fsStyle & BTNS_SEP) continue;
+    SendMessageW(toolbar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&remote->rect));
+    ReadProcessMemory(process, &remote->rect, &local.rect, sizeof local.rect, &read);
+    MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&local.rect), 2);
+    const auto length = SendMessageW(toolbar, TB_GETBUTTONTEXTW, local.button.idCommand, 0);
+    std::wstring text;
+    if (length > 0 && length < 256) {
+      SendMessageW(toolbar, TB_GETBUTTONTEXTW, local.button.idCommand, reinterpret_cast<LPARAM>(remote->text));
+      ReadProcessMemory(process, remote->text, local.text, sizeof local.text, &read);
+      text.assign(local.text, static_cast<size_t>(length));
+    }
+    const bool hidden = local.button.fsState & TBSTATE_HIDDEN;
+    const bool enabled = local.button.fsState & TBSTATE_ENABLED;
+    std::printf("tb%d\tToolbarButton\t%d\t%d\t%s\t%ld %ld %ld %ld\t%s\t%08X\n", local.button.idCommand,
+                hidden ? 0 : 1, enabled ? 1 : 0, (local.button.fsStyle & BTNS_DROPDOWN) ? "arrow" : "-",
+                local.rect.left, local.rect.top, local.rect.right, local.rect.bottom, Utf8(text).c_str(),
+                static_cast<unsigned>(local.button.fsStyle));
+  }
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+}
+
 BOOL CALLBACK PrintChild(HWND hwnd, LPARAM) {
   RECT r{};
   GetWindowRect(hwnd, &r);
-  PrintLine(std::to_string(GetDlgCtrlID(hwnd)), hwnd, r, CheckState(hwnd, ClassOf(hwnd)));
+  const std::wstring cls = ClassOf(hwnd);
+  PrintLine(std::to_string(GetDlgCtrlID(hwnd)), hwnd, r, CheckState(hwnd, cls));
+  if (cls == L"ToolbarWindow32") PrintToolbarButtons(hwnd);
   return TRUE;
 }
 

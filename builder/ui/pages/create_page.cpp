@@ -18,8 +18,8 @@ void CreatePage::Changed() {
 bool CreatePage::OnInitDialog() {
   TabbedPage::OnInitDialog();
   link_.Attach(Item(IDC_CREATE_SETUP_LINK));
-  // Setup CDs need a CD writer the system can burn with; none is looked for yet.
-  HideByRule(IDC_CREATE_SETUP_CD, true);
+  // Hidden until the main window says a CD writer was found.
+  OfferSetupCd(false);
   ProjectReplaced();
   return true;
 }

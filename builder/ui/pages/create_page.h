@@ -14,6 +14,8 @@ class CreatePage final : public TabbedPage {
   CreatePage();
 
   void ProjectReplaced() override;
+  // Create Setup CD shows only where the builder found a CD writer at its start.
+  void OfferSetupCd(bool offered) { HideByRule(IDC_CREATE_SETUP_CD, !offered); }
 
  protected:
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
