@@ -96,7 +96,11 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
 
   // The commands that the build, the wizard and the setup CD carry out.
   void CmdWizard();
-  void CmdBuild(Command command);
+  // Builds with the windows of the build over `owner` (the main window when null).
+  void CmdBuild(Command command, HWND owner = nullptr);
+  // Where message boxes and the project dialogs show: the main window, or the
+  // modal window that runs over it and asks through it (the wizard).
+  HWND DialogOwner() const { return dialogOwner_ ? dialogOwner_ : Handle(); }
   void CmdAbout();
 
   Setup setup_;
@@ -124,6 +128,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   bool canMakeSetupCd_ = false;
   bool painted_ = false;
   HWND focusBeforeDeactivation_ = nullptr;
+  HWND dialogOwner_ = nullptr;
 };
 
 }  // namespace gd

@@ -11,7 +11,8 @@
 // window's "window". Tab controls add their item count as checked, track bars their position, list boxes
 // "selected/count", tree views "selected/count/item height" (the selected top-level item's index, -1 for
 // none), progress bars "position/maximum". The "window" line's state is the id of the control with the keyboard
-// focus in that window, "-" for none. Exit code 0 when the window exists, 2 when not.
+// focus in that window, "-" for none. Toolbars are followed by a line per button (PrintToolbarButtons).
+// Exit code 0 when the window exists, 2 when not.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -95,10 +96,54 @@ void PrintLine(const std::string& id, HWND hwnd, const RECT& r, const std::strin
               r.right, r.bottom, Utf8(Text(hwnd)).c_str(), static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)));
 }
 
+// A toolbar's buttons, one line each after the toolbar's own: the command id,
+// class "ToolbarButton", the toolbar's visibility, the button's enabled state,
+// "arrow" for a button with a drop-down arrow ("-" otherwise), its screen
+// rectangle and its text. Separators and hidden buttons are left out. The
+// toolbar's messages carry pointers, which are not carried across processes:
+// the answers are written into memory taken in the toolbar's process.
+void PrintToolbarButtons(HWND toolbar) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(toolbar, &processId);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return;
+  constexpr SIZE_T kSize = 4096;
+  void* remote = VirtualAllocEx(process, nullptr, kSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!remote) {
+    CloseHandle(process);
+    return;
+  }
+  const auto address = reinterpret_cast<LPARAM>(remote);
+  const auto read = [&](void* into, SIZE_T size) { return ReadProcessMemory(process, remote, into, size, nullptr) != 0; };
+  const auto count = static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    TBBUTTON button{};
+    if (!SendMessageW(toolbar, TB_GETBUTTON, i, address) || !read(&button, sizeof button)) continue;
+    if ((button.fsStyle & BTNS_SEP) || (button.fsState & TBSTATE_HIDDEN)) continue;
+    RECT r{};
+    if (!SendMessageW(toolbar, TB_GETITEMRECT, i, address) || !read(&r, sizeof r)) continue;
+    MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    wchar_t text[kSize / sizeof(wchar_t)] = L"";
+    const auto length = SendMessageW(toolbar, TB_GETBUTTONTEXTW, button.idCommand, 0);
+    if (length > 0 && static_cast<SIZE_T>(length) < kSize / sizeof(wchar_t)) {
+      SendMessageW(toolbar, TB_GETBUTTONTEXTW, button.idCommand, address);
+      read(text, (static_cast<SIZE_T>(length) + 1) * sizeof(wchar_t));
+      text[length] = L'\0';
+    }
+    const bool arrow = (button.fsStyle & (BTNS_DROPDOWN | BTNS_WHOLEDROPDOWN)) != 0;
+    std::printf("%d\tToolbarButton\t%d\t%d\t%s\t%ld %ld %ld %ld\t%s\t%08X\n", button.idCommand,
+                IsWindowVisible(toolbar) ? 1 : 0, (button.fsState & TBSTATE_ENABLED) ? 1 : 0, arrow ? "arrow" : "-",
+                r.left, r.top, r.right, r.bottom, Utf8(text).c_str(), static_cast<unsigned>(button.fsStyle));
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+}
+
 BOOL CALLBACK PrintChild(HWND hwnd, LPARAM) {
   RECT r{};
   GetWindowRect(hwnd, &r);
   PrintLine(std::to_string(GetDlgCtrlID(hwnd)), hwnd, r, CheckState(hwnd, ClassOf(hwnd)));
+  if (ClassOf(hwnd) == TOOLBARCLASSNAMEW) PrintToolbarButtons(hwnd);
   return TRUE;
 }
 
