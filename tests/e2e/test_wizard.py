@@ -333,6 +333,61 @@ class WizardScenarios(PageScenarios):
         settings = saved_settings(project)
         self.assertEqual((settings["StretchMode"], settings["Effect"]), ("3", ""))
 
+    def pick_colour(self, b, w, button, rgb):
+        """Sets red, green and blue in the system's colour dialog (found by its labels) and accepts."""
+        w.press(button)
+        dialog = Probe(self.session, "Color", "#32770")
+        controls = dialog.wait()
+        edits = [c for c in controls.values() if c.cls == "Edit" and c.visible]
+        for label, value in zip(("Red", "Green", "Blue"), rgb):
+            text = next(c for c in controls.values()
+                        if c.cls == "Static" and c.text.replace("&", "").startswith(label))
+            # The box beside the label: the nearest edit to its right on its line.
+            box = min((e for e in edits if e.rect[0] >= text.rect[2] - 2 and abs(e.rect[1] - text.rect[1]) < 12),
+                      key=lambda e: e.rect[0])
+            self.session.move_mouse(*box.centre())
+            self.session.click(1)
+            b.keys("End", "shift+Home", "BackSpace")
+            self.session.xdotool("type", "--delay", "20", str(value))
+        ok = next(c for c in controls.values() if c.cls == "Button" and c.text.replace("&", "") == "OK")
+        self.session.move_mouse(*ok.centre())
+        self.session.click(1)
+        dialog.gone()
+
+    def test_video_kept_at_its_size_on_a_chosen_colour(self):
+        clip = self.folder / "clip.avi"
+        clip.write_bytes(b"RIFF\0\0\0\0AVI ")  # only its name and existence count here
+        b = self.start()
+        w = self.open_wizard(b)
+        w.press("IDC_WIZARD_VIDEO")
+        w.wait_state("IDC_WIZARD_VIDEO", "1")
+        w.next(4)
+        c = w.controls()
+        self.assertEqual((c[W["IDC_WIZARD_VIDEO_RESIZE"]].state, c[W["IDC_WIZARD_VIDEO_KEEP_SIZE"]].state), ("1", "0"))
+        w.type_into("IDC_WIZARD_VIDEO_FILE", self.win(clip))
+        w.wait_visible("IDC_WIZARD_PREVIEW")
+        w.press("IDC_WIZARD_VIDEO_KEEP_SIZE")
+        w.wait_state("IDC_WIZARD_VIDEO_KEEP_SIZE", "1")
+        self.pick_colour(b, w, "IDC_WIZARD_VIDEO_COLOR", (10, 200, 30))
+        x, y = w["IDC_WIZARD_VIDEO_COLOR"].centre()
+        gdwine.wait_until(lambda: gdwine.pixels(self.session.screenshot(SHOTS / "video-page.png"),
+                                                crop=(x, y, 1, 1))[0][0] == (10, 200, 30),
+                          10, interval=0.3, what="the colour button showing the colour")
+        w.next(5)
+        w.next(6)
+        w.press("IDC_WIZARD_OPEN_MAIN")
+        w.wait_state("IDC_WIZARD_OPEN_MAIN", "1")
+        w.press("IDC_WIZARD_NEXT")
+        w.gone()
+        self.back_to_main(b)
+        project = self.folder / "video.gdk"
+        self.save_as(b, project)
+        files, _ = read_media(project)
+        self.assertEqual(files, [self.win(clip)])
+        settings = saved_settings(project)
+        self.assertEqual((settings["StretchMode"], settings["BgColor1"]), ("2", str(10 + 200 * 256 + 30 * 65536)))
+        self.assertNotEqual(settings["Effect"], "")
+
     def test_finish_over_a_changed_project_asks_first(self):
         b = self.start()
         self.drop(self.pictures[0])
