@@ -11,7 +11,6 @@
 #include "builder/ui/art/art_ids.h"
 #include "builder/ui/file_filters.h"
 #include "builder/ui/frame_art.h"
-#include "builder/ui/frame_fonts.h"
 #include "builder/ui/media_folder.h"
 #include "builder/ui/wizard/wizard_ids.h"
 #include "draw/color.h"
@@ -25,6 +24,7 @@ namespace {
 
 // The header band's icon, at 96 DPI.
 constexpr int kHeaderIconSize = 32;
+constexpr int kHeaderMargin = 12;
 // The title's size in the band, in percent of the message font.
 constexpr int kHeaderTitlePercent = 115;
 // "All Supported Files", where the pictures' Open dialog starts.
@@ -91,11 +91,23 @@ std::optional<WizardAnswers> WizardWindow::Run(HWND owner) {
 
 bool WizardWindow::OnInitDialog() {
   dpi_ = win::WindowDpi(Handle());
-  titleFont_ = MessageFont(dpi_, FontVariant{true, false, kHeaderTitlePercent});
+  // The header's title: the dialog's own font, bold and a little larger.
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  font.lfWeight = FW_BOLD;
+  font.lfHeight = MulDiv(font.lfHeight, kHeaderTitlePercent, 100);
+  titleFont_ = win::GdiObject<HFONT>(CreateFontIndirectW(&font));
   SendDlgItemMessageW(Handle(), IDC_WIZARD_HEADER_TITLE, WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_.Get()), FALSE);
+  // The wizard's icon at the band's right end, in the middle of its height.
   const int iconSize = win::ScaleForDpi(kHeaderIconSize, dpi_);
   headerIcon_ = ProgramIcon(IDI_TOOL_WIZARD, IDI_APPLICATION, iconSize).release();
   SendDlgItemMessageW(Handle(), IDC_WIZARD_HEADER_ICON, STM_SETICON, reinterpret_cast<WPARAM>(headerIcon_), 0);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int bandHeight = ItemRect(IDC_WIZARD_HEADER_LINE).top;
+  const int margin = win::ScaleForDpi(kHeaderMargin, dpi_);
+  SetWindowPos(Item(IDC_WIZARD_HEADER_ICON), nullptr, client.right - margin - iconSize, (bandHeight - iconSize) / 2,
+               iconSize, iconSize, SWP_NOZORDER | SWP_NOACTIVATE);
 
   // The defaults of a new wizard.
   SetChecked(IDC_WIZARD_PICTURES, true);
@@ -109,6 +121,11 @@ bool WizardWindow::OnInitDialog() {
   SendDlgItemMessageW(Handle(), IDC_WIZARD_WEBSITE, EM_LIMITTEXT, kWizardWebsiteLength, 0);
   SetText(IDC_WIZARD_TITLE, WideFromCodePage(answers_.title));
   PlaceFinalChoices();
+  // The two lines run from edge to edge of the window, whatever dialog units round to.
+  for (int line : {IDC_WIZARD_HEADER_LINE, IDC_WIZARD_BUTTON_LINE}) {
+    const RECT r = ItemRect(line);
+    SetWindowPos(Item(line), nullptr, 0, r.top, client.right, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   for (size_t page = 0; page < kPageControls.size(); ++page)
     for (int id : kPageControls[page]) Show(id, false);
