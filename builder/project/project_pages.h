@@ -31,6 +31,8 @@ struct ProjectPages {
   // opened. Its other members are not used.
   ProjectRecord edited;
 
+  bool operator==(const ProjectPages&) const = default;
+
   // The state of a new project.
   static ProjectPages NewProject();
 };

@@ -7,6 +7,13 @@
 
 namespace gd {
 
+// Pictures and videos: the Media page's Add. "All Supported Files" is the
+// last entry.
+const std::vector<win::FileFilter>& MediaFileFilters();
+// The wizard's "Add Picture...": the media filters with Flash movies too.
+const std::vector<win::FileFilter>& WizardPictureFileFilters();
+// The wizard's video Browse.
+const std::vector<win::FileFilter>& VideoFileFilters();
 // Music files: the Music page's Add and the entering sound's Browse.
 const std::vector<win::FileFilter>& MusicFileFilters();
 // Still pictures: the background image's Browse and the mask's.

@@ -16,6 +16,7 @@
 #include "builder/ui/pages/music_page.h"
 #include "builder/ui/pages/special_page.h"
 #include "builder/ui/setup_cd_win.h"
+#include "builder/ui/wizard/wizard_window.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"
 #include "win/system_folders.h"
@@ -192,13 +193,41 @@ void MainWindow::Execute(Command command) {
 }
 
 void MainWindow::CmdWizard() {
-  // The wizard's pages and its final choices are shown by the wizard window,
-  // which runs modally from here.
+  WizardWindow::Setup setup;
+  setup.canMakeSetupCd = canMakeSetupCd_;
+  setup.folders = &folders_;
+  setup.previewNow = [this](const WizardAnswers& answers, HWND wizard) {
+    // The preview is built from the answers; the project the user had comes back exactly.
+    WithProjectForAWhile(session_, ApplyWizardAnswers(answers), [&] { CmdBuild(Command::kPreview, wizard); });
+  };
+  setup.finish = [this](const WizardAnswers& answers, HWND) {
+    // A changed project is not dropped unasked: Cancel keeps it and the wizard.
+    if (!session_.MayCloseProject()) return false;
+    session_.TakeNewProject(ApplyWizardAnswers(answers));
+    return true;
+  };
+  // Messages asked while the wizard shows (save the changed project?) stand over it.
+  setup.shown = [this](HWND wizard) { dialogOwner_ = wizard; };
+  WizardWindow wizard(std::move(setup));
+  const std::optional<WizardAnswers> answers = wizard.Run(Handle());
+  dialogOwner_ = nullptr;
+  if (!answers) return;
+  ActivateStep(Step::kMedia);
+  switch (answers->finish) {
+    case WizardFinish::kCreateAndInstall:
+      session_.Pages().edited.installAfterBuild = true;
+      pages_.Page(Step::kCreate).ProjectReplaced();
+      Execute(Command::kCreateScreensaver);
+      break;
+    case WizardFinish::kCreateSetup: Execute(Command::kCreateSetup); break;
+    case WizardFinish::kCreateCd: Execute(Command::kCreateSetupCd); break;
+    case WizardFinish::kOpenMainInterface: break;
+  }
 }
 
-WindowBuildHost::Setup MainWindow::BuildHostSetup() {
+WindowBuildHost::Setup MainWindow::BuildHostSetup(HWND owner) {
   WindowBuildHost::Setup build;
-  build.owner = Handle();
+  build.owner = owner ? owner : Handle();
   build.pages = this;
   build.programFolder = PathFromUtf8(setup_.programFolder);
   build.showTitleBox = [this] {
@@ -210,8 +239,8 @@ WindowBuildHost::Setup MainWindow::BuildHostSetup() {
   return build;
 }
 
-void MainWindow::CmdBuild(Command command) {
-  WindowBuildHost host(BuildHostSetup());
+void MainWindow::CmdBuild(Command command, HWND owner) {
+  WindowBuildHost host(BuildHostSetup(owner));
   RunBuildCommand(BuildKindOf(command), session_, host);
 }
 
@@ -323,7 +352,8 @@ void MainWindow::MediaRemoved(const std::vector<size_t>& indices) {
 }
 
 int MainWindow::Ask(std::string_view text, UINT buttonsAndIcon) {
-  return MessageBoxW(Handle(), WideFromUtf8(text).c_str(), WideFromUtf8(kApplicationTitle).c_str(), buttonsAndIcon);
+  return MessageBoxW(DialogOwner(), WideFromUtf8(text).c_str(), WideFromUtf8(kApplicationTitle).c_str(),
+                     buttonsAndIcon);
 }
 
 SaveChangesAnswer MainWindow::AskSaveChanges() {
@@ -348,7 +378,7 @@ std::optional<std::string> MainWindow::ChooseProjectToOpen() {
 
 std::optional<std::string> MainWindow::ChooseProjectToSave() {
   win::SaveFileArgs args;
-  args.owner = Handle();
+  args.owner = DialogOwner();
   args.filters = {kSaveFilter};
   args.folder = folders_.FolderFor(FileDialogKind::kSaveProject);
   args.defaultExtension = kProjectExtension;

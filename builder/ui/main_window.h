@@ -97,10 +97,14 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
 
   // The commands that the build, the wizard and the setup CD carry out.
   void CmdWizard();
-  // How the build commands reach this window's pages and boxes.
-  WindowBuildHost::Setup BuildHostSetup();
-  void CmdBuild(Command command);
+  // How the build commands reach this window's pages and boxes; their windows
+  // stand over `owner` (the main window when null).
+  WindowBuildHost::Setup BuildHostSetup(HWND owner = nullptr);
+  void CmdBuild(Command command, HWND owner = nullptr);
   void CmdSetupCd();
+  // Where message boxes and the project dialogs show: the main window, or the
+  // modal window that runs over it and asks through it (the wizard).
+  HWND DialogOwner() const { return dialogOwner_ ? dialogOwner_ : Handle(); }
   void CmdAbout();
 
   Setup setup_;
@@ -128,6 +132,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   bool canMakeSetupCd_ = false;
   bool painted_ = false;
   HWND focusBeforeDeactivation_ = nullptr;
+  HWND dialogOwner_ = nullptr;
 };
 
 }  // namespace gd

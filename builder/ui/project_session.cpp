@@ -107,6 +107,24 @@ void ProjectSession::OpenFromCommandLine(const std::vector<std::string>& argumen
   OpenProjectFile(path);
 }
 
+void ProjectSession::TakeNewProject(ProjectPages pages) {
+  ReplacePages(std::move(pages));
+  modified_ = true;
+  SetFileName({});
+}
+
+void ProjectSession::ShowPagesForAWhile(ProjectPages pages) {
+  pages_ = std::move(pages);
+  host_.PagesReplaced();
+}
+
+void ProjectSession::RestoreSnapshot(Snapshot snapshot) {
+  pages_ = std::move(snapshot.pages);
+  modified_ = snapshot.modified;
+  host_.PagesReplaced();
+  if (snapshot.fileName != fileName_) SetFileName(std::move(snapshot.fileName));
+}
+
 void ProjectSession::ReplacePages(ProjectPages pages) {
   pages_ = std::move(pages);
   modified_ = false;

@@ -84,6 +84,22 @@ class ProjectSession {
   // not exist shows the open-failure message and the new project stays.
   void OpenFromCommandLine(const std::vector<std::string>& arguments);
 
+  // A project made elsewhere (the wizard) replaces the open one: it has no file
+  // yet and counts as changed, so closing the builder offers to save it. The
+  // caller has asked MayCloseProject first.
+  void TakeNewProject(ProjectPages pages);
+
+  // The whole open project as it stands, to put it back after `pages` were
+  // shown for a while (the wizard's preview build).
+  struct Snapshot {
+    ProjectPages pages;
+    std::string fileName;
+    bool modified = false;
+  };
+  Snapshot TakeSnapshot() const { return {pages_, fileName_, modified_}; }
+  void ShowPagesForAWhile(ProjectPages pages);
+  void RestoreSnapshot(Snapshot snapshot);
+
   // Asks whether entries whose files are gone should go, and removes them on Yes.
   // Opening a project and every build start with it.
   void CheckForMissingFiles();

@@ -8,7 +8,9 @@
 
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
+#include "builder/ui/file_filters.h"
 #include "builder/ui/frame_fonts.h"
+#include "builder/ui/media_folder.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/remembered_folders.h"
 #include "builder/ui/small_preview.h"
@@ -42,17 +44,6 @@ constexpr UINT kThumbnailsArrived = WM_APP + 1;
 constexpr UINT kPreviewRendered = WM_APP + 2;
 
 
-const std::vector<win::FileFilter>& MediaFilters() {
-  static const std::vector<win::FileFilter> kFilters{
-      {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
-      {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
-      {"GIF Images (*.gif)", "*.gif"},
-      {"JPEG Images (*.jpg;*.jpeg)", "*.jpg;*.jpeg"},
-      {"Bitmap Images (*.bmp)", "*.bmp"},
-      {"All Supported Files", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png;*.avi;*.mpg;*.mpeg;*.wmv;*.asf"},
-  };
-  return kFilters;
-}
 // Pictures and videos at once: what a user adding media usually wants to see.
 constexpr int kAllSupportedFilter = 6;
 
@@ -345,17 +336,7 @@ void MediaPage::AddFiles(const std::vector<std::string>& paths) {
   SyncListBox();
 }
 
-void MediaPage::AddFolder(const std::string& folder) {
-  std::vector<std::string> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder), error)) {
-    std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
-    const std::string path = Utf8FromPath(entry.path());
-    if (MediaKindOf(path) != MediaKind::kOther && MediaKindOf(path) != MediaKind::kAudio) files.push_back(path);
-  }
-  AddFiles(files);
-}
+void MediaPage::AddFolder(const std::string& folder) { AddFiles(MediaFilesInFolder(folder)); }
 
 void MediaPage::FinishAdding() {
   loaders_->Start(List().Flags());
@@ -366,7 +347,7 @@ void MediaPage::FinishAdding() {
 void MediaPage::CmdAdd() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
-  args.filters = MediaFilters();
+  args.filters = MediaFileFilters();
   args.filterIndex = kAllSupportedFilter;
   args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMedia);
   args.multiple = true;
