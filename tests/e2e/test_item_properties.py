@@ -21,6 +21,7 @@ from tests.e2e.test_media_pages import PageScenarios, unescape  # noqa: E402
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "item-properties"
 SAVE_QUESTION = "Do you want to save the changes to project?"
 BS_TYPEMASK, BS_GROUPBOX = 0xF, 0x7
+MASK, SOUND = "Oval.bmp", "Chime.wav"  # shipped clip art
 TAB_CAPTIONS = ["Label", "Size & Position", "Image", "Image Effects"]
 
 
@@ -218,13 +219,16 @@ class ItemPropertiesScenarios(PageScenarios):
         b, _ = self.open_project("modified.gdk", self.pictures_with({}, {}))
         w = self.open_properties(b)
         self.close_with(w, "IDCANCEL")
+        b.click_step(0)
         b.keys("ctrl+n")
         b.main(TITLE).wait(15)  # a new project without the save question
+        b.close()
 
         b2, _ = self.open_project("modified2.gdk", self.pictures_with({}, {}))
         w = self.open_properties(b2)
         self.press_prop(w, "IDC_PROP_APPLY")
         self.close_with(w, "IDCANCEL")
+        b2.click_step(0)
         b2.keys("ctrl+n")
         box = b2.message_box(SAVE_QUESTION)
         self.session.screenshot(SHOTS / "applied-save-question.png")
@@ -277,6 +281,23 @@ class ItemPropertiesScenarios(PageScenarios):
         self.save(b, project)
         # The video's own effects stay as they were: the tab was not shown.
         self.assertEqual(saved_items(project)[1]["TransitionSpeed"], "-1")
+
+    def test_mask_and_sound_browse_start_in_the_clip_art_folders(self):
+        b, project = self.open_project("browse.gdk", self.pictures_with({}))
+        w = self.open_properties(b)
+        self.go_to_tab(b, w, 2)
+        for button, box, folder, name in [("IDC_PROP_MASK_BROWSE", "IDC_PROP_MASK", "masks", MASK),
+                                          ("IDC_PROP_SOUND_BROWSE", "IDC_PROP_SOUND", "sounds", SOUND)]:
+            self.press_prop(w, button)
+            # Only the file's name is typed: the dialog opened in the clip art folder.
+            self.type_into_dialog(b, "Open", name)
+            expected = self.win(gdwine.DIST / "clipart" / folder / name)
+            self.wait_prop(w, box, f"{box} = {expected}", lambda c, e=expected: c.text.lower() == e.lower())
+        self.close_with(w, "IDOK")
+        self.save(b, project)
+        item = saved_items(project)[0]
+        self.assertTrue(item["ImageMask"].lower().endswith("\\clipart\\masks\\" + MASK.lower()), item["ImageMask"])
+        self.assertTrue(item["ImageSound"].lower().endswith("\\clipart\\sounds\\" + SOUND.lower()), item["ImageSound"])
 
     def test_help_opens_the_item_properties_topic(self):
         b, _ = self.open_project("help.gdk", self.pictures_with({}))

@@ -8,7 +8,6 @@
 
 #include "builder/ui/clipart_folders.h"
 #include "builder/ui/file_filters.h"
-#include "builder/ui/frame_fonts.h"
 #include "builder/ui/help_viewer.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/properties/properties_ids.h"
@@ -114,7 +113,11 @@ bool PropertiesWindow::OnInitDialog() {
   SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_SETRANGE, TRUE,
                       MAKELPARAM(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX)));
   effects_.Attach(Handle(), Item(IDC_PROP_EFFECTS), Item(IDC_PROP_EFFECT_PREVIEW), kPreviewTimer);
-  pathFont_ = MessageFont(win::WindowDpi(Handle()), FontVariant{.bold = true});
+  // The file name in the dialog's own font, bold.
+  LOGFONTW bold{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)), sizeof bold, &bold);
+  bold.lfWeight = FW_BOLD;
+  pathFont_.Reset(CreateFontIndirectW(&bold));
   SendDlgItemMessageW(Handle(), IDC_PROP_PATH, WM_SETFONT, reinterpret_cast<WPARAM>(pathFont_.Get()), FALSE);
 
   if (const std::optional<size_t> selected = host_.selection(); selected && *selected < pages.media.size()) {
