@@ -130,6 +130,18 @@ bool PropertiesWindow::OnInitDialog() {
 INT_PTR PropertiesWindow::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   // The preview's worker paints this window: it ends before the window goes.
   if (msg == WM_DESTROY) effects_.Stop();
+  if (msg == WM_ERASEBKGND) {
+    // The window paints what the group boxes leave of the tab's body: in the body's colour.
+    const auto dc = reinterpret_cast<HDC>(wp);
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    RECT body = ItemRect(IDC_PROP_TABS);
+    TabCtrl_AdjustRect(Item(IDC_PROP_TABS), FALSE, &body);
+    FillRect(dc, &body, PageBrush());
+    SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
+    return TRUE;
+  }
   return Dialog::DlgProc(msg, wp, lp);
 }
 
@@ -463,6 +475,9 @@ HBRUSH PropertiesWindow::OnCtlColorStatic(HDC dc, HWND control) {
 }
 
 HBRUSH PropertiesWindow::PageBrush() {
+  // Check boxes set while the window is still hidden paint at once (under Wine):
+  // the tab's body can be read only once the window shows.
+  if (!IsWindowVisible(Handle())) return GetSysColorBrush(COLOR_BTNFACE);
   if (!pageBrush_) pageBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(IDC_PROP_TABS))));
   return pageBrush_.Get();
 }
