@@ -15,6 +15,13 @@ UINT_PTR CALLBACK ColourDialogHook(HWND dialog, UINT msg, WPARAM, LPARAM lp) {
   return 0;
 }
 
+UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT msg, WPARAM, LPARAM lp) {
+  if (msg != WM_INITDIALOG) return 0;
+  const auto* args = reinterpret_cast<const FontDialogArgs*>(reinterpret_cast<const CHOOSEFONTW*>(lp)->lCustData);
+  CallGuarded(msg, [&] { args->onShown(dialog); });
+  return 0;
+}
+
 }  // namespace
 
 std::optional<COLORREF> ColourPicker::Pick(HWND owner, COLORREF initial) {
@@ -35,17 +42,27 @@ std::optional<COLORREF> ColourPicker::Pick(HWND owner, COLORREF initial) {
   return dialog.rgbResult;
 }
 
-std::optional<LOGFONTW> PickFont(HWND owner, const LOGFONTW& initial, COLORREF* colour) {
-  LOGFONTW font = initial;
+std::optional<ChosenFont> PickFont(const FontDialogArgs& args) {
+  LOGFONTW font = args.initial;
+  // The dialog reads the height in pixels of the screen, whose DPI this program sees.
+  const HDC screen = GetDC(nullptr);
+  font.lfHeight = -MulDiv(args.pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
   CHOOSEFONTW dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
+  dialog.hwndOwner = args.owner;
   dialog.lpLogFont = &font;
-  dialog.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_NOVERTFONTS | (colour ? CF_EFFECTS : 0);
-  if (colour) dialog.rgbColors = *colour;
+  dialog.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_NOVERTFONTS | (args.effects ? CF_EFFECTS : 0) |
+                 (args.trueTypeOnly ? CF_TTONLY : 0);
+  dialog.rgbColors = args.colour;
+  if (args.onShown) {
+    dialog.Flags |= CF_ENABLEHOOK;
+    dialog.lpfnHook = FontDialogHook;
+    dialog.lCustData = reinterpret_cast<LPARAM>(&args);
+  }
   if (!ChooseFontW(&dialog)) return std::nullopt;
-  if (colour) *colour = dialog.rgbColors;
-  return font;
+  // iPointSize is in tenths of a point.
+  return ChosenFont{font, (dialog.iPointSize + 5) / 10, dialog.rgbColors};
 }
 
 }  // namespace gd::win

@@ -34,8 +34,23 @@ class ColourPicker {
   }
 };
 
-// The font dialog on `initial` (and `colour`, when given, with the effects
-// choices); nothing when cancelled.
-std::optional<LOGFONTW> PickFont(HWND owner, const LOGFONTW& initial, COLORREF* colour = nullptr);
+struct FontDialogArgs {
+  HWND owner = nullptr;
+  LOGFONTW initial{};  // lfHeight is set from `pointSize`
+  int pointSize = 10;
+  bool trueTypeOnly = false;
+  // The effects choices (underline, strike-out) with the colour list.
+  bool effects = false;
+  COLORREF colour = 0;
+  // The dialog is shown (its handle): for a test to act as the user.
+  std::function<void(HWND dialog)> onShown;
+};
+struct ChosenFont {
+  LOGFONTW font;
+  int pointSize;  // whole points, as the dialog's size box showed them
+  COLORREF colour;
+};
+// The font dialog; nothing when cancelled.
+std::optional<ChosenFont> PickFont(const FontDialogArgs& args);
 
 }  // namespace gd::win

@@ -42,6 +42,10 @@ void HelpViewer::ShowContents(HWND owner) const { Show(owner, helpFile_); }
 
 void HelpViewer::ShowStep(HWND owner, Step step) const { Show(owner, HelpAddress(helpFile_, step)); }
 
+void HelpViewer::ShowTopic(HWND owner, std::string_view topic) const {
+  Show(owner, helpFile_ + "::/" + std::string(topic));
+}
+
 void HelpViewer::Show(HWND owner, const std::string& address) const {
   LogRequest(address);
   if (const HtmlHelpFunction htmlHelp = LoadViewer()) {

@@ -27,6 +27,8 @@ class HelpViewer {
   void ShowContents(HWND owner) const;
   // The page that explains `step`.
   void ShowStep(HWND owner, Step step) const;
+  // A page of the help file by its file name ("media_properties.htm").
+  void ShowTopic(HWND owner, std::string_view topic) const;
 
  private:
   void Show(HWND owner, const std::string& address) const;

@@ -49,9 +49,4 @@ bool PreviewToolbarWindow::Create(HWND owner) {
                              L"Preview Toolbar", 0, 0, 320, 40, owner);
 }
 
-bool ItemPropertiesWindow::Create(HWND owner) {
-  return win::Window::Create(L"GlimmerdeckItemProperties", WS_EX_TOOLWINDOW, WS_CAPTION | WS_SYSMENU | WS_POPUP,
-                             L"Item Properties", CW_USEDEFAULT, CW_USEDEFAULT, 480, 400, owner);
-}
-
 }  // namespace gd

@@ -1,8 +1,7 @@
 // The builder's other top-level windows, created hidden with the main window so
-// that it can show them at once: the full-screen preview, its toolbar and the
-// item properties window. The preview shows a background picture the Background
-// page made; until they show items, the preview and the properties window open
-// modally as empty windows. Escape or Close hides them again.
+// that it can show them at once: the full-screen preview and its toolbar. The
+// preview shows a background picture the Background page made; until it shows
+// items, it opens modally as an empty window. Escape or Close hides it again.
 #pragma once
 
 #include <optional>
@@ -38,11 +37,6 @@ class FullscreenPreviewWindow final : public ModalShellWindow {
 };
 
 class PreviewToolbarWindow final : public win::Window {
- public:
-  bool Create(HWND owner);
-};
-
-class ItemPropertiesWindow final : public ModalShellWindow {
  public:
   bool Create(HWND owner);
 };

@@ -15,6 +15,7 @@
 #include "builder/ui/pages/media_page.h"
 #include "builder/ui/pages/music_page.h"
 #include "builder/ui/pages/special_page.h"
+#include "builder/ui/properties/properties_window.h"
 #include "builder/ui/setup_cd_win.h"
 #include "builder/ui/wizard/wizard_window.h"
 #include "package/utf8_text.h"
@@ -119,7 +120,6 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   // projects without them if one cannot be made.
   fullPreview_.Create(Handle());
   previewToolbar_.Create(Handle());
-  itemProperties_.Create(Handle());
   return true;
 }
 
@@ -268,10 +268,30 @@ void MainWindow::ShowSetupCdMenu(const RECT& button) {
 
 void MainWindow::MediaListChanged() { pages_.Get<SpecialPage>(Step::kSpecial).UpdatePreview(); }
 
-void MainWindow::ShowItemProperties(PropertiesTab) {
-  itemProperties_.RunModal();
-  pages_.Get<MediaPage>(Step::kMedia).Redraw();
+void MainWindow::ShowItemProperties(PropertiesTab tab) {
+  MediaPage& media = pages_.Get<MediaPage>(Step::kMedia);
+  PropertiesWindow::Host host;
+  host.session = &session_;
+  host.help = &help_;
+  host.colours = &propertiesColours_;
+  host.programFolder = setup_.programFolder;
+  host.selection = [&media] { return media.SelectedItem(); };
+  host.select = [&media](size_t index) { media.SelectItem(index); };
+  host.onApplied = [this] { ItemPropertiesApplied(); };
+  OpeningRequest request = OpeningRequest::kLastShown;
+  switch (tab) {
+    case PropertiesTab::kLastShown: request = OpeningRequest::kLastShown; break;
+    case PropertiesTab::kLastShownSizeInsteadOfLabel: request = OpeningRequest::kLastShownSizeInsteadOfLabel; break;
+    case PropertiesTab::kLabel: request = OpeningRequest::kLabel; break;
+    case PropertiesTab::kImage: request = OpeningRequest::kImage; break;
+  }
+  // A window made at each showing starts from the project as it is now.
+  PropertiesWindow window(std::move(host), request, lastPropertiesPage_);
+  lastPropertiesPage_ = window.Run(Handle());
+  media.Redraw();
 }
+
+void MainWindow::ItemPropertiesApplied() { pages_.Get<MediaPage>(Step::kMedia).Redraw(); }
 
 void MainWindow::ShowFullPreview() {
   fullPreview_.RunModal();

@@ -18,10 +18,12 @@
 #include "builder/ui/menus_and_keys.h"
 #include "builder/ui/page_host.h"
 #include "builder/ui/project_session.h"
+#include "builder/ui/properties/item_properties.h"
 #include "builder/ui/remembered_folders.h"
 #include "builder/ui/step_pages.h"
 #include "builder/ui/step_tree.h"
 #include "builder/ui/title_band.h"
+#include "winui/colour_font_dialogs.h"
 #include "winui/image_list.h"
 #include "winui/toolbar.h"
 #include "media/media_player.h"
@@ -94,6 +96,8 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void CreateToolbar();
   void Layout();
   void ShowSetupCdMenu(const RECT& button);
+  // The item properties window's Apply or OK reached the project.
+  void ItemPropertiesApplied();
 
   // The commands that the build, the wizard and the setup CD carry out.
   void CmdWizard();
@@ -116,7 +120,10 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   MediaPlayer player_;
   StepPages pages_;
   FullscreenPreviewWindow fullPreview_;
-  ItemPropertiesWindow itemProperties_;
+  // The item properties window opens on the tab it showed last; its colour
+  // dialog keeps its custom colours from one showing to the next.
+  PropertiesPage lastPropertiesPage_ = PropertiesPage::kLabel;
+  win::ColourPicker propertiesColours_;
   PreviewToolbarWindow previewToolbar_;
   std::unique_ptr<win::Toolbar> toolbar_;
   std::unique_ptr<win::ImageList> toolbarImages_;

@@ -433,6 +433,11 @@ void MediaPage::ClearPreview() {
   InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
 }
 
+void MediaPage::SelectItem(size_t index) {
+  List().Select(index);
+  SyncListBox();
+}
+
 void MediaPage::Redraw() {
   SyncListBox();
   ShowPreview();

@@ -1,0 +1,511 @@
+#include "builder/ui/properties/properties_window.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <array>
+#include <filesystem>
+
+#include "builder/ui/clipart_folders.h"
+#include "builder/ui/file_filters.h"
+#include "builder/ui/help_viewer.h"
+#include "builder/ui/project_session.h"
+#include "builder/ui/properties/properties_ids.h"
+#include "builder/ui/small_preview.h"
+#include "draw/color.h"
+#include "media/picture_decoder.h"
+#include "package/utf8_text.h"
+#include "winui/bitmap_paint.h"
+#include "winui/dpi.h"
+#include "winui/file_dialogs.h"
+#include "winui/tab_control.h"
+
+namespace gd {
+namespace {
+
+constexpr UINT_PTR kPreviewTimer = 1;
+constexpr char kHelpTopic[] = "media_properties.htm";
+
+constexpr std::array<const wchar_t*, kPropertiesPageCount> kTabCaptions = {L"Label", L"Size && Position", L"Image",
+                                                                          L"Image Effects"};
+
+struct SizeRadio {
+  int id;
+  SizeChoice size;
+};
+constexpr SizeRadio kSizeRadios[] = {
+    {IDC_PROP_SIZE_RESIZE, SizeChoice::kResize},
+    {IDC_PROP_SIZE_RESIZE_BIG, SizeChoice::kResizeIfTooBig},
+    {IDC_PROP_SIZE_STRETCH, SizeChoice::kStretch},
+    {IDC_PROP_SIZE_NONE, SizeChoice::kKeepSize},
+};
+
+struct AdjustmentBox {
+  int id;
+  int32_t bit;
+};
+constexpr AdjustmentBox kAdjustmentBoxes[] = {
+    {IDC_PROP_MIRROR, kMirror}, {IDC_PROP_FLIP, kFlipVertical}, {IDC_PROP_GRAYSCALE, kGreyscale}};
+
+const std::vector<win::FileFilter>& MaskFilters() {
+  static const std::vector<win::FileFilter> kFilters{{"Image Masks (*.bmp;*.png;*.gif)", "*.bmp;*.png;*.gif"}};
+  return kFilters;
+}
+
+// Line breaks as the edit box needs them (CR LF), whatever the file held.
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += "\r\n";
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (text[i] == '\n') {
+      out += "\r\n";
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+Color Faded(int32_t colour) {
+  const auto c = static_cast<uint32_t>(colour);
+  const auto mix = [](uint32_t channel) { return (channel + 2 * 0xC0) / 3; };
+  return static_cast<Color>(mix(c & 0xFF) | mix((c >> 8) & 0xFF) << 8 | mix((c >> 16) & 0xFF) << 16);
+}
+
+}  // namespace
+
+PropertiesWindow::PropertiesWindow(Host host, OpeningRequest request, PropertiesPage lastShown)
+    : host_(std::move(host)), request_(request), page_(lastShown) {}
+
+PropertiesWindow::~PropertiesWindow() {
+  effects_.Stop();
+  if (comStarted_) CoUninitialize();
+}
+
+PropertiesPage PropertiesWindow::Run(HWND owner) {
+  if (!host_.selection || !host_.selection()) return page_;
+  RunModal(owner, IDD_ITEM_PROPERTIES);
+  return page_;
+}
+
+bool PropertiesWindow::OnInitDialog() {
+  // The item's picture is decoded here, on the window's thread.
+  comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  const ProjectPages& pages = host_.session->Pages();
+  defaults_ = DefaultsOf(pages);
+  // The working copy lives from this showing to the window's end.
+  copy_ = std::make_unique<WorkingCopy>(pages.items);
+
+  for (std::string_view name : kLabelPositionNames) {
+    SendDlgItemMessageW(Handle(), IDC_PROP_LABEL_POSITION, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(WideFromUtf8(name).c_str()));
+  }
+  for (int spin : {IDC_PROP_SPACING_X_SPIN, IDC_PROP_SPACING_Y_SPIN}) {
+    SendDlgItemMessageW(Handle(), spin, UDM_SETRANGE32, kLeastSpacing, kMostSpacing);
+  }
+  SendDlgItemMessageW(Handle(), IDC_PROP_SECONDS_SPIN, UDM_SETRANGE32, kLeastItemSeconds, kMostItemSeconds);
+  SendDlgItemMessageW(Handle(), IDC_PROP_SECONDS, EM_LIMITTEXT, 3, 0);
+  SendDlgItemMessageW(Handle(), IDC_PROP_SPACING_X, EM_LIMITTEXT, 5, 0);
+  SendDlgItemMessageW(Handle(), IDC_PROP_SPACING_Y, EM_LIMITTEXT, 5, 0);
+  SendDlgItemMessageW(Handle(), IDC_PROP_TEXT, EM_LIMITTEXT, 250, 0);
+  SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_SETRANGE, TRUE,
+                      MAKELPARAM(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX)));
+  effects_.Attach(Handle(), Item(IDC_PROP_EFFECTS), Item(IDC_PROP_EFFECT_PREVIEW), kPreviewTimer);
+  // The file name in the dialog's own font, bold.
+  LOGFONTW bold{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)), sizeof bold, &bold);
+  bold.lfWeight = FW_BOLD;
+  pathFont_.Reset(CreateFontIndirectW(&bold));
+  SendDlgItemMessageW(Handle(), IDC_PROP_PATH, WM_SETFONT, reinterpret_cast<WPARAM>(pathFont_.Get()), FALSE);
+
+  if (const std::optional<size_t> selected = host_.selection(); selected && *selected < pages.media.size()) {
+    page_ = OpeningPage(request_, page_, ShowsOnlySizeAndPosition(pages.media[*selected]));
+  }
+  Renew();
+  return true;
+}
+
+INT_PTR PropertiesWindow::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  // The preview's worker paints this window: it ends before the window goes.
+  if (msg == WM_DESTROY) effects_.Stop();
+  if (msg == WM_ERASEBKGND) {
+    // The window paints what the group boxes leave of the tab's body: in the body's colour.
+    const auto dc = reinterpret_cast<HDC>(wp);
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    RECT body = ItemRect(IDC_PROP_TABS);
+    TabCtrl_AdjustRect(Item(IDC_PROP_TABS), FALSE, &body);
+    FillRect(dc, &body, PageBrush());
+    SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
+    return TRUE;
+  }
+  return Dialog::DlgProc(msg, wp, lp);
+}
+
+// --- showing an item ----------------------------------------------------------
+
+void PropertiesWindow::Renew() {
+  const ProjectPages& pages = host_.session->Pages();
+  current_ = host_.selection();
+  if (!current_ || *current_ >= copy_->Items().size() || *current_ >= pages.media.size()) {
+    current_.reset();
+    return;
+  }
+  const std::string& path = pages.media[*current_];
+  ShowItemInformation(*current_, path);
+  onlySizeAndPosition_ = ShowsOnlySizeAndPosition(path);
+  BuildTabs();
+  FillControls(FormForItem(copy_->Items()[*current_], defaults_));
+}
+
+void PropertiesWindow::ShowItemInformation(size_t index, const std::string& path) {
+  const HWND panel = Item(IDC_PROP_PREVIEW);
+  RECT area{};
+  GetClientRect(panel, &area);
+  preview_ = RenderSmallPreview(path, std::max<int>(1, area.right - 2), std::max<int>(1, area.bottom - 2));
+  InvalidateRect(panel, nullptr, TRUE);
+  SetText(IDC_PROP_PATH, WideFromUtf8(path));
+
+  bool dimensionsShown = false;
+  if (preview_) {
+    if (const std::optional<PictureFile> picture = PictureFile::Open(WideFromUtf8(path))) {
+      SetText(IDC_PROP_DIMENSIONS, std::to_wstring(picture->Width()) + L"x" + std::to_wstring(picture->Height()));
+      dimensionsShown = true;
+    }
+  }
+  Show(IDC_PROP_DIMENSIONS_LABEL, dimensionsShown);
+  Show(IDC_PROP_DIMENSIONS, dimensionsShown);
+
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(PathFromUtf8(path), error);
+  SetText(IDC_PROP_SIZE, WideFromUtf8(FileSizeText(error ? 0 : bytes)));
+  SetText(IDC_PROP_NUMBER, WideFromUtf8(ItemNumberText(index, copy_->Items().size())));
+}
+
+void PropertiesWindow::BuildTabs() {
+  const HWND tabs = Item(IDC_PROP_TABS);
+  TabCtrl_DeleteAllItems(tabs);
+  tabPages_.clear();
+  for (int p = 0; p < kPropertiesPageCount; ++p) {
+    const auto page = static_cast<PropertiesPage>(p);
+    if (!PageShown(page, onlySizeAndPosition_)) continue;
+    TCITEMW tab{};
+    tab.mask = TCIF_TEXT;
+    tab.pszText = const_cast<wchar_t*>(kTabCaptions[static_cast<size_t>(p)]);
+    TabCtrl_InsertItem(tabs, static_cast<int>(tabPages_.size()), &tab);
+    tabPages_.push_back(page);
+  }
+  if (!PageShown(page_, onlySizeAndPosition_)) page_ = PropertiesPage::kSizeAndPosition;
+  for (size_t i = 0; i < tabPages_.size(); ++i) {
+    if (tabPages_[i] == page_) TabCtrl_SetCurSel(tabs, static_cast<int>(i));
+  }
+  ShowPage(page_);
+}
+
+void PropertiesWindow::ShowPage(PropertiesPage page) {
+  page_ = page;
+  for (int p = 0; p < kPropertiesPageCount; ++p) {
+    const int first = IDC_PROP_FIRST_PAGE_ID + p * IDC_PROP_PAGE_ID_SPAN;
+    for (int id = first; id < first + IDC_PROP_PAGE_ID_SPAN; ++id) {
+      if (const HWND control = Item(id)) ShowWindow(control, p == static_cast<int>(page) ? SW_SHOW : SW_HIDE);
+    }
+  }
+}
+
+void PropertiesWindow::FillControls(const PropertiesForm& form) {
+  shown_ = form;
+  SendDlgItemMessageW(Handle(), IDC_PROP_LABEL_POSITION, CB_SETCURSEL, static_cast<WPARAM>(form.labelPosition), 0);
+  InvalidateRect(Item(IDC_PROP_FONT_COLOR), nullptr, FALSE);
+  InvalidateRect(Item(IDC_PROP_BACKGROUND), nullptr, FALSE);
+  SetDlgItemInt(Handle(), IDC_PROP_SPACING_X, static_cast<UINT>(form.spacingX), TRUE);
+  SetDlgItemInt(Handle(), IDC_PROP_SPACING_Y, static_cast<UINT>(form.spacingY), TRUE);
+  SetChecked(IDC_PROP_TRANSPARENT, form.transparent);
+  SetChecked(IDC_PROP_ANTIALIAS, form.antialias);
+  SetChecked(IDC_PROP_SHADOW, form.shadow);
+  SetText(IDC_PROP_TEXT, WideFromUtf8(WithCrLf(form.labelText)));
+  ShowLabelFont();
+
+  SetDlgItemInt(Handle(), IDC_PROP_SECONDS, static_cast<UINT>(form.seconds), FALSE);
+  for (const SizeRadio& radio : kSizeRadios) SetChecked(radio.id, radio.size == form.size);
+  SetChecked(IDC_PROP_POS_CENTER, form.position == PositionChoice::kCenter);
+  SetChecked(IDC_PROP_POS_RANDOM, form.position == PositionChoice::kRandom);
+  EnablePositionRadios();
+  SetText(IDC_PROP_MASK, WideFromUtf8(form.mask));
+  SetText(IDC_PROP_SOUND, WideFromUtf8(form.sound));
+  for (const AdjustmentBox& box : kAdjustmentBoxes) SetChecked(box.id, (form.adjustments & box.bit) != 0);
+
+  SetChecked(IDC_PROP_USE_EFFECTS, form.ownEffects);
+  effects_.SetSelection(form.effects);
+  SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_SETPOS, TRUE, form.speed);
+  EnableOwnEffects();
+}
+
+PropertiesForm PropertiesWindow::ReadControls() const {
+  PropertiesForm form = shown_;  // colours and font
+  const LRESULT position = SendDlgItemMessageW(Handle(), IDC_PROP_LABEL_POSITION, CB_GETCURSEL, 0, 0);
+  form.labelPosition = position == CB_ERR ? -1 : static_cast<int32_t>(position);
+  form.spacingX = NumberFromBox(TextOf(IDC_PROP_SPACING_X), kLeastSpacing, kMostSpacing, shown_.spacingX);
+  form.spacingY = NumberFromBox(TextOf(IDC_PROP_SPACING_Y), kLeastSpacing, kMostSpacing, shown_.spacingY);
+  form.transparent = Checked(IDC_PROP_TRANSPARENT);
+  form.antialias = Checked(IDC_PROP_ANTIALIAS);
+  form.shadow = Checked(IDC_PROP_SHADOW);
+  form.labelText = TextOf(IDC_PROP_TEXT);
+
+  form.seconds = NumberFromBox(TextOf(IDC_PROP_SECONDS), kLeastItemSeconds, kMostItemSeconds, shown_.seconds);
+  for (const SizeRadio& radio : kSizeRadios) {
+    if (Checked(radio.id)) form.size = radio.size;
+  }
+  if (Checked(IDC_PROP_POS_CENTER)) form.position = PositionChoice::kCenter;
+  if (Checked(IDC_PROP_POS_RANDOM)) form.position = PositionChoice::kRandom;
+  form.mask = TextOf(IDC_PROP_MASK);
+  form.sound = TextOf(IDC_PROP_SOUND);
+  form.adjustments = 0;
+  for (const AdjustmentBox& box : kAdjustmentBoxes) {
+    if (Checked(box.id)) form.adjustments |= box.bit;
+  }
+
+  form.ownEffects = Checked(IDC_PROP_USE_EFFECTS);
+  form.effects = effects_.Selection();
+  form.speed = ClampEffectSpeed(static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_GETPOS, 0, 0)));
+  return form;
+}
+
+void PropertiesWindow::StoreCurrent() {
+  if (!current_ || *current_ >= copy_->Items().size()) return;
+  StoreForm(ReadControls(), defaults_, PageShown(PropertiesPage::kImageEffects, onlySizeAndPosition_),
+            copy_->Items()[*current_]);
+}
+
+void PropertiesWindow::ShowLabelFont() {
+  const UINT dpi = win::WindowDpi(Handle());
+  const int style = shown_.fontStyle;
+  win::GdiObject<HFONT> font(CreateFontW(-MulDiv(ShownFontSize(shown_.fontSize), static_cast<int>(dpi), 72), 0, 0, 0,
+                              (style & kBold) ? FW_BOLD : FW_NORMAL, (style & kItalic) != 0,
+                              (style & kUnderline) != 0, (style & kStrikeOut) != 0, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                              WideFromUtf8(shown_.fontName).c_str()));
+  // The box lets go of the old font before it is deleted.
+  SendDlgItemMessageW(Handle(), IDC_PROP_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  textFont_ = std::move(font);
+  SetText(IDC_PROP_TEXT_GROUP, WideFromUtf8(TextGroupCaption(shown_.fontSize)));
+}
+
+void PropertiesWindow::EnablePositionRadios() {
+  SizeChoice size = shown_.size;
+  for (const SizeRadio& radio : kSizeRadios) {
+    if (Checked(radio.id)) size = radio.size;
+  }
+  const bool on = SizeTakesPosition(size);
+  for (int id : {IDC_PROP_POSITION_GROUP, IDC_PROP_POS_CENTER, IDC_PROP_POS_RANDOM}) Enable(id, on);
+}
+
+void PropertiesWindow::EnableOwnEffects() {
+  const bool on = Checked(IDC_PROP_USE_EFFECTS);
+  // Every control of the two groups but the preview picture.
+  for (int id = IDC_PROP_SELECTION_GROUP; id <= IDC_PROP_LAST_EFFECTS_ID; ++id) {
+    if (id != IDC_PROP_EFFECT_PREVIEW) Enable(id, on);
+  }
+}
+
+std::string PropertiesWindow::TextOf(int id) const { return Utf8FromWide(win::WindowText(Item(id))); }
+
+// --- commands -------------------------------------------------------------------
+
+void PropertiesWindow::OnCommand(int id, int code) {
+  if (code != BN_CLICKED) {
+    DefaultHandling();
+    return;
+  }
+  switch (id) {
+    case IDC_PROP_SIZE_RESIZE:
+    case IDC_PROP_SIZE_RESIZE_BIG:
+    case IDC_PROP_SIZE_STRETCH:
+    case IDC_PROP_SIZE_NONE: EnablePositionRadios(); break;
+    case IDC_PROP_USE_EFFECTS: EnableOwnEffects(); break;
+    case IDC_PROP_SELECT_ALL:
+    case IDC_PROP_SELECT_NONE: effects_.CheckAll(id == IDC_PROP_SELECT_ALL); break;
+    case IDC_PROP_FONT: CmdFont(); break;
+    case IDC_PROP_FONT_COLOR: CmdColour(shown_.fontColour, id); break;
+    case IDC_PROP_BACKGROUND: CmdColour(shown_.backgroundColour, id); break;
+    case IDC_PROP_MASK_BROWSE: CmdBrowse(IDC_PROP_MASK, MaskFilters(), kClipartMasksFolder); break;
+    case IDC_PROP_SOUND_BROWSE: CmdBrowse(IDC_PROP_SOUND, MusicFileFilters(), kClipartSoundsFolder); break;
+    case IDC_PROP_PREVIOUS: CmdStep(false); break;
+    case IDC_PROP_NEXT: CmdStep(true); break;
+    case IDC_PROP_APPLY_TO_ALL: CmdApplyToAll(); break;
+    case IDC_PROP_HELP:
+      if (host_.help) host_.help->ShowTopic(Handle(), kHelpTopic);
+      break;
+    case IDC_PROP_APPLY: CmdApply(); break;
+    case IDOK:
+      if (CmdApply()) EndDialog(Handle(), IDOK);
+      break;
+    case IDCANCEL: EndDialog(Handle(), IDCANCEL); break;
+    default: DefaultHandling(); break;
+  }
+}
+
+void PropertiesWindow::CmdStep(bool forward) {
+  if (!current_) return;
+  StoreCurrent();
+  const size_t count = copy_->Items().size();
+  host_.select(forward ? NextItem(*current_, count) : PreviousItem(*current_, count));
+  Renew();
+  if (host_.onStepped) host_.onStepped();
+}
+
+bool PropertiesWindow::CmdApply() {
+  StoreCurrent();
+  ProjectPages& pages = host_.session->Pages();
+  if (copy_->CommitTo(pages.items)) host_.session->MarkModified();
+  if (host_.onApplied) host_.onApplied();
+  // Redrawing the list may have removed an entry whose file was gone: the
+  // working copy follows the list again.
+  if (pages.items.size() != copy_->Items().size()) {
+    copy_ = std::make_unique<WorkingCopy>(pages.items);
+    if (pages.items.empty()) {
+      EndDialog(Handle(), IDCANCEL);
+      return false;
+    }
+    Renew();
+  }
+  return true;
+}
+
+void PropertiesWindow::CmdApplyToAll() {
+  if (!current_) return;
+  HMENU menu = CreatePopupMenu();
+  const auto entries = ApplyToAllMenu();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (!PageShown(entries[i].page, onlySizeAndPosition_)) continue;
+    AppendMenuW(menu, MF_STRING, i + 1, WideFromUtf8(entries[i].caption).c_str());
+  }
+  RECT button{};
+  GetWindowRect(Item(IDC_PROP_APPLY_TO_ALL), &button);
+  const auto chosen = static_cast<size_t>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, button.left, button.bottom, 0, Handle(), nullptr));
+  DestroyMenu(menu);
+  if (chosen == 0 || chosen > entries.size()) return;
+  StoreCurrent();
+  ApplyToAll(copy_->Items(), *current_, entries[chosen - 1].entry);
+}
+
+void PropertiesWindow::CmdFont() {
+  win::FontDialogArgs args;
+  args.owner = Handle();
+  args.pointSize = shown_.fontSize > 0 ? shown_.fontSize : 20;
+  args.trueTypeOnly = true;
+  args.effects = true;
+  args.colour = static_cast<COLORREF>(shown_.fontColour);
+  LOGFONTW& font = args.initial;
+  font.lfWeight = (shown_.fontStyle & kBold) ? FW_BOLD : FW_NORMAL;
+  font.lfItalic = (shown_.fontStyle & kItalic) != 0;
+  font.lfUnderline = (shown_.fontStyle & kUnderline) != 0;
+  font.lfStrikeOut = (shown_.fontStyle & kStrikeOut) != 0;
+  font.lfCharSet = DEFAULT_CHARSET;
+  const std::wstring face = WideFromUtf8(shown_.fontName);
+  face.copy(font.lfFaceName, LF_FACESIZE - 1);
+  const std::optional<win::ChosenFont> chosen = win::PickFont(args);
+  if (!chosen) return;
+  shown_.fontName = Utf8FromWide(chosen->font.lfFaceName);
+  shown_.fontSize = chosen->pointSize;
+  shown_.fontStyle = (chosen->font.lfWeight >= FW_SEMIBOLD ? kBold : 0) | (chosen->font.lfItalic ? kItalic : 0) |
+                     (chosen->font.lfUnderline ? kUnderline : 0) | (chosen->font.lfStrikeOut ? kStrikeOut : 0);
+  // The dialog's colour list is the label's font colour too.
+  shown_.fontColour = static_cast<int32_t>(chosen->colour);
+  InvalidateRect(Item(IDC_PROP_FONT_COLOR), nullptr, FALSE);
+  ShowLabelFont();
+}
+
+void PropertiesWindow::CmdColour(int32_t& colour, int button) {
+  if (!host_.colours) return;
+  if (const std::optional<COLORREF> chosen = host_.colours->Pick(Handle(), static_cast<COLORREF>(colour))) {
+    colour = static_cast<int32_t>(*chosen);
+    InvalidateRect(Item(button), nullptr, FALSE);
+  }
+}
+
+void PropertiesWindow::CmdBrowse(int box, const std::vector<win::FileFilter>& filters, std::string_view clipartFolder) {
+  win::OpenFileArgs args;
+  args.owner = Handle();
+  args.filters = filters;
+  // Always the builder's own clip art, not the folder of the last file chosen.
+  args.folder = FolderBesideProgram(host_.programFolder, clipartFolder);
+  const std::vector<std::string> chosen = win::OpenFiles(args);
+  if (!chosen.empty()) SetText(box, WideFromUtf8(chosen.front()));
+}
+
+// --- messages -------------------------------------------------------------------
+
+LRESULT PropertiesWindow::OnNotify(int id, NMHDR& header) {
+  if (id == IDC_PROP_TABS && header.code == TCN_SELCHANGE) {
+    const int tab = TabCtrl_GetCurSel(Item(IDC_PROP_TABS));
+    if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[static_cast<size_t>(tab)]);
+    return 0;
+  }
+  if (effects_.OnNotify(header)) return 0;
+  DefaultHandling();
+  return 0;
+}
+
+void PropertiesWindow::OnTimer(UINT_PTR id) {
+  if (!effects_.OnTimer(id)) DefaultHandling();
+}
+
+bool PropertiesWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
+  if (effects_.OnDrawItem(item)) return true;
+  switch (id) {
+    case IDC_PROP_PREVIEW: DrawPreview(item); return true;
+    case IDC_PROP_FONT_COLOR: DrawColourButton(item, shown_.fontColour); return true;
+    case IDC_PROP_BACKGROUND: DrawColourButton(item, shown_.backgroundColour); return true;
+    default: return Dialog::OnDrawItem(id, item);
+  }
+}
+
+HBRUSH PropertiesWindow::OnCtlColorStatic(HDC dc, HWND control) {
+  // Texts and boxes on a tab stand on the tab's body; the item information does not.
+  if (GetDlgCtrlID(control) < IDC_PROP_FIRST_PAGE_ID) {
+    DefaultHandling();
+    return nullptr;
+  }
+  SetBkMode(dc, TRANSPARENT);
+  return PageBrush();
+}
+
+HBRUSH PropertiesWindow::PageBrush() {
+  // Check boxes set while the window is still hidden paint at once (under Wine):
+  // the tab's body can be read only once the window shows.
+  if (!IsWindowVisible(Handle())) return GetSysColorBrush(COLOR_BTNFACE);
+  if (!pageBrush_) pageBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(IDC_PROP_TABS))));
+  return pageBrush_.Get();
+}
+
+void PropertiesWindow::DrawPreview(const DRAWITEMSTRUCT& item) const {
+  RECT area = item.rcItem;
+  FrameRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNSHADOW));
+  InflateRect(&area, -1, -1);
+  FillRect(item.hDC, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  if (preview_) win::PaintBitmap32Scaled(item.hDC, area, *preview_);
+}
+
+void PropertiesWindow::DrawColourButton(const DRAWITEMSTRUCT& item, int32_t colour) const {
+  RECT r = item.rcItem;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  DrawFrameControl(item.hDC, &r, DFC_BUTTON,
+                   DFCS_BUTTONPUSH | ((item.itemState & ODS_SELECTED) ? DFCS_PUSHED : 0) |
+                       (disabled ? DFCS_INACTIVE : 0));
+  const int inset = win::ScaleForDpi(5, win::WindowDpi(Handle()));
+  RECT swatch{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
+  const HBRUSH fill = CreateSolidBrush(static_cast<COLORREF>(disabled ? Faded(colour) : static_cast<Color>(colour)));
+  FillRect(item.hDC, &swatch, fill);
+  DeleteObject(fill);
+  FrameRect(item.hDC, &swatch, GetSysColorBrush(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+    DrawFocusRect(item.hDC, &focus);
+  }
+}
+
+}  // namespace gd
