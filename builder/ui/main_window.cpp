@@ -111,8 +111,10 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   CaptionChanged(session_.Caption());
   // The windows a page leads to stand ready, hidden. The builder edits
   // projects without them if one cannot be made.
-  fullPreview_.Create(Handle());
-  previewToolbar_.Create(Handle());
+  MediaPage& media = pages_.Get<MediaPage>(Step::kMedia);
+  fullPreview_.Create(Handle(), *this,
+                      MediaSelection{[&media] { return media.SelectedItem(); },
+                                     [&media](size_t index) { media.SelectItem(index); }});
   itemProperties_.Create(Handle());
   return true;
 }
@@ -229,7 +231,7 @@ void MainWindow::ShowItemProperties(PropertiesTab) {
 }
 
 void MainWindow::ShowFullPreview() {
-  fullPreview_.RunModal();
+  fullPreview_.RunItemPreview();
   pages_.Get<MediaPage>(Step::kMedia).Redraw();
 }
 

@@ -16,6 +16,7 @@
 #include "builder/ui/hidden_windows.h"
 #include "builder/ui/menus_and_keys.h"
 #include "builder/ui/page_host.h"
+#include "builder/ui/preview/item_preview_window.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/remembered_folders.h"
 #include "builder/ui/step_pages.h"
@@ -107,9 +108,8 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   TitleBand band_;
   MediaPlayer player_;
   StepPages pages_;
-  FullscreenPreviewWindow fullPreview_;
+  ItemPreviewWindow fullPreview_;
   ItemPropertiesWindow itemProperties_;
-  PreviewToolbarWindow previewToolbar_;
   std::unique_ptr<win::Toolbar> toolbar_;
   std::unique_ptr<win::ImageList> toolbarImages_;
   HWND previous_ = nullptr;

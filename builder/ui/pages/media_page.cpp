@@ -457,6 +457,16 @@ void MediaPage::Redraw() {
   ShowPreview();
 }
 
+std::optional<size_t> MediaPage::SelectedItem() const {
+  return list_ ? list_->Selection() : std::nullopt;
+}
+
+void MediaPage::SelectItem(size_t index) {
+  if (!list_ || index >= list_->Count()) return;
+  list_->Select(index);
+  SyncListBox();
+}
+
 void MediaPage::ShowPreview() {
   if (!list_) return;
   ClearPreview();
