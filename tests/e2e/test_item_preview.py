@@ -72,9 +72,10 @@ class Screen:
     def __init__(self, png):
         ppm = subprocess.run(["convert", str(png), "-depth", "8", "ppm:-"], check=True, capture_output=True,
                              timeout=60).stdout
-        header = ppm.split(maxsplit=4)
-        self.w, self.h = int(header[1]), int(header[2])
-        self.data = header[4]
+        # "P6", width, height, maximum, each followed by one white-space byte.
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", ppm)
+        self.w, self.h = int(header.group(1)), int(header.group(2))
+        self.data = ppm[header.end():]
         assert len(self.data) == self.w * self.h * 3
 
     def at(self, x, y):
@@ -255,8 +256,7 @@ class ItemPreviewScenarios(unittest.TestCase):
         self.session.move_mouse(old[0] + 12, (old[1] + old[3]) // 2)
         self.session.click(1)
         # Close and the toolbar come back after the click.
-        gdwine.wait_until(lambda: self.toolbar.controls() and self.toolbar.controls()["window"].visible, 10,
-                          what="toolbar back")
+        gdwine.wait_until(self.toolbar.controls, 10, what="toolbar back")
         self.assertEqual(self.shot("after").box(), old)
         self.close_preview(b)
         # The project is modified: closing asks to save it; Yes saves.
@@ -277,11 +277,10 @@ class ItemPreviewScenarios(unittest.TestCase):
         properties.wait()
         # Close and the toolbar are hidden while the properties window is open.
         self.assertFalse(self.preview.controls()[100].visible)
-        self.assertFalse(self.toolbar.controls()["window"].visible)
+        self.assertIsNone(self.toolbar.controls())  # the probe sees visible windows only
         b.keys("Escape")
         properties.gone()
-        gdwine.wait_until(lambda: (self.toolbar.controls() or {}).get("window") and
-                          self.toolbar.controls()["window"].visible, 10, what="toolbar back")
+        gdwine.wait_until(self.toolbar.controls, 10, what="toolbar back")
         self.assertTrue(self.preview.controls()[100].visible)
         self.assertEqual(self.shot("after").box(), old)
         self.close_preview(b)
@@ -338,8 +337,42 @@ class ItemPreviewScenarios(unittest.TestCase):
         self.save(b, project)
         self.assertEqual([f["ImageDuration"] for f in item_fields(project, "ImageDuration")], ["-1", "-1", "-1"])
 
+    def test_pop_up_menu_brings_the_toolbar_back_and_clicks_still_reach_the_preview(self):
+        b, _, _ = self.open_project([(self.blue, labelled(0, 30, 10)), (self.green, dict(Position=1))])
+        # The toolbar's own close box hides it.
+        window = self.toolbar.wait()["window"].rect
+        self.session.move_mouse(window[2] - 9, window[1] + 9)
+        self.session.click(1)
+        gdwine.wait_until(lambda: self.toolbar.controls() is None, 10, what="toolbar hidden")
+        # "Show &Toolbar" brings it back.
+        self.session.move_mouse(W // 2, H // 2)
+        self.session.click(3)
+        menu = Probe(self.session, "", "#32768")
+
+        def menu_open():
+            try:
+                return gdwine.wait_until(menu.controls, 10, what="the pop-up menu")
+            except gdwine.WaitTimeout:
+                self.shot("no-menu")
+                raise
+
+        menu_open()
+        b.keys("t")
+        gdwine.wait_until(self.toolbar.controls, 10, what="toolbar shown")
+        # "&Next" shows the next item.
+        self.session.click(3)
+        menu_open()
+        b.keys("n")
+        self.wait_screen("next", lambda s: s.at(W // 2, H // 2) == (0x30, 0xa0, 0x30), "the next item")
+        # After the menus a mouse click still reaches the preview's Close.
+        close = self.preview.controls()[100]
+        self.session.move_mouse(*close.centre())
+        self.session.click(1)
+        self.preview.gone()
+
     def test_an_animated_gif_shows_its_frames_for_their_own_delays_and_stops_on_the_last(self):
         b, _, _ = self.open_project([(self.gif, dict(Position=2))])
+        next_button = self.toolbar.wait()[NEXT].centre()
         pixel = gdwine.ScreenPixel(self.session.env["DISPLAY"], W // 2, H // 2)
 
         def colour(p):
@@ -349,8 +382,12 @@ class ItemPreviewScenarios(unittest.TestCase):
             return None
 
         try:
+            # By now the GIF may have played; Next on the only item shows it again from its first frame.
+            gdwine.wait_until(lambda: colour(pixel.read()) == "blue", 20, interval=0.05, what="the last frame")
+            self.session.move_mouse(*next_button)
+            self.session.click(1)
             samples, start = [], time.monotonic()
-            while time.monotonic() - start < 5:
+            while time.monotonic() - start < 6:
                 samples.append((time.monotonic() - start, colour(pixel.read())))
                 time.sleep(0.005)
         finally:
@@ -362,13 +399,13 @@ class ItemPreviewScenarios(unittest.TestCase):
             else:
                 runs.append([v, t, t])
         names = [r[0] for r in runs if r[0]]
-        self.assertEqual(names, ["red", "lime", "blue"], runs)
+        self.assertEqual(names[-3:], ["red", "lime", "blue"], runs)
+        self.assertIn(names, (["blue", "red", "lime", "blue"], ["red", "lime", "blue"]), runs)
         lime = next(r for r in runs if r[0] == "lime")
         # 0.8 s on a loaded machine: a frame lasts its delay, give or take a timer tick or two.
         self.assertGreater(lime[2] - lime[1], 0.6, runs)
         self.assertLess(lime[2] - lime[1], 1.3, runs)
         # The last frame stays: the GIF does not loop.
-        self.assertEqual(runs[-1][0], "blue")
         self.assertGreater(runs[-1][2] - runs[-1][1], 2.5, runs)
         self.close_preview(b)
 

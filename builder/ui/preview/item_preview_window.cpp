@@ -24,6 +24,9 @@ namespace gd {
 namespace {
 
 constexpr int kCloseId = 100;
+// Posted when the window shows: the toolbar follows once the window stands.
+constexpr UINT kShowToolbarMessage = WM_APP + 1;
+constexpr UINT kRenewCursorClip = WM_APP + 2;
 constexpr UINT_PTR kGifTimer = 1;
 constexpr int kCloseWidth = 75;  // at 96 DPI
 constexpr int kCloseHeight = 25;
@@ -114,7 +117,6 @@ void ItemPreviewWindow::RunItemPreview() {
   mode_ = Mode::kItem;
   ShowWindow(close_, SW_SHOW);
   ShowItemPreview();
-  toolbar_.ShowWithoutActivation();
   RunModal();
 }
 
@@ -179,8 +181,20 @@ LRESULT ItemPreviewWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       if (!wp) {
         StopGif();
         toolbar_.Hide();
+      } else if (mode_ == Mode::kItem) {
+        // Shown before its owner stands, the toolbar would end up below it.
+        PostMessageW(Handle(), kShowToolbarMessage, 0, 0);
       }
       break;
+    case kRenewCursorClip: {
+      const RECT screen{0, 0, screenW_, screenH_};
+      ClipCursor(&screen);
+      ClipCursor(nullptr);
+      return 0;
+    }
+    case kShowToolbarMessage:
+      if (mode_ == Mode::kItem && IsWindowVisible(Handle()) && !dragging_) toolbar_.ShowWithoutActivation();
+      return 0;
   }
   return win::Window::WndProc(msg, wp, lp);
 }
@@ -427,12 +441,6 @@ void ItemPreviewWindow::OnContextMenu(HWND, POINT at) {
   const UINT chosen =
       static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
   DestroyMenu(menu);
-  // Under Wine the end of a menu can leave the cursor's confinement window in
-  // place without its grab, and it then swallows every click; confining and
-  // freeing the cursor once sets the confinement up anew.
-  const RECT screen{0, 0, screenW_, screenH_};
-  ClipCursor(&screen);
-  ClipCursor(nullptr);
   switch (chosen) {
     case kMenuPrevious: CmdPrevious(); break;
     case kMenuNext: CmdNext(); break;
@@ -442,6 +450,11 @@ void ItemPreviewWindow::OnContextMenu(HWND, POINT at) {
     case kMenuShowToolbar: toolbar_.ShowWithoutActivation(); break;
     default: break;
   }
+  // Under Wine the end of a menu can leave the cursor's confinement window in
+  // place without its grab, and it then swallows every click; confining and
+  // freeing the cursor once, when the window is active again, sets the
+  // confinement up anew.
+  PostMessageW(Handle(), kRenewCursorClip, 0, 0);
 }
 
 // --- dragging the label ----------------------------------------------------------

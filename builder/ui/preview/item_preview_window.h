@@ -144,7 +144,6 @@ class ItemPreviewWindow final : public win::Window {
   LabelDragMarks marks_;
 
   bool toolbarWasVisible_ = false;
-  bool toolbarShownOnce_ = false;
 };
 
 }  // namespace gd

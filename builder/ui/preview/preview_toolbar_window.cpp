@@ -15,6 +15,7 @@ constexpr int kGap = 6;
 constexpr int kDurationWidth = 56;
 constexpr int kFirstPlace = 50;  // the window's first place on the screen, both ways
 constexpr int kExtraWidth = 10;  // the window is this much wider than its toolbar
+constexpr UINT kReturnActivation = WM_APP + 1;
 
 struct ButtonInfo {
   int id;
@@ -162,8 +163,21 @@ bool PreviewToolbarWindow::OnCreate(const CREATESTRUCTW&) {
 }
 
 LRESULT PreviewToolbarWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-  // A click anywhere on the toolbar leaves the preview active.
-  if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+  switch (msg) {
+    // A click anywhere on the toolbar leaves the preview active.
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_ACTIVATE:
+      // The Duration arrows still take the activation (and with it the keys,
+      // Escape among them): it goes back to the preview once the click is done.
+      if (LOWORD(wp) != WA_INACTIVE) PostMessageW(Handle(), kReturnActivation, 0, 0);
+      break;
+    case kReturnActivation:
+      if (const HWND owner = GetWindow(Handle(), GW_OWNER); owner && IsWindowVisible(owner)) {
+        SetForegroundWindow(owner);
+        SetFocus(owner);
+      }
+      return 0;
+  }
   return win::Window::WndProc(msg, wp, lp);
 }
 
