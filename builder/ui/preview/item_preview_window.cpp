@@ -187,7 +187,9 @@ LRESULT ItemPreviewWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case kRenewCursorClip: {
-      const RECT screen{0, 0, screenW_, screenH_};
+      // One pixel short of the screen: a confinement to the whole screen is
+      // no confinement, and would leave things as they are.
+      const RECT screen{0, 0, screenW_ - 1, screenH_ - 1};
       ClipCursor(&screen);
       ClipCursor(nullptr);
       return 0;
