@@ -214,8 +214,11 @@ class ItemPreviewScenarios(unittest.TestCase):
     # --- scenarios --------------------------------------------------------------
     def test_dragging_the_label_from_top_left_to_the_centre(self):
         b, project, _ = self.open_project([(self.blue, labelled(0, 30, 10))])
-        before = self.wait_screen("before", lambda s: s.box() is not None and s.at(W // 2, H // 2) == (0x20, 0x40, 0xc0),
-                                  "picture and label")
+        # Both pictures are taken with the toolbar standing and painted (its face is not black).
+        client = self.toolbar.wait()["client"].rect
+        toolbar_painted = lambda s: s.at(client[0] + 2, client[3] - 2) != (0, 0, 0)  # noqa: E731
+        before = self.wait_screen("before", lambda s: s.box() is not None and toolbar_painted(s) and
+                                  s.at(W // 2, H // 2) == (0x20, 0x40, 0xc0), "picture, label and toolbar")
         old = before.box()
         # The text block lies 5 pixels inside the box: top left at the spacings.
         self.assertEqual((old[0] + BOX, old[1] + BOX), (30, 10))
@@ -224,10 +227,16 @@ class ItemPreviewScenarios(unittest.TestCase):
         dy = H // 2 - (old[1] + old[3]) // 2
         self.drag(grip, (grip[0] + dx, grip[1] + dy))
         new = (old[0] + dx, old[1] + dy, old[2] + dx, old[3] + dy)
-        after = self.wait_screen("after", lambda s: s.box() == new, "the label at the screen's centre")
-        # Outline and marker leave nothing behind: outside the old and the new label
-        # the screen is what it was before the drag.
-        self.assertEqual(after.differences(before, outside=(old, new)), [])
+        self.wait_screen("after", lambda s: s.box() == new, "the label at the screen's centre")
+        # Outline and marker leave nothing behind: once Close and the toolbar have
+        # painted themselves again, outside the old and the new label the screen is
+        # what it was before the drag.
+        try:
+            self.wait_screen("after", lambda s: not s.differences(before, outside=(old, new)),
+                             "the screen outside the labels as before the drag")
+        except gdwine.WaitTimeout:
+            changed = self.shot("after").differences(before, outside=(old, new))
+            self.fail(f"{len(changed)} pixels changed outside the labels, first {changed[:5]}")
 
         self.close_preview(b)
         self.save(b, project)
