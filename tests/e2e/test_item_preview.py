@@ -208,6 +208,11 @@ class ItemPreviewScenarios(unittest.TestCase):
         self.session.move_mouse(*c.centre())
         self.session.click(1)
 
+    def toolbar_when(self, test, what):
+        """The toolbar's controls once `test` holds for them."""
+        return gdwine.wait_until(lambda: (lambda c: c if c and test(c) else None)(self.toolbar.controls()), 10,
+                                 interval=0.2, what=what)
+
     def centre_colour(self, label):
         return self.shot(label).at(W // 2, H // 2)
 
@@ -313,7 +318,7 @@ class ItemPreviewScenarios(unittest.TestCase):
         # Next on the last item shows the first; Previous on the first the last.
         self.press_tool(NEXT)
         self.wait_screen("first", lambda s: s.at(W // 2, H // 2) == (0x20, 0x40, 0xc0), "the first item")
-        self.assertEqual(self.toolbar.controls()[DURATION].text, str(PROJECT_SECONDS))
+        self.toolbar_when(lambda c: c[DURATION].text == str(PROJECT_SECONDS), "the project's seconds")
         self.press_tool(PREVIOUS)
         self.wait_screen("last", lambda s: s.at(W // 2, H // 2) == (0x30, 0xa0, 0x30), "the last item")
         self.press_tool(PREVIOUS)
@@ -324,16 +329,14 @@ class ItemPreviewScenarios(unittest.TestCase):
             return p[0] > 180 and p[1] < 80 and p[2] < 80 and s.at(10, H - 10) == (0, 0, 0)
 
         self.wait_screen("video", video_shown, "the video playing")
-        c = gdwine.wait_until(lambda: (lambda c: c if not c[LABEL].enabled else None)(self.toolbar.controls()), 10,
-                              what="Label disabled")
+        c = self.toolbar_when(lambda c: not c[LABEL].enabled, "Label disabled")
         self.assertFalse(c[DURATION].enabled)
         self.assertEqual(c[DURATION].text, "0")
         self.assertTrue(c[NEXT].enabled and c[PREVIOUS].enabled and c[PROPERTIES].enabled)
 
         # Back on the green picture, the Duration's down arrow steps 7 to the project's 3.
         self.press_tool(NEXT)
-        c = gdwine.wait_until(lambda: (lambda c: c if c[DURATION].enabled else None)(self.toolbar.controls()), 10,
-                              what="Duration enabled")
+        c = self.toolbar_when(lambda c: c[DURATION].enabled, "Duration enabled")
         self.assertEqual(c[DURATION].text, "7")
         arrows = next(x for x in c.values() if x.cls == "msctls_updown32")
         left, top, right, bottom = arrows.rect
@@ -341,7 +344,7 @@ class ItemPreviewScenarios(unittest.TestCase):
         for _ in range(4):
             self.session.click(1)
             time.sleep(0.05)  # separate clicks, not a double click
-        gdwine.wait_until(lambda: self.toolbar.controls()[DURATION].text == "3", 10, what="Duration at 3")
+        self.toolbar_when(lambda c: c[DURATION].text == "3", "Duration at 3")
         self.close_preview(b)
         self.save(b, project)
         self.assertEqual([f["ImageDuration"] for f in item_fields(project, "ImageDuration")], ["-1", "-1", "-1"])
