@@ -118,8 +118,10 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   CaptionChanged(session_.Caption());
   // The windows a page leads to stand ready, hidden. The builder edits
   // projects without them if one cannot be made.
-  fullPreview_.Create(Handle());
-  previewToolbar_.Create(Handle());
+  MediaPage& media = pages_.Get<MediaPage>(Step::kMedia);
+  fullPreview_.Create(Handle(), *this,
+                      MediaSelection{[&media] { return media.SelectedItem(); },
+                                     [&media](size_t index) { media.SelectItem(index); }});
   return true;
 }
 
@@ -278,6 +280,8 @@ void MainWindow::ShowItemProperties(PropertiesTab tab) {
   host.selection = [&media] { return media.SelectedItem(); };
   host.select = [&media](size_t index) { media.SelectItem(index); };
   host.onApplied = [this] { ItemPropertiesApplied(); };
+  // Previous and Next show their item in the full-screen preview when it is open.
+  host.onStepped = [this] { fullPreview_.RefreshIfShown(); };
   OpeningRequest request = OpeningRequest::kLastShown;
   switch (tab) {
     case PropertiesTab::kLastShown: request = OpeningRequest::kLastShown; break;
@@ -287,14 +291,20 @@ void MainWindow::ShowItemProperties(PropertiesTab tab) {
   }
   // A window made at each showing starts from the project as it is now.
   PropertiesWindow window(std::move(host), request, lastPropertiesPage_);
-  lastPropertiesPage_ = window.Run(Handle());
+  // Opened from the full-screen preview, the window stands over it and keeps it
+  // disabled, not the main window beneath (which the preview keeps disabled).
+  const HWND preview = fullPreview_.Handle();
+  lastPropertiesPage_ = window.Run(preview && IsWindowVisible(preview) ? preview : Handle());
   media.Redraw();
 }
 
-void MainWindow::ItemPropertiesApplied() { pages_.Get<MediaPage>(Step::kMedia).Redraw(); }
+void MainWindow::ItemPropertiesApplied() {
+  pages_.Get<MediaPage>(Step::kMedia).Redraw();
+  fullPreview_.RefreshIfShown();
+}
 
 void MainWindow::ShowFullPreview() {
-  fullPreview_.RunModal();
+  fullPreview_.RunItemPreview();
   pages_.Get<MediaPage>(Step::kMedia).Redraw();
 }
 

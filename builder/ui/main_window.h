@@ -14,9 +14,9 @@
 #include "builder/ui/build_command_win.h"
 #include "builder/ui/commands.h"
 #include "builder/ui/help_viewer.h"
-#include "builder/ui/hidden_windows.h"
 #include "builder/ui/menus_and_keys.h"
 #include "builder/ui/page_host.h"
+#include "builder/ui/preview/item_preview_window.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/properties/item_properties.h"
 #include "builder/ui/remembered_folders.h"
@@ -119,12 +119,11 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   TitleBand band_;
   MediaPlayer player_;
   StepPages pages_;
-  FullscreenPreviewWindow fullPreview_;
+  ItemPreviewWindow fullPreview_;
   // The item properties window opens on the tab it showed last; its colour
   // dialog keeps its custom colours from one showing to the next.
   PropertiesPage lastPropertiesPage_ = PropertiesPage::kLabel;
   win::ColourPicker propertiesColours_;
-  PreviewToolbarWindow previewToolbar_;
   std::unique_ptr<win::Toolbar> toolbar_;
   std::unique_ptr<win::ImageList> toolbarImages_;
   HWND previous_ = nullptr;

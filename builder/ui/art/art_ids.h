@@ -39,3 +39,9 @@
 #define IDI_BUTTON_DOWN 402
 #define IDI_BUTTON_PLAY 403
 #define IDI_BUTTON_STOP 404
+
+// The full-screen preview's floating toolbar: Previous, Next, Label, Properties.
+#define IDI_PREVIEW_PREVIOUS 501
+#define IDI_PREVIEW_NEXT 502
+#define IDI_PREVIEW_LABEL 503
+#define IDI_PREVIEW_PROPERTIES 504

@@ -107,8 +107,9 @@ void BackgroundPage::PlaceGradientRow(int pageWidth) {
   if (resized && !preview_.Empty()) FillGradients();
 }
 
-BackgroundDescription BackgroundPage::Description() {
-  const ProjectPages& pages = Host().Session().Pages();
+BackgroundDescription BackgroundPage::Description() { return ProjectBackground(Host().Session().Pages()); }
+
+BackgroundDescription ProjectBackground(const ProjectPages& pages) {
   const ProjectRecord& edited = pages.edited;
   BackgroundDescription background;
   background.color1 = static_cast<Color>(edited.backgroundColor1);

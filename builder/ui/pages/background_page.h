@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "builder/project/project_pages.h"
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/gradient_row.h"
 #include "builder/ui/pages/page_anchors.h"
@@ -15,6 +16,9 @@
 #include "winui/colour_font_dialogs.h"
 
 namespace gd {
+
+// The project's background as the screensaver draws it behind every item.
+BackgroundDescription ProjectBackground(const ProjectPages& pages);
 
 class BackgroundPage final : public StepPage {
  public:

@@ -433,14 +433,19 @@ void MediaPage::ClearPreview() {
   InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
 }
 
-void MediaPage::SelectItem(size_t index) {
-  List().Select(index);
-  SyncListBox();
-}
-
 void MediaPage::Redraw() {
   SyncListBox();
   ShowPreview();
+}
+
+std::optional<size_t> MediaPage::SelectedItem() const {
+  return list_ ? list_->Selection() : std::nullopt;
+}
+
+void MediaPage::SelectItem(size_t index) {
+  if (!list_ || index >= list_->Count()) return;
+  list_->Select(index);
+  SyncListBox();
 }
 
 void MediaPage::ShowPreview() {

@@ -40,9 +40,9 @@ class MediaPage final : public StepPage {
   void ClearPreview();
   // After a window of the item closed: the rows and the preview anew.
   void Redraw();
-  // The selected item, and selecting another (the properties window's Previous
-  // and Next); the small preview follows at the next Redraw.
-  std::optional<size_t> SelectedItem() const { return list_ ? list_->Selection() : std::nullopt; }
+  // The selected item, and selecting one from another window (the full-screen
+  // preview's Previous and Next); the small preview follows with Redraw.
+  std::optional<size_t> SelectedItem() const;
   void SelectItem(size_t index);
 
   void ProjectReplaced() override;
