@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "builder/ui/colour_button.h"
 #include "builder/ui/file_filters.h"
 #include "builder/ui/project_session.h"
 #include "builder/ui/remembered_folders.h"
@@ -22,13 +23,6 @@ constexpr int kPreviewHeight = 167;
 
 Pixel32 SystemPixel(int index) { return ColorToPixel(static_cast<Color>(GetSysColor(index))); }
 
-// Half of `colour` over the button face: a disabled colour box still shows its colour.
-Color Faded(Color colour) {
-  const Color face = static_cast<Color>(GetSysColor(COLOR_BTNFACE));
-  const auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a + b + 1) / 2); };
-  return RgbColor(mix(ColorRed(colour), ColorRed(face)), mix(ColorGreen(colour), ColorGreen(face)),
-                  mix(ColorBlue(colour), ColorBlue(face)));
-}
 
 // A busy cursor while a picture of the screen's size is drawn.
 class BusyCursor {
@@ -326,8 +320,8 @@ bool BackgroundPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   const ProjectRecord& edited = Host().Session().Pages().edited;
   switch (id) {
     case IDC_BG_GRADIENTS: DrawGradientRow(item); return true;
-    case IDC_BG_COLOR1: DrawColourButton(item, static_cast<Color>(edited.backgroundColor1)); return true;
-    case IDC_BG_COLOR2: DrawColourButton(item, static_cast<Color>(edited.backgroundColor2)); return true;
+    case IDC_BG_COLOR1: DrawColourButton(item, static_cast<Color>(edited.backgroundColor1), dpi_); return true;
+    case IDC_BG_COLOR2: DrawColourButton(item, static_cast<Color>(edited.backgroundColor2), dpi_); return true;
     case IDC_BG_PREVIEW:
       if (preview_.Empty()) {
         FillRect(item.hDC, &item.rcItem, tabs_.BodyBrush());
@@ -360,23 +354,5 @@ void BackgroundPage::DrawGradientRow(const DRAWITEMSTRUCT& item) {
   win::PaintBitmap32(item.hDC, item.rcItem.left, item.rcItem.top, row);
 }
 
-void BackgroundPage::DrawColourButton(const DRAWITEMSTRUCT& item, Color colour) const {
-  RECT r = item.rcItem;
-  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  DrawFrameControl(item.hDC, &r, DFC_BUTTON,
-                   DFCS_BUTTONPUSH | ((item.itemState & ODS_SELECTED) ? DFCS_PUSHED : 0) |
-                       (disabled ? DFCS_INACTIVE : 0));
-  const int inset = win::ScaleForDpi(5, dpi_);
-  RECT swatch{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
-  const Color shown = disabled ? Faded(colour) : colour;
-  const HBRUSH fill = CreateSolidBrush(static_cast<COLORREF>(shown));
-  FillRect(item.hDC, &swatch, fill);
-  DeleteObject(fill);
-  FrameRect(item.hDC, &swatch, GetSysColorBrush(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-  if (item.itemState & ODS_FOCUS) {
-    RECT focus{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
-    DrawFocusRect(item.hDC, &focus);
-  }
-}
 
 }  // namespace gd

@@ -55,7 +55,6 @@ class BackgroundPage final : public StepPage {
   void CmdFullPreview(bool withImage);
 
   void DrawGradientRow(const DRAWITEMSTRUCT& item);
-  void DrawColourButton(const DRAWITEMSTRUCT& item, Color colour) const;
 
   PageTabs tabs_;
   PageAnchors anchors_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "builder/ui/clipart_folders.h"
+#include "builder/ui/colour_button.h"
 #include "builder/ui/file_filters.h"
 #include "builder/ui/help_viewer.h"
 #include "builder/ui/project_session.h"
@@ -68,11 +69,6 @@ std::string WithCrLf(std::string_view text) {
   return out;
 }
 
-Color Faded(int32_t colour) {
-  const auto c = static_cast<uint32_t>(colour);
-  const auto mix = [](uint32_t channel) { return (channel + 2 * 0xC0) / 3; };
-  return static_cast<Color>(mix(c & 0xFF) | mix((c >> 8) & 0xFF) << 8 | mix((c >> 16) & 0xFF) << 16);
-}
 
 }  // namespace
 
@@ -458,8 +454,8 @@ bool PropertiesWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   if (effects_.OnDrawItem(item)) return true;
   switch (id) {
     case IDC_PROP_PREVIEW: DrawPreview(item); return true;
-    case IDC_PROP_FONT_COLOR: DrawColourButton(item, shown_.fontColour); return true;
-    case IDC_PROP_BACKGROUND: DrawColourButton(item, shown_.backgroundColour); return true;
+    case IDC_PROP_FONT_COLOR: DrawColourButton(item, static_cast<Color>(shown_.fontColour), win::WindowDpi(Handle())); return true;
+    case IDC_PROP_BACKGROUND: DrawColourButton(item, static_cast<Color>(shown_.backgroundColour), win::WindowDpi(Handle())); return true;
     default: return Dialog::OnDrawItem(id, item);
   }
 }
@@ -490,22 +486,5 @@ void PropertiesWindow::DrawPreview(const DRAWITEMSTRUCT& item) const {
   if (preview_) win::PaintBitmap32Scaled(item.hDC, area, *preview_);
 }
 
-void PropertiesWindow::DrawColourButton(const DRAWITEMSTRUCT& item, int32_t colour) const {
-  RECT r = item.rcItem;
-  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  DrawFrameControl(item.hDC, &r, DFC_BUTTON,
-                   DFCS_BUTTONPUSH | ((item.itemState & ODS_SELECTED) ? DFCS_PUSHED : 0) |
-                       (disabled ? DFCS_INACTIVE : 0));
-  const int inset = win::ScaleForDpi(5, win::WindowDpi(Handle()));
-  RECT swatch{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
-  const HBRUSH fill = CreateSolidBrush(static_cast<COLORREF>(disabled ? Faded(colour) : static_cast<Color>(colour)));
-  FillRect(item.hDC, &swatch, fill);
-  DeleteObject(fill);
-  FrameRect(item.hDC, &swatch, GetSysColorBrush(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-  if (item.itemState & ODS_FOCUS) {
-    RECT focus{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
-    DrawFocusRect(item.hDC, &focus);
-  }
-}
 
 }  // namespace gd

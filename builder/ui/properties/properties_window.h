@@ -81,7 +81,6 @@ class PropertiesWindow final : public win::Dialog {
   void CmdFont();
   void CmdColour(int32_t& colour, int button);
   void CmdBrowse(int box, const std::vector<win::FileFilter>& filters, std::string_view clipartFolder);
-  void DrawColourButton(const DRAWITEMSTRUCT& item, int32_t colour) const;
   void DrawPreview(const DRAWITEMSTRUCT& item) const;
 
   Host host_;

@@ -9,6 +9,7 @@
 #include "builder/compile/build_messages.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
+#include "builder/ui/colour_button.h"
 #include "builder/ui/file_filters.h"
 #include "builder/ui/frame_art.h"
 #include "builder/ui/media_folder.h"
@@ -77,10 +78,6 @@ std::string CodePageFromWide(const std::wstring& text) {
   return Utf16ToCodePage(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
 }
 
-Color Faded(Color colour) {
-  const auto mix = [](uint32_t channel) { return (channel + 2 * 0xC0) / 3; };
-  return static_cast<Color>(mix(colour & 0xFF) | mix((colour >> 8) & 0xFF) << 8 | mix((colour >> 16) & 0xFF) << 16);
-}
 
 }  // namespace
 
@@ -408,21 +405,7 @@ bool WizardWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   }
   // A push button showing the colour as a framed swatch.
   const Color colour = static_cast<Color>(id == IDC_WIZARD_LOGO_COLOR ? answers_.logoBackground : answers_.videoBackground);
-  RECT r = item.rcItem;
-  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  DrawFrameControl(item.hDC, &r, DFC_BUTTON,
-                   DFCS_BUTTONPUSH | ((item.itemState & ODS_SELECTED) ? DFCS_PUSHED : 0) |
-                       (disabled ? DFCS_INACTIVE : 0));
-  const int inset = win::ScaleForDpi(5, dpi_);
-  RECT swatch{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
-  const HBRUSH fill = CreateSolidBrush(static_cast<COLORREF>(disabled ? Faded(colour) : colour));
-  FillRect(item.hDC, &swatch, fill);
-  DeleteObject(fill);
-  FrameRect(item.hDC, &swatch, GetSysColorBrush(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-  if (item.itemState & ODS_FOCUS) {
-    RECT focus{r.left + inset / 2, r.top + inset / 2, r.right - inset / 2, r.bottom - inset / 2};
-    DrawFocusRect(item.hDC, &focus);
-  }
+  DrawColourButton(item, colour, dpi_);
   return true;
 }
 
