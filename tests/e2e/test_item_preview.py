@@ -3,8 +3,10 @@ real mouse on an 800 x 600 screen: dragging an item's label to a new place (the
 saved project holds the position and spacings of the place it was dropped at,
 and nothing else on the screen changes), a click that re-derives the position,
 the double click to the properties window, stepping through the media list,
-the Duration box, video items, an animated GIF's own frame delays, and the
-preview and toolbar at 96 and 144 DPI.
+the Duration box, video items, an animated GIF's own frame delays, the
+toolbar's Label and Properties opening the properties window on their tabs with
+Apply redrawing the preview behind it, and the preview and toolbar at 96 and
+144 DPI.
 
 What the project holds is read back from the saved project file."""
 
@@ -19,6 +21,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
 from tests.e2e.test_builder_window import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, SAVE_QUESTION, TITLE,  # noqa: E402
                                            Builder, Probe)
+from tests.e2e.test_item_properties import PID, TAB_MARKERS  # noqa: E402
 from tests.e2e.test_media_pages import escape  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "item-preview"
@@ -82,11 +85,12 @@ class Screen:
         i = (y * self.w + x) * 3
         return tuple(self.data[i:i + 3])
 
-    def box(self, colour=YELLOW):
-        """The bounding box (left, top, right, bottom; right and bottom excluded) of `colour`, or None."""
+    def box(self, colour=YELLOW, above=None):
+        """The bounding box (left, top, right, bottom; right and bottom excluded) of `colour` in the rows
+        above `above` (all rows when None), or None."""
         needle = bytes(colour)
         left = top = right = bottom = None
-        for y in range(self.h):
+        for y in range(self.h if above is None else above):
             row = self.data[y * self.w * 3:(y + 1) * self.w * 3]
             first = row.find(needle)
             while first != -1 and first % 3:
@@ -216,6 +220,35 @@ class ItemPreviewScenarios(unittest.TestCase):
     def centre_colour(self, label):
         return self.shot(label).at(W // 2, H // 2)
 
+    def prop(self, window, name):
+        return gdwine.wait_until(lambda: (window.controls() or {}).get(PID[name]), 10, what=name)
+
+    def press_prop(self, window, name):
+        self.session.move_mouse(*self.prop(window, name).centre())
+        self.session.click(1)
+
+    def open_from_toolbar(self, button, tab):
+        """Presses a toolbar button; the properties window stands over the preview on `tab` (an index)."""
+        self.press_tool(button)
+        window = Probe(self.session, "Properties", "#32770")
+        window.wait()
+        shown = gdwine.wait_until(
+            lambda: (lambda c: c if c and all(PID[m] in c for m in TAB_MARKERS) else None)(window.controls()),
+            10, interval=0.2, what="the properties window's tabs")
+        self.assertEqual([shown[PID[m]].visible for m in TAB_MARKERS], [i == tab for i in range(4)],
+                         f"the window opens on tab {tab}")
+        # Close and the toolbar stand aside while the window is open.
+        self.assertFalse(self.preview.controls()[100].visible)
+        self.assertIsNone(self.toolbar.controls())
+        return window
+
+    def close_properties(self, window, button):
+        """Closes the properties window with OK or Cancel; Close and the toolbar come back."""
+        self.press_prop(window, button)
+        window.gone()
+        gdwine.wait_until(self.toolbar.controls, 10, what="toolbar back")
+        gdwine.wait_until(lambda: self.preview.controls()[100].visible, 10, what="Close back")
+
     # --- scenarios --------------------------------------------------------------
     def test_dragging_the_label_from_top_left_to_the_centre(self):
         b, project, _ = self.open_project([(self.blue, labelled(0, 30, 10))])
@@ -285,7 +318,7 @@ class ItemPreviewScenarios(unittest.TestCase):
     def test_double_click_on_the_label_opens_the_properties_and_moves_nothing(self):
         b, project, _ = self.open_project([(self.blue, labelled(1, 40, 200))])
         old = self.label_box("before")
-        properties = Probe(self.session, "Item Properties")
+        properties = Probe(self.session, "Properties", "#32770")
         self.session.move_mouse(old[0] + 12, (old[1] + old[3]) // 2)
         self.session.xdotool("click", "--repeat", "2", "--delay", "80", "1")
         properties.wait()
@@ -301,6 +334,65 @@ class ItemPreviewScenarios(unittest.TestCase):
         self.save(b, project)
         self.assertEqual(item_fields(project, "LabelPosition", "LabelSpacingX", "LabelSpacingY"),
                          [{"LabelPosition": "1", "LabelSpacingX": "40", "LabelSpacingY": "200"}])
+
+    def test_label_from_the_toolbar_applies_a_new_text_to_the_preview_behind(self):
+        b, project, _ = self.open_project([(self.blue, dict(labelled(0, 30, 10), LabelText="Sun"))])
+        client = self.toolbar.wait()["client"].rect
+        before = self.wait_screen("before", lambda s: s.box() is not None and
+                                  s.at(client[0] + 2, client[3] - 2) != (0, 0, 0), "label and toolbar")
+        old = before.box()
+        window = self.open_from_toolbar(LABEL, 0)
+        self.shot("label-tab")
+        text = self.prop(window, "IDC_PROP_TEXT")
+        self.assertEqual(text.text, "Sun")
+        self.press_prop(window, "IDC_PROP_TEXT")
+        b.keys("ctrl+End", *["BackSpace"] * 6)
+        self.session.xdotool("type", "--delay", "10", "Sunny beach")
+        gdwine.wait_until(lambda: self.prop(window, "IDC_PROP_TEXT").text == "Sunny beach", 10, interval=0.2,
+                          what="the new text typed")
+        # The label stands above the window, whose Background button is yellow too.
+        dialog = window.controls()["window"].rect
+        self.assertLess(old[3], dialog[1])
+        typed = self.shot("typed")
+        self.assertEqual(typed.box(above=dialog[1]), old, "typing alone leaves the preview as it was")
+        self.press_prop(window, "IDC_PROP_APPLY")
+        # Apply redraws the preview behind the open window: the label's box keeps its
+        # top left corner and grows to the right around the longer text.
+        try:
+            applied = self.wait_screen("applied", lambda s: (lambda n: n is not None and n[:2] == old[:2] and
+                                                             abs(n[3] - old[3]) <= 2 and n[2] > old[2] + 20)(s.box(above=dialog[1])),
+                                       "the new label behind the properties window")
+        except gdwine.WaitTimeout:
+            self.fail(f"label box {self.shot('applied').box(above=dialog[1])}, before {old}")
+        new = applied.box(above=dialog[1])
+        # Outside the label and the properties window the screen is as it was.
+        changed = applied.differences(typed, outside=(new, dialog))
+        self.assertFalse(changed, f"{len(changed)} pixels changed outside the label, first {changed[:5]}")
+        # Cancel after Apply keeps what was applied; the preview runs on with Close and the toolbar.
+        self.close_properties(window, "IDCANCEL")
+        self.assertEqual(self.shot("after").box(), new)
+        self.close_preview(b)
+        # Apply marked the project modified: closing asks to save it; Yes saves the new text.
+        b.keys("alt+F4")
+        b.press(b.message_box(SAVE_QUESTION), 6)
+        self.session.wait_exit(b.proc, 20)
+        self.assertEqual(item_fields(project, "LabelText"), [{"LabelText": "Sunny beach"}])
+
+    def test_properties_from_the_toolbar_opens_on_size_and_position_after_the_label_tab(self):
+        b, _, _ = self.open_project([(self.blue, labelled(0, 30, 10))])
+        self.close_properties(self.open_from_toolbar(LABEL, 0), "IDOK")
+        # The last shown tab was Label: Properties shows Size & Position instead.
+        window = self.open_from_toolbar(PROPERTIES, 1)
+        self.shot("size-tab")
+        # Any other last shown tab is kept: Image, then Properties again.
+        strip = self.prop(window, "IDC_PROP_TABS").rect
+        self.session.move_mouse(strip[0] + 12, strip[1] + 8)
+        self.session.click(1)
+        b.keys("Right", "Right")
+        gdwine.wait_until(lambda: self.prop(window, TAB_MARKERS[2]).visible, 10, interval=0.2, what="the Image tab")
+        self.close_properties(window, "IDOK")
+        self.close_properties(self.open_from_toolbar(PROPERTIES, 2), "IDCANCEL")
+        self.close_preview(b)
 
     def test_toolbar_steps_around_the_list_and_sets_the_duration(self):
         items = [(self.blue, dict(Position=1)), (self.work / "clip.avi", dict(Position=2)),

@@ -283,7 +283,7 @@ class MediaPageScenarios(PageScenarios):
                           what="the video in the preview panel")
 
         # Enter in the list, a double click on a row and a click on the preview open the item's windows.
-        properties = Probe(self.session, "Item Properties")
+        properties = Probe(self.session, "Properties", "#32770")
         b.keys("Return")
         properties.wait()
         b.keys("Escape")
