@@ -124,7 +124,8 @@ class Screen:
 class ItemPreviewScenarios(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession(screen=f"{W}x{H}x24").__enter__()
+        # Label places are worked out for this screen size, whatever display the run has.
+        cls.session = gdwine.OwnDisplaySession(screen=f"{W}x{H}x24").__enter__()
         cls.work = gdwine.scratch_dir("gd-item-preview-")
         w = cls.work
         cls.blue = gdwine.make_picture(w / "blue.png", "xc:#2040c0", "400x300")

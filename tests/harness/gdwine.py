@@ -338,30 +338,29 @@ def remove_tree(path):
     shutil.rmtree(path, ignore_errors=True)
 
 
-class TwoMonitorSession(WineSession):
-    """Wine on two monitors: Xephyr with two screens and Xinerama inside an Xvfb.
-
-    The monitors are (0, 0, 1024, 768) and (1024, 0, 1824, 600). The Wine server
-    is restarted for this display and, on leaving, again for the caller's."""
-
-    MONITORS = [(0, 0, 1024, 768), (1024, 0, 800, 600)]
+class OwnDisplaySession(WineSession):
+    """Wine on a display of this session's own, of the size asked for, even when the caller
+    (scripts/test.sh) already has a display of another size. The Wine server is restarted for
+    this display and, on leaving, again for the caller's."""
 
     def __enter__(self):
         self.outer_env = dict(self.env)
-        if not self.env.get("WINEPREFIX"):
-            self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
-                            WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
+        if not (BUILD_ROOT / "wineprefix" / ".gd-ready").exists():
+            subprocess.run(["bash", "-c", f"source {CHECKOUT}/scripts/lib/wine-env.sh; wine_env_init"],
+                           check=True, env=self.env, timeout=300, stdout=subprocess.DEVNULL)
+        self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
-        outer = self._start_server(["Xvfb", "-screen", "0", "1900x800x24", "-nolisten", "tcp"])
-        self.env["DISPLAY"] = outer
-        inner = self._start_server(["Xephyr", "-screen", "1024x768", "-screen", "800x600", "+xinerama",
-                                    "-extension", "RANDR", "-nolisten", "tcp"])
-        self.env["DISPLAY"] = inner
+        self.env["DISPLAY"] = self._start_displays()
         self._owned.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                             stderr=subprocess.DEVNULL).pid)
         time.sleep(0.5)
         _start_wine_server(self.env)
         return self
+
+    def _start_displays(self):
+        """Starts the session's X server(s); returns the display Wine runs on."""
+        return self._start_server(["Xvfb", "-screen", "0", self.screen, "-nolisten", "tcp"])
 
     def _start_server(self, command):
         """Starts an X server on a display it chooses; returns ':N'."""
@@ -388,6 +387,19 @@ class TwoMonitorSession(WineSession):
         if self.outer_env.get("DISPLAY") and self.outer_env.get("WINEPREFIX"):
             _start_wine_server(self.outer_env)
         return False
+
+
+class TwoMonitorSession(OwnDisplaySession):
+    """Wine on two monitors: Xephyr with two screens and Xinerama inside an Xvfb.
+
+    The monitors are (0, 0, 1024, 768) and (1024, 0, 1824, 600)."""
+
+    MONITORS = [(0, 0, 1024, 768), (1024, 0, 800, 600)]
+
+    def _start_displays(self):
+        self.env["DISPLAY"] = self._start_server(["Xvfb", "-screen", "0", "1900x800x24", "-nolisten", "tcp"])
+        return self._start_server(["Xephyr", "-screen", "1024x768", "-screen", "800x600", "+xinerama",
+                                   "-extension", "RANDR", "-nolisten", "tcp"])
 
 
 def _start_wine_server(env):
