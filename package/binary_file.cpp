@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #ifdef _WIN32
+#include <io.h>
 #include <share.h>
 #else
 #include <unistd.h>
@@ -100,6 +101,17 @@ bool OutputFile::WriteAt(int64_t offset, std::span<const uint8_t> bytes) {
     return false;
   }
   return true;
+}
+
+bool OutputFile::FlushToDisk() {
+  if (!file_ || failed_) return false;
+#ifdef _WIN32
+  const bool synced = std::fflush(file_.get()) == 0 && _commit(_fileno(file_.get())) == 0;
+#else
+  const bool synced = std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0;
+#endif
+  if (!synced) failed_ = true;
+  return synced;
 }
 
 bool OutputFile::Close() {

@@ -47,6 +47,9 @@ class OutputFile {
   // Overwrites bytes already written, at `offset`; false (and nothing written)
   // when the range reaches beyond them.
   bool WriteAt(int64_t offset, std::span<const uint8_t> bytes);
+  // Hands everything written to the system and waits until the disk holds it;
+  // false (and the file failed) when it cannot.
+  bool FlushToDisk();
   // Flushes and closes; false when anything written could not be stored.
   bool Close();
 

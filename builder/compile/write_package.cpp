@@ -13,6 +13,7 @@
 #include "builder/project/project_pages.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"
+#include "package/replacing_file.h"
 #include "package/title_patch.h"
 
 namespace gd {
@@ -203,25 +204,20 @@ int WritePackage(const ProjectRecord& project, BuildKind kind, const std::filesy
                  const BuildEnvironment& env, const BuildEvents& events) {
   if (events.setMaximum) events.setMaximum(ProgressMaximum(project, kind));
   const std::filesystem::path forced = ForcedTarget(target, kind);
-  if (kind != BuildKind::kSetup && env.stopRunningCopy) env.stopRunningCopy(forced);
-
-  std::error_code ec;
-  std::filesystem::remove(forced, ec);
-  int result = kBuildOk;
-  {
-    OutputFile out = OutputFile::Create(forced);
-    try {
-      if (!out.IsOpen()) throw PackageWriteError("cannot create the target file");
-      PackageBuild(project, kind, forced, env, events).Write(out);
-    } catch (const StubMissing& missing) {
-      result = missing.result;
-    } catch (const std::exception&) {
-      result = kBuildWriteFailed;
-    }
-    if (!out.Close() && result == kBuildOk) result = kBuildWriteFailed;
+  ReplacingFile file(forced);
+  try {
+    if (!file.IsOpen()) throw PackageWriteError("cannot create the target file");
+    PackageBuild(project, kind, forced, env, events).Write(file.Out());
+  } catch (const StubMissing& missing) {
+    return missing.result;
+  } catch (const std::exception&) {
+    return kBuildWriteFailed;
   }
-  if (result != kBuildOk) std::filesystem::remove(forced, ec);
-  return result;
+  // A running copy holds its program file: it ends only now that the new one is ready.
+  if (kind != BuildKind::kSetup && env.stopRunningCopy) env.stopRunningCopy(forced);
+  // A preview is run at once and thrown away; what the user keeps must survive a power cut.
+  const auto flush = kind == BuildKind::kPreview ? ReplacingFile::Flush::kToSystem : ReplacingFile::Flush::kToDisk;
+  return file.Commit(flush) ? kBuildOk : kBuildWriteFailed;
 }
 
 }  // namespace gd

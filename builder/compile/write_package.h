@@ -16,9 +16,11 @@ std::filesystem::path ForcedTarget(const std::filesystem::path& target, BuildKin
 // Progress maximum: items + music files + 4, plus 2 for a setup.
 int ProgressMaximum(const ProjectRecord& project, BuildKind kind);
 
-// Writes ForcedTarget(target). Returns a BuildResult; on any result but
-// kBuildOk no target file is left behind. The two work files in the temporary
-// folder are gone afterwards whatever happens.
+// Writes ForcedTarget(target): into a work file beside it, which replaces the
+// target in one step once the whole package is written (a running copy of the
+// target is stopped just before). Returns a BuildResult; on any result but
+// kBuildOk the earlier target is byte for byte as it was and no work file is
+// left behind.
 int WritePackage(const ProjectRecord& project, BuildKind kind, const std::filesystem::path& target,
                  const BuildEnvironment& env, const BuildEvents& events);
 

@@ -16,7 +16,8 @@ inline constexpr std::string_view kItemElement = "Item";
 
 // The whole file text, every line ended by CR LF.
 std::string WriteProjectText(const ProjectRecord& project);
-// Replaces the file; false when it cannot be written completely.
+// Replaces the file in one step once the new text is on the disk; false when
+// it cannot be written completely, and the earlier file is then as it was.
 bool WriteProjectFile(const std::filesystem::path& path, const ProjectRecord& project);
 
 enum class ProjectReadStatus {

@@ -6,7 +6,7 @@
 #include "builder/project/project_file.h"
 #include "builder/project/property_table.h"
 #include "builder/project/value_codec.h"
-#include "package/binary_file.h"
+#include "package/replacing_file.h"
 
 namespace gd {
 
@@ -138,10 +138,9 @@ std::string WriteProjectText(const ProjectRecord& project) {
 
 bool WriteProjectFile(const std::filesystem::path& path, const ProjectRecord& project) {
   const std::string text = WriteProjectText(project);
-  OutputFile out = OutputFile::Create(path);
-  if (!out.IsOpen()) return false;
-  const bool written = out.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  return out.Close() && written;
+  ReplacingFile file(path);
+  return file.Out().Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())) &&
+         file.Commit(ReplacingFile::Flush::kToDisk);
 }
 
 }  // namespace gd

@@ -48,14 +48,6 @@ std::optional<Command> CommandFromId(int id) {
   return std::nullopt;
 }
 
-std::optional<Command> CommandForKey(Shortcut pressed) {
-  if (pressed.key == 0) return std::nullopt;
-  for (const CommandInfo& info : kCommands) {
-    if (info.shortcut == pressed) return info.command;
-  }
-  return std::nullopt;
-}
-
 std::string ShortcutText(Shortcut shortcut) {
   if (shortcut.key == 0) return {};
   std::string text = shortcut.ctrl ? "Ctrl+" : "";

@@ -61,8 +61,6 @@ struct CommandInfo {
 std::span<const CommandInfo> AllCommands();
 const CommandInfo& InfoOf(Command command);
 std::optional<Command> CommandFromId(int id);
-// The command a key stroke reaches, if any.
-std::optional<Command> CommandForKey(Shortcut pressed);
 // "Ctrl+N", "F9"; empty without a shortcut.
 std::string ShortcutText(Shortcut shortcut);
 // A menu item's text: the caption, then a tab and the shortcut when it has one.

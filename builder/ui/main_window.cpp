@@ -38,6 +38,8 @@ constexpr int kButtonHeight = 25;
 constexpr int kToolbarIcon = 24;
 
 constexpr wchar_t kClassName[] = L"GlimmerdeckBuilder";
+// What the system shows beside the builder while it holds up a log off or shut down.
+constexpr wchar_t kUnsavedChangesReason[] = L"The project has changes that are not saved.";
 
 const win::FileFilter kOpenFilter{"Glimmerdeck Project (*gdk; *rvn)", "*.gdk;*.rvn"};
 const win::FileFilter kSaveFilter{"Glimmerdeck Project (*gdk)", "*.gdk"};
@@ -365,6 +367,17 @@ void MainWindow::OnClose() {
   DestroyWindow(Handle());
 }
 
+// Windows asks before it logs off or shuts down: the same question as closing
+// the window. While it is open, and while the end is refused, the system shows
+// the reason beside the builder's name.
+LRESULT MainWindow::OnQueryEndSession() {
+  if (!session_.Modified()) return TRUE;
+  ShutdownBlockReasonCreate(Handle(), kUnsavedChangesReason);
+  if (!session_.MayCloseProject()) return FALSE;
+  ShutdownBlockReasonDestroy(Handle());
+  return TRUE;
+}
+
 void MainWindow::OnDestroy() {
   const std::filesystem::path temp = win::SystemTempFolder();
   if (!temp.empty()) DeleteFileW((temp / kPreviewScreensaverName).c_str());
@@ -522,6 +535,12 @@ LRESULT MainWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       SetFocus(focusBeforeDeactivation_);
       return 0;
     }
+  }
+  if (msg == WM_QUERYENDSESSION) return OnQueryEndSession();
+  if (msg == WM_ENDSESSION) {
+    // Another program refused the end: nothing is held up any more.
+    if (!wp) ShutdownBlockReasonDestroy(Handle());
+    return 0;
   }
   if (msg == WM_GETMINMAXINFO) {
     auto& limits = *reinterpret_cast<MINMAXINFO*>(lp);

@@ -75,6 +75,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void OnSize(UINT type, int width, int height) override;
   void OnCommand(int id, int code, HWND control) override;
   void OnClose() override;
+  LRESULT OnQueryEndSession();
   void OnDestroy() override;
   void OnDpiChanged(UINT dpi, const RECT& suggested) override;
   void OnDropFiles(HDROP drop) override;

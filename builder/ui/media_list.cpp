@@ -32,11 +32,12 @@ size_t ThumbnailFlags::Count() const {
   return rows_.size();
 }
 
-std::optional<std::string> ThumbnailFlags::Take(size_t index) {
+std::optional<ThumbnailFlags::TakenRow> ThumbnailFlags::TakeNext() {
   std::lock_guard lock(mutex_);
-  if (index >= rows_.size() || rows_[index].taken) return std::nullopt;
-  rows_[index].taken = true;
-  return rows_[index].path;
+  const auto row = std::find_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.taken; });
+  if (row == rows_.end()) return std::nullopt;
+  row->taken = true;
+  return TakenRow{static_cast<size_t>(row - rows_.begin()), row->path};
 }
 
 bool ThumbnailFlags::IsTaken(size_t index) const {

@@ -29,13 +29,21 @@ struct Thumbnail {
 
 // One flag per row, shared between the user-interface thread (which inserts,
 // erases and moves them with the rows) and the thumbnail loaders (which take
-// them). A flag travels with its row's path, so a loader that takes row i reads
-// the path row i holds at that moment, not the one of an older copy of the list.
+// them). A flag travels with its row's path, so a loader that takes a row reads
+// the path that row holds at that moment, not the one of an older copy of the list.
 class ThumbnailFlags {
  public:
+  struct TakenRow {
+    size_t index = 0;
+    std::string path;
+  };
+
   size_t Count() const;
-  // Sets flag `index` when it exists and is clear, and returns its row's path.
-  std::optional<std::string> Take(size_t index);
+  // Sets the flag of the first row whose flag is clear and returns that row.
+  // Loaders ask anew for every file rather than walk the rows by number: rows
+  // moved or removed behind a loader's position would otherwise shift past it
+  // and keep waiting for ever.
+  std::optional<TakenRow> TakeNext();
   bool IsTaken(size_t index) const;
 
   void Insert(size_t index, std::string path);

@@ -48,14 +48,10 @@ void ThumbnailLoaders::Start(std::shared_ptr<ThumbnailFlags> flags) {
 void ThumbnailLoaders::Run(Loader* loader, std::shared_ptr<ThumbnailFlags> flags) {
   using Clock = std::chrono::steady_clock;
   if (hooks_.threadStarted) hooks_.threadStarted();
-  // Only the rows that existed when the loader began; later ones get their own loader.
   try {
-    const size_t rows = flags->Count();
-    for (size_t i = 0; i < rows; ++i) {
-      std::optional<std::string> path = flags->Take(i);
-      if (!path) continue;
+    while (std::optional<ThumbnailFlags::TakenRow> row = flags->TakeNext()) {
       const Clock::time_point began = Clock::now();
-      ThumbnailResult result{i, *path, MakeThumbnail(*path, hooks_.makePicture)};
+      ThumbnailResult result{row->index, row->path, MakeThumbnail(row->path, hooks_.makePicture)};
       {
         std::lock_guard lock(mutex_);
         inbox_.push_back(std::move(result));

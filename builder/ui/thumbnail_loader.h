@@ -1,6 +1,6 @@
 // Thumbnails made in the background. Every add, drop or open starts a loader
-// thread over the rows that exist then; it takes each row's flag before it
-// loads the file, so several loaders never load one row twice, and pauses after
+// thread; it takes the flag of a row still waiting before it loads the file, so
+// several loaders never load one row twice, runs until no row waits, and pauses after
 // each file (a quarter of the time the file took) so the window stays usable
 // while hundreds of photos are decoded. Results go to an inbox that the
 // user-interface thread empties when it is told to.
@@ -43,7 +43,7 @@ class ThumbnailLoaders {
   ThumbnailLoaders(const ThumbnailLoaders&) = delete;
   ThumbnailLoaders& operator=(const ThumbnailLoaders&) = delete;
 
-  // Starts a loader over the rows `flags` has now.
+  // Starts a loader over the rows of `flags`.
   void Start(std::shared_ptr<ThumbnailFlags> flags);
   // The results that arrived since the last call, oldest first.
   std::vector<ThumbnailResult> TakeResults();

@@ -3,6 +3,8 @@
 // targets, progress, nothing written beside the target).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builder/compile/build_messages.h"
 #include "builder/compile/tests/build_fixture.h"
 #include "package/ascii_case.h"
@@ -288,41 +290,74 @@ TEST(WritePackage, TargetExtensionIsForced) {
   }
 }
 
-TEST(WritePackage, FailedBuildsLeaveNoTargetAndNoWorkFiles) {
+// A build that fails, whatever the cause, leaves the screensaver built before
+// byte for byte as it was, no work file beside it, and no running copy stopped.
+TEST(WritePackage, FailedBuildsLeaveTheEarlierTargetAsItWas) {
   struct Case {
     const char* name;
     const char* removeStub;
     BuildKind kind;
-    bool targetFolderMissing;
     int result;
   };
-  for (const Case c : {Case{"saver", "saver.bin", BuildKind::kScreensaver, false, kBuildSaverStubMissing},
-                       Case{"saver in setup", "saver.bin", BuildKind::kSetup, false, kBuildSaverStubMissing},
-                       Case{"setup", "setup.bin", BuildKind::kSetup, false, kBuildSetupStubMissing},
-                       Case{"folder", nullptr, BuildKind::kScreensaver, true, kBuildWriteFailed}}) {
+  for (const Case c : {Case{"saver", "saver.bin", BuildKind::kScreensaver, kBuildSaverStubMissing},
+                       Case{"saver in setup", "saver.bin", BuildKind::kSetup, kBuildSaverStubMissing},
+                       Case{"setup", "setup.bin", BuildKind::kSetup, kBuildSetupStubMissing},
+                       Case{"preview", "saver.bin", BuildKind::kPreview, kBuildSaverStubMissing}}) {
     BuildFixture f;
-    if (c.removeStub) std::filesystem::remove(f.builder / c.removeStub);
-    const auto target = c.targetFolderMissing ? f.out / "nowhere" / "X.scr" : ForcedTarget(f.out / "X", c.kind);
-    if (!c.targetFolderMissing) testing::WriteAll(target, {1, 2, 3});  // an earlier build
+    std::filesystem::remove(f.builder / c.removeStub);
+    std::vector<std::filesystem::path> stopped;
+    f.env.stopRunningCopy = [&](const std::filesystem::path& t) { stopped.push_back(t); };
+    const auto target = ForcedTarget(f.out / "X", c.kind);
+    const std::vector<uint8_t> earlier = NoiseBytes(3000, 9);
+    testing::WriteAll(target, earlier);
     EXPECT_EQ(f.Build(BuildFixture::Project({f.Media("a.jpg", {1})}), c.kind, target), c.result) << c.name;
-    EXPECT_FALSE(std::filesystem::exists(target)) << c.name;
-    EXPECT_TRUE(f.OutputFolderNames().empty()) << c.name;
+    EXPECT_EQ(ReadAll(target), earlier) << c.name;
+    EXPECT_EQ(f.OutputFolderNames(), std::vector<std::string>{target.filename().string()}) << c.name;
+    EXPECT_TRUE(stopped.empty()) << c.name;
   }
 }
 
-TEST(WritePackage, WritesNothingButItsTarget) {
-  // Member data go straight behind their entry table: no work files beside the target.
+TEST(WritePackage, ATargetThatCannotBeWrittenFailsTheBuild) {
   BuildFixture f;
+  // No folder to write into.
+  EXPECT_EQ(f.Build(BuildFixture::Project({}), BuildKind::kScreensaver, f.out / "nowhere" / "X.scr"),
+            kBuildWriteFailed);
+  EXPECT_TRUE(f.OutputFolderNames().empty());
+  // A folder in the target's place is never replaced by the package.
+  std::filesystem::create_directories(f.out / "Taken.scr" / "inside");
+  EXPECT_EQ(f.Build(BuildFixture::Project({}), BuildKind::kScreensaver, f.out / "Taken.scr"), kBuildWriteFailed);
+  EXPECT_TRUE(std::filesystem::is_directory(f.out / "Taken.scr" / "inside"));
+  EXPECT_EQ(f.OutputFolderNames(), std::vector<std::string>{"Taken.scr"});
+}
+
+TEST(WritePackage, WritesBesideItsTargetAndReplacesItAtTheEnd) {
+  // While the package is written the earlier screensaver stays in place beside
+  // the work file; nothing goes to the temporary folder.
+  BuildFixture f;
+  const std::vector<uint8_t> earlier = NoiseBytes(100, 3);
+  testing::WriteAll(f.out / "Sea.scr", earlier);
   std::vector<std::vector<std::string>> seen;
+  bool earlierKept = true;
   f.events.step = [&] {
-    seen.push_back(f.OutputFolderNames());
+    std::vector<std::string> names = f.OutputFolderNames();
+    std::sort(names.begin(), names.end());
+    seen.push_back(names);
+    earlierKept = earlierKept && ReadAll(f.out / "Sea.scr") == earlier;
     EXPECT_TRUE(BuildFixture::Names(f.temp).empty());
   };
+  std::vector<std::vector<std::string>> atStop;
+  f.env.stopRunningCopy = [&](const std::filesystem::path&) { atStop.push_back(f.OutputFolderNames()); };
   ASSERT_EQ(f.Build(BuildFixture::Project({f.Media("a.jpg", {1})}, {f.Media("s.mp3", {2})}),
                     BuildKind::kScreensaver, f.out / "Sea"),
             kBuildOk);
   ASSERT_FALSE(seen.empty());
-  for (const auto& names : seen) EXPECT_EQ(names, std::vector<std::string>{"Sea.scr"});
+  for (const auto& names : seen) EXPECT_EQ(names, (std::vector<std::string>{"Sea.scr", "Sea.scr.partial"}));
+  EXPECT_TRUE(earlierKept);
+  // The running copy is stopped once the new package is complete, before the replace.
+  ASSERT_EQ(atStop.size(), 1u);
+  EXPECT_EQ(atStop[0].size(), 2u);
+  EXPECT_EQ(f.OutputFolderNames(), std::vector<std::string>{"Sea.scr"});
+  EXPECT_TRUE(PackageReader::Open(f.out / "Sea.scr"));
 }
 
 TEST(WritePackage, StubIsCopiedWithTheTitlePatched) {

@@ -167,5 +167,24 @@ TEST(ProjectFile, WritingToAnImpossiblePathFails) {
   EXPECT_FALSE(WriteProjectFile(dir / "no such folder" / "p.gdk", ProjectRecord::NewProject()));
 }
 
+TEST(ProjectFile, ASaveThatFailsLeavesTheEarlierFileAsItWas) {
+  TempDir dir;
+  auto p = ProjectRecord::NewProject();
+  p.title = "Earlier";
+  ASSERT_TRUE(WriteProjectFile(dir / "p.gdk", p));
+  const std::string earlier = ReadText(dir / "p.gdk");
+  // The work file cannot be made (a folder holds its name): nothing may change.
+  std::filesystem::create_directories(dir / "p.gdk.partial" / "in the way");
+  p.title = "Later";
+  EXPECT_FALSE(WriteProjectFile(dir / "p.gdk", p));
+  EXPECT_EQ(ReadText(dir / "p.gdk"), earlier);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "p.gdk.partial" / "in the way"));
+  // Once the way is free the save replaces the file, leaving nothing beside it.
+  std::filesystem::remove_all(dir / "p.gdk.partial");
+  ASSERT_TRUE(WriteProjectFile(dir / "p.gdk", p));
+  EXPECT_NE(ReadText(dir / "p.gdk").find("Later"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace gd

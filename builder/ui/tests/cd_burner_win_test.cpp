@@ -1,14 +1,17 @@
-// The CD writers over the real system: under Wine there is no CD burning
-// service, so the shell's writer is not equipped and says why; the test writer
+// The CD writers over the real system: the shell's writer reports what the
+// system's burning service says (under Wine there is none); the test writer
 // stages with the shell's copy and records its burn calls.
 #include "builder/ui/cd_burner_win.h"
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "package/utf8_text.h"
+#include "win/com.h"
 
 namespace gd {
 namespace {
@@ -48,13 +51,34 @@ class CdBurnerTest : public ::testing::Test {
   fs::path root_, staging_;
 };
 
-TEST_F(CdBurnerTest, TheSystemsWriterIsNotEquippedWithoutABurningServiceAndSaysWhy) {
+// Whatever this computer has (no burning service under Wine, a writer or none
+// on Windows), the shell's writer reports what the system's burning service says.
+TEST_F(CdBurnerTest, TheSystemsWriterReportsWhatTheBurningServiceSays) {
+  const win::ComScope com;
   const ShellCdBurner burner(owner_);
-  EXPECT_FALSE(burner.Equipped());
-  EXPECT_EQ(burner.BurnerDrive(), "");
-  const std::string& why = burner.LastError();
-  const bool noService = why.starts_with(kNoBurnServiceText) && why.size() > kNoBurnServiceText.size();
-  EXPECT_TRUE(noService || why == kNoBurnerText) << why;
+  win::ComPtr<ICDBurn> service;
+  const HRESULT created = CoCreateInstance(CLSID_CDBurn, nullptr, CLSCTX_INPROC_SERVER, IID_ICDBurn,
+                                           reinterpret_cast<void**>(service.Put()));
+  BOOL hasRecorder = FALSE;
+  wchar_t drive[4] = {};
+  if (FAILED(created) || !service) {
+    EXPECT_FALSE(burner.Equipped());
+    const std::string& why = burner.LastError();
+    EXPECT_TRUE(why.starts_with(kNoBurnServiceText) && why.size() > kNoBurnServiceText.size()) << why;
+  } else if (FAILED(service->HasRecordableDrive(&hasRecorder)) || !hasRecorder) {
+    EXPECT_FALSE(burner.Equipped());
+    EXPECT_EQ(burner.LastError(), kNoBurnerText);
+  } else if (FAILED(service->GetRecorderDriveLetter(drive, 4))) {
+    EXPECT_FALSE(burner.Equipped());
+    EXPECT_EQ(burner.LastError(), kRecordingOffText);
+  } else {
+    EXPECT_TRUE(burner.Equipped());
+    EXPECT_EQ(burner.BurnerDrive(), Utf8FromWide(std::wstring_view(drive, wcsnlen(drive, 4))));
+    EXPECT_EQ(burner.LastError(), "");
+  }
+  if (!burner.Equipped()) {
+    EXPECT_EQ(burner.BurnerDrive(), "");
+  }
 }
 
 TEST_F(CdBurnerTest, AWriterWithoutItsWindowIsNotEquipped) {

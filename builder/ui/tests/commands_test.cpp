@@ -18,24 +18,6 @@ TEST(Commands, EveryCommandHasOneRowAndAUniqueId) {
   EXPECT_EQ(CommandFromId(0), std::nullopt);
 }
 
-TEST(Commands, KeysReachTheirCommands) {
-  struct Case {
-    Shortcut pressed;
-    std::optional<Command> command;
-  };
-  const Case cases[] = {
-      {{true, 'N'}, Command::kNewProject},      {{true, 'O'}, Command::kOpenProject},
-      {{true, 'S'}, Command::kSaveProject},     {{false, kKeyF9}, Command::kCreateScreensaver},
-      {{false, kKeyF1}, Command::kHelpTopics},  {{false, 'N'}, std::nullopt},
-      {{true, kKeyF9}, std::nullopt},           {{true, 'A'}, std::nullopt},
-      {{false, 0}, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ShortcutText(c.pressed));
-    EXPECT_EQ(CommandForKey(c.pressed), c.command);
-  }
-}
-
 TEST(Commands, ShortcutTexts) {
   EXPECT_EQ(ShortcutText(InfoOf(Command::kNewProject).shortcut), "Ctrl+N");
   EXPECT_EQ(ShortcutText(InfoOf(Command::kCreateScreensaver).shortcut), "F9");

@@ -41,11 +41,9 @@ struct Fixture {
       EXPECT_EQ(list.ThumbnailAt(i).picture.get(), tag) << "thumbnail of row " << i;
     }
     // Each flag carries its row's path: taking it gives the row's own file.
-    for (size_t i = 0; i < list.Count(); ++i) {
-      const auto path = list.Flags()->Take(i);
-      if (path) {
-        EXPECT_EQ(*path, list.Path(i)) << "flag of row " << i;
-      }
+    while (const auto row = list.Flags()->TakeNext()) {
+      ASSERT_LT(row->index, list.Count());
+      EXPECT_EQ(row->path, list.Path(row->index)) << "flag of row " << row->index;
     }
   }
   std::vector<std::pair<const Bitmap32*, std::string>> tags;
@@ -126,15 +124,20 @@ TEST(MediaList, NewItemsGetTheNewItemValuesAndAWaitingThumbnail) {
 TEST(MediaList, ALateThumbnailFindsItsItemOrIsDropped) {
   Fixture f({"a", "b", "c"});
   f.list.Reload();  // all waiting again
-  const auto taken = f.list.Flags()->Take(0);
-  ASSERT_EQ(taken, "a");
+  const auto taken = f.list.Flags()->TakeNext();
+  ASSERT_TRUE(taken);
+  ASSERT_EQ(taken->index, 0u);
+  ASSERT_EQ(taken->path, "a");
   f.list.Move(0, 2);  // "a" moved while its thumbnail was being made
   const auto row = f.list.PlaceThumbnail(0, "a", Thumbnail::Stock(StockThumbnail::kUnreadable));
   EXPECT_EQ(row, 2u);
   EXPECT_EQ(f.list.ThumbnailAt(2).stock, StockThumbnail::kUnreadable);
   EXPECT_EQ(f.list.ThumbnailAt(0).stock, StockThumbnail::kWaiting);  // "b" is not given a's picture
 
-  ASSERT_EQ(f.list.Flags()->Take(0), "b");
+  const auto next = f.list.Flags()->TakeNext();
+  ASSERT_TRUE(next);
+  ASSERT_EQ(next->index, 0u);
+  ASSERT_EQ(next->path, "b");
   f.list.Remove(0);  // "b" is gone before its thumbnail lands
   EXPECT_EQ(f.list.PlaceThumbnail(0, "b", Thumbnail::Stock(StockThumbnail::kVideo)), std::nullopt);
   EXPECT_EQ(f.list.ThumbnailAt(0).stock, StockThumbnail::kWaiting);

@@ -122,33 +122,38 @@ TEST_F(CompositorFiles, AnUnreadableFileIsAFailureAndDrawsNothing) {
 }
 
 // The report as the user sees it: a message box captioned with the application
-// title, the message and the error icon. A second thread waits for the box, reads
-// it and closes it.
+// title, the message and the error icon. A second thread waits until the box
+// shows both its text and its icon (a box is found before its controls are
+// filled in), then closes it.
 TEST_F(CompositorFiles, TheFailureIsReportedWithTheErrorIcon) {
   EXPECT_EQ(CouldNotOpenImageMessage(), "Glimmerdeck 4 could not open the image.");
   std::wstring text;
   bool errorIcon = false;
   std::atomic<bool> found{false};
   std::thread reader([&] {
-    const DWORD deadline = GetTickCount() + 10000;
-    HWND box = nullptr;
-    while (!box && GetTickCount() < deadline) {
-      box = FindWindowW(L"#32770", L"Glimmerdeck 4");
-      if (!box) Sleep(10);
-    }
-    if (!box) return;
     const HICON error = LoadIconW(nullptr, IDI_ERROR);
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      wchar_t className[32] = {};
-      GetClassNameW(child, className, 32);
-      if (std::wstring(className) != L"Static") continue;
-      if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error) errorIcon = true;
-      wchar_t caption[200] = {};
-      GetWindowTextW(child, caption, 200);
-      if (caption[0] != 0) text = caption;
+    const DWORD deadline = GetTickCount() + 20000;
+    HWND box = nullptr;
+    while (static_cast<LONG>(deadline - GetTickCount()) > 0) {
+      box = FindWindowW(L"#32770", L"Glimmerdeck 4");
+      if (box) {
+        text.clear();
+        errorIcon = false;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+          wchar_t className[32] = {};
+          GetClassNameW(child, className, 32);
+          if (std::wstring(className) != L"Static") continue;
+          if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error) errorIcon = true;
+          wchar_t caption[200] = {};
+          GetWindowTextW(child, caption, 200);
+          if (caption[0] != 0) text = caption;
+        }
+        if (errorIcon && !text.empty()) break;
+      }
+      Sleep(10);
     }
-    found = true;
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    found = box != nullptr;
+    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
   });
   ReportCouldNotOpenImage(nullptr);
   reader.join();
