@@ -15,8 +15,8 @@ cmake --build "$build" -j "$jobs" --target trans_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/trans/tests/trans_tests" \
   --gtest_filter='-FrameChecksums.*'
 # The thumbnail loaders and the preview renderer run beside the builder's window thread.
-cmake --build "$build" -j "$jobs" --target builder_ui_core_tests
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/builder/ui/tests/builder_ui_core_tests" \
+cmake --build "$build" -j "$jobs" --target builder_media_list_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/builder/ui/media_list/tests/builder_media_list_tests" \
   --gtest_filter='Thumbnails.*:PreviewRenderQueue.*'
 # The runtime composes the next item on a worker while the current one shows.
 cmake --build "$build" -j "$jobs" --target saver_core_tests

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "builder/project/languages.h"
-#include "builder/ui/main_window.h"
-#include "builder/ui/remembered_folders.h"
-#include "builder/ui/splash_window.h"
+#include "builder/ui/frame/main_window.h"
+#include "builder/ui/session/remembered_folders.h"
+#include "builder/ui/frame/splash_window.h"
 #include "draw/win/system_info.h"
 #include "package/utf8_text.h"
 #include "win/command_line.h"

@@ -6,7 +6,7 @@
 
 #include "package/utf8_text.h"
 #include "saver/app/run_mode.h"
-#include "saver/window/screensaver_window.h"
+#include "saver/app/screensaver_window.h"
 #include "win/command_line.h"
 #include "win/startup_clock.h"
 #include "win/system_folders.h"

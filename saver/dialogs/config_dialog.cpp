@@ -8,7 +8,7 @@
 #include "saver/dialogs/dialog_ids.h"
 #include "package/language_table.h"
 #include "win/open_address.h"
-#include "saver/music/playlist_window.h"
+#include "saver/dialogs/playlist_window.h"
 #include "saver/settings/registry_store.h"
 #include "saver/slideshow/slideshow_sequence.h"
 #include "package/web_address.h"

@@ -4,7 +4,7 @@
 
 #include "draw/win/gdi_text.h"
 #include "package/utf8_text.h"
-#include "saver/app/temp_folder.h"
+#include "saver/window/temp_folder.h"
 #include "saver/exit/exit_window.h"
 #include "win/open_address.h"
 #include "saver/exit/wallpaper.h"

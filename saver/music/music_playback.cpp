@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "package/utf8_text.h"
-#include "saver/app/media_file.h"
+#include "saver/window/media_file.h"
 #include "saver/music/playlist_store.h"
 #include "saver/settings/registry_store.h"
 

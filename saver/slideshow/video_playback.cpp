@@ -1,7 +1,7 @@
 #include "saver/slideshow/video_playback.h"
 
 #include "package/utf8_text.h"
-#include "saver/app/media_file.h"
+#include "saver/window/media_file.h"
 #include "saver/slideshow/video_layout.h"
 
 namespace gd {

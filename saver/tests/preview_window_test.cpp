@@ -12,7 +12,7 @@
 
 #include "package/package_writer.h"
 #include "draw/bmp_encode.h"
-#include "saver/window/screensaver_window.h"
+#include "saver/app/screensaver_window.h"
 #include "saver/tests/screensaver_fixture.h"
 #include "win/bitmap_info.h"
 

@@ -1,4 +1,4 @@
-#include "saver/app/temp_folder.h"
+#include "saver/window/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "package/utf8_text.h"
 #include "saver/music/playlist_store.h"
 #include "saver/settings/registry_store.h"
-#include "saver/app/media_file.h"
-#include "saver/app/temp_folder.h"
+#include "saver/window/media_file.h"
+#include "saver/window/temp_folder.h"
 
 namespace gd {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "package/package_reader.h"
 #include "package/utf8_text.h"
-#include "saver/app/temp_folder.h"
+#include "saver/window/temp_folder.h"
 
 namespace gd {
 

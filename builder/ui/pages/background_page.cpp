@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "builder/ui/colour_button.h"
-#include "builder/ui/file_filters.h"
-#include "builder/ui/project_session.h"
-#include "builder/ui/remembered_folders.h"
+#include "winui/colour_button.h"
+#include "builder/ui/session/file_filters.h"
+#include "builder/ui/session/project_session.h"
+#include "builder/ui/session/remembered_folders.h"
 #include "draw/gradient.h"
 #include "package/utf8_text.h"
 #include "winui/bitmap_paint.h"
@@ -102,20 +102,6 @@ void BackgroundPage::PlaceGradientRow(int pageWidth) {
 }
 
 BackgroundDescription BackgroundPage::Description() { return ProjectBackground(Host().Session().Pages()); }
-
-BackgroundDescription ProjectBackground(const ProjectPages& pages) {
-  const ProjectRecord& edited = pages.edited;
-  BackgroundDescription background;
-  background.color1 = static_cast<Color>(edited.backgroundColor1);
-  background.color2 = static_cast<Color>(edited.backgroundColor2);
-  background.gradient = edited.gradient;
-  background.gradientNum = pages.gradientNum;
-  background.imageFile = WideFromUtf8(edited.backgroundFile);
-  background.layout = edited.backgroundStretched ? BackgroundImageLayout::kStretch
-                      : edited.backgroundCentred ? BackgroundImageLayout::kCenter
-                                                 : BackgroundImageLayout::kTile;
-  return background;
-}
 
 void BackgroundPage::ProjectReplaced() {
   if (!Handle()) return;
@@ -320,8 +306,8 @@ bool BackgroundPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   const ProjectRecord& edited = Host().Session().Pages().edited;
   switch (id) {
     case IDC_BG_GRADIENTS: DrawGradientRow(item); return true;
-    case IDC_BG_COLOR1: DrawColourButton(item, static_cast<Color>(edited.backgroundColor1), dpi_); return true;
-    case IDC_BG_COLOR2: DrawColourButton(item, static_cast<Color>(edited.backgroundColor2), dpi_); return true;
+    case IDC_BG_COLOR1: win::DrawColourButton(item, static_cast<Color>(edited.backgroundColor1), dpi_); return true;
+    case IDC_BG_COLOR2: win::DrawColourButton(item, static_cast<Color>(edited.backgroundColor2), dpi_); return true;
     case IDC_BG_PREVIEW:
       if (preview_.Empty()) {
         FillRect(item.hDC, &item.rcItem, tabs_.BodyBrush());

@@ -7,18 +7,15 @@
 
 #include "builder/project/project_pages.h"
 #include "builder/ui/frame_ids.h"
-#include "builder/ui/gradient_row.h"
+#include "builder/ui/pages/gradient_row.h"
 #include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/page_tabs.h"
 #include "builder/ui/preview/background_picture.h"
-#include "builder/ui/step_pages.h"
+#include "builder/ui/pages/step_page.h"
 #include "draw/bitmap32.h"
 #include "winui/colour_font_dialogs.h"
 
 namespace gd {
-
-// The project's background as the screensaver draws it behind every item.
-BackgroundDescription ProjectBackground(const ProjectPages& pages);
 
 class BackgroundPage final : public StepPage {
  public:

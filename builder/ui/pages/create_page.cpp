@@ -1,8 +1,8 @@
 #include "builder/ui/pages/create_page.h"
 
-#include "builder/ui/build_target_dialog.h"
+#include "builder/ui/create/build_target_dialog.h"
 #include "builder/ui/commands.h"
-#include "builder/ui/project_session.h"
+#include "builder/ui/session/project_session.h"
 #include "package/utf8_text.h"
 
 namespace gd {

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "builder/project/project_pages.h"
-#include "builder/ui/project_session.h"
-#include "builder/ui/readme_text.h"
-#include "builder/ui/remembered_folders.h"
+#include "builder/ui/session/project_session.h"
+#include "builder/ui/pages/readme_text.h"
+#include "builder/ui/session/remembered_folders.h"
 #include "package/code_page_text.h"
 #include "package/utf8_text.h"
 #include "package/web_address.h"

@@ -4,9 +4,9 @@
 
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
-#include "builder/ui/file_filters.h"
-#include "builder/ui/project_session.h"
-#include "builder/ui/remembered_folders.h"
+#include "builder/ui/session/file_filters.h"
+#include "builder/ui/session/project_session.h"
+#include "builder/ui/session/remembered_folders.h"
 #include "media/media_player.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"

@@ -8,7 +8,7 @@
 
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_ids.h"
-#include "builder/ui/step_pages.h"
+#include "builder/ui/pages/step_page.h"
 #include "winui/window_hook.h"
 
 namespace gd {

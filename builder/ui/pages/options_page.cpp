@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "builder/ui/file_filters.h"
-#include "builder/ui/project_session.h"
-#include "builder/ui/remembered_folders.h"
+#include "builder/ui/session/file_filters.h"
+#include "builder/ui/session/project_session.h"
+#include "builder/ui/session/remembered_folders.h"
 #include "package/utf8_text.h"
 #include "win/system_folders.h"
 #include "winui/file_dialogs.h"

@@ -1,9 +1,9 @@
 #include "builder/ui/pages/special_page.h"
 
-#include "builder/ui/monitor_picture.h"
-#include "builder/ui/project_session.h"
-#include "builder/ui/remembered_folders.h"
-#include "builder/ui/small_preview.h"
+#include "builder/ui/pages/monitor_picture.h"
+#include "builder/ui/session/project_session.h"
+#include "builder/ui/session/remembered_folders.h"
+#include "builder/ui/preview/small_preview.h"
 #include "package/utf8_text.h"
 #include "win/com.h"
 #include "winui/bitmap_paint.h"

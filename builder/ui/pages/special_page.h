@@ -8,7 +8,7 @@
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/page_tabs.h"
-#include "builder/ui/step_pages.h"
+#include "builder/ui/pages/step_page.h"
 #include "draw/bitmap32.h"
 
 namespace gd {

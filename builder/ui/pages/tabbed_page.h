@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "builder/ui/pages/settings_controls.h"
-#include "builder/ui/step_pages.h"
+#include "builder/ui/pages/step_page.h"
 #include "winui/window.h"
 
 namespace gd {

@@ -4,9 +4,24 @@
 
 #include "builder/ui/preview/compositors_win.h"
 #include "draw/gradient.h"
+#include "package/utf8_text.h"
 #include "win/com.h"
 
 namespace gd {
+
+BackgroundDescription ProjectBackground(const ProjectPages& pages) {
+  const ProjectRecord& edited = pages.edited;
+  BackgroundDescription background;
+  background.color1 = static_cast<Color>(edited.backgroundColor1);
+  background.color2 = static_cast<Color>(edited.backgroundColor2);
+  background.gradient = edited.gradient;
+  background.gradientNum = pages.gradientNum;
+  background.imageFile = WideFromUtf8(edited.backgroundFile);
+  background.layout = edited.backgroundStretched ? BackgroundImageLayout::kStretch
+                      : edited.backgroundCentred ? BackgroundImageLayout::kCenter
+                                                 : BackgroundImageLayout::kTile;
+  return background;
+}
 
 Bitmap32 RenderBackground(const BackgroundDescription& background, int W, int H, bool withImage) {
   Bitmap32 picture(W, H, ColorToPixel(background.color1));

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "builder/project/project_pages.h"
 #include "draw/bitmap32.h"
 #include "draw/color.h"
 
@@ -21,6 +22,9 @@ struct BackgroundDescription {
   std::wstring imageFile;  // empty: no picture
   BackgroundImageLayout layout = BackgroundImageLayout::kTile;
 };
+
+// The project's background as the screensaver draws it behind every item.
+BackgroundDescription ProjectBackground(const ProjectPages& pages);
 
 // The background at W x H. A picture file that is missing or cannot be read is
 // left out without a message.

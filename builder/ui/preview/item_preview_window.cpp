@@ -6,10 +6,10 @@
 
 #include "builder/project/codes.h"
 #include "builder/ui/frame_fonts.h"
-#include "builder/ui/pages/background_page.h"
+#include "builder/ui/preview/background_picture.h"
 #include "builder/ui/preview/compositors_win.h"
-#include "builder/ui/preview_stepping.h"
-#include "builder/ui/project_session.h"
+#include "builder/ui/preview/preview_stepping.h"
+#include "builder/ui/session/project_session.h"
 #include "draw/label_drop.h"
 #include "media/gif_frames.h"
 #include "package/ascii_case.h"

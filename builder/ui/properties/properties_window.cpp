@@ -6,13 +6,13 @@
 #include <array>
 #include <filesystem>
 
-#include "builder/ui/clipart_folders.h"
-#include "builder/ui/colour_button.h"
-#include "builder/ui/file_filters.h"
+#include "builder/ui/session/clipart_folders.h"
+#include "winui/colour_button.h"
+#include "builder/ui/session/file_filters.h"
 #include "builder/ui/help_viewer.h"
-#include "builder/ui/project_session.h"
+#include "builder/ui/session/project_session.h"
 #include "builder/ui/properties/properties_ids.h"
-#include "builder/ui/small_preview.h"
+#include "builder/ui/preview/small_preview.h"
 #include "draw/color.h"
 #include "media/picture_decoder.h"
 #include "package/utf8_text.h"
@@ -454,8 +454,8 @@ bool PropertiesWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   if (effects_.OnDrawItem(item)) return true;
   switch (id) {
     case IDC_PROP_PREVIEW: DrawPreview(item); return true;
-    case IDC_PROP_FONT_COLOR: DrawColourButton(item, static_cast<Color>(shown_.fontColour), win::WindowDpi(Handle())); return true;
-    case IDC_PROP_BACKGROUND: DrawColourButton(item, static_cast<Color>(shown_.backgroundColour), win::WindowDpi(Handle())); return true;
+    case IDC_PROP_FONT_COLOR: win::DrawColourButton(item, static_cast<Color>(shown_.fontColour), win::WindowDpi(Handle())); return true;
+    case IDC_PROP_BACKGROUND: win::DrawColourButton(item, static_cast<Color>(shown_.backgroundColour), win::WindowDpi(Handle())); return true;
     default: return Dialog::OnDrawItem(id, item);
   }
 }

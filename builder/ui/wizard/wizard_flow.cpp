@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "builder/ui/project_session.h"
+#include "builder/ui/session/project_session.h"
 
 namespace gd {
 

@@ -9,10 +9,10 @@
 #include "builder/compile/build_messages.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
-#include "builder/ui/colour_button.h"
-#include "builder/ui/file_filters.h"
+#include "winui/colour_button.h"
+#include "builder/ui/session/file_filters.h"
 #include "builder/ui/frame_art.h"
-#include "builder/ui/media_folder.h"
+#include "builder/ui/media_list/media_folder.h"
 #include "builder/ui/wizard/wizard_ids.h"
 #include "draw/color.h"
 #include "package/code_page_text.h"
@@ -405,7 +405,7 @@ bool WizardWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   }
   // A push button showing the colour as a framed swatch.
   const Color colour = static_cast<Color>(id == IDC_WIZARD_LOGO_COLOR ? answers_.logoBackground : answers_.videoBackground);
-  DrawColourButton(item, colour, dpi_);
+  win::DrawColourButton(item, colour, dpi_);
   return true;
 }
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "builder/ui/remembered_folders.h"
+#include "builder/ui/session/remembered_folders.h"
 #include "builder/ui/wizard/wizard_flow.h"
 #include "winui/colour_font_dialogs.h"
 #include "winui/dialog.h"

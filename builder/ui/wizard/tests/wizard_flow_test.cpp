@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "builder/project/effect_selection.h"
-#include "builder/ui/project_session.h"
+#include "builder/ui/session/project_session.h"
 
 namespace gd {
 namespace {

@@ -1,0 +1,38 @@
+#include "builder/ui/frame/menus_and_keys.h"
+
+#include <vector>
+
+#include "builder/ui/commands.h"
+#include "package/utf8_text.h"
+
+namespace gd {
+
+HMENU CreateMenuBar() {
+  HMENU bar = CreateMenu();
+  for (const Menu menu : kMenuBar) {
+    HMENU popup = CreatePopupMenu();
+    for (const CommandInfo& info : AllCommands()) {
+      if (info.menu != menu) continue;
+      // Exit stands apart from the project commands, as in every program's File menu.
+      if (info.command == Command::kExit) AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(info.command), WideFromUtf8(MenuItemText(info)).c_str());
+    }
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), WideFromUtf8(MenuCaption(menu)).c_str());
+  }
+  return bar;
+}
+
+AcceleratorTable CreateShortcutTable() {
+  std::vector<ACCEL> keys;
+  for (const CommandInfo& info : AllCommands()) {
+    if (info.shortcut.key == 0) continue;
+    ACCEL key{};
+    key.fVirt = static_cast<BYTE>(FVIRTKEY | (info.shortcut.ctrl ? FCONTROL : 0));
+    key.key = info.shortcut.key;  // letters' virtual keys are their upper-case ASCII codes
+    key.cmd = static_cast<WORD>(info.command);
+    keys.push_back(key);
+  }
+  return AcceleratorTable(CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
+}
+
+}  // namespace gd

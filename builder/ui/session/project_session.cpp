@@ -1,0 +1,156 @@
+#include "builder/ui/session/project_session.h"
+
+#include "builder/compile/build_messages.h"
+#include "builder/project/project_file.h"
+#include "package/utf8_text.h"
+
+namespace gd {
+namespace {
+
+std::string CouldNotSaveMessage() { return std::string(kApplicationTitle) + " could not save project."; }
+
+std::string NameWithoutFolder(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+ProjectSession::ProjectSession(SessionHost& host, std::vector<std::string> installedLanguages, FileExists exists)
+    : host_(host), installedLanguages_(std::move(installedLanguages)), exists_(std::move(exists)) {}
+
+std::string ProjectSession::Caption() const {
+  std::string caption(kApplicationTitle);
+  if (!fileName_.empty()) caption += " - " + NameWithoutFolder(fileName_);
+  return caption;
+}
+
+bool ProjectSession::MayCloseProject() {
+  if (!modified_) return true;
+  switch (host_.AskSaveChanges()) {
+    case SaveChangesAnswer::kYes:
+      SaveProject();
+      return !modified_;  // a cancelled or failed save keeps the project
+    case SaveChangesAnswer::kNo:
+      return true;
+    case SaveChangesAnswer::kCancel:
+      return false;
+  }
+  return false;
+}
+
+bool ProjectSession::NewProject() {
+  if (!MayCloseProject()) return false;
+  ReplacePages(ProjectPages::NewProject());
+  SetFileName({});
+  return true;
+}
+
+bool ProjectSession::OpenProject() {
+  if (!MayCloseProject()) return false;
+  const std::optional<std::string> path = host_.ChooseProjectToOpen();
+  if (!path) return false;
+  return OpenProjectFile(*path);
+}
+
+bool ProjectSession::SaveProject() {
+  if (fileName_.empty()) return SaveProjectAs();
+  return SaveProjectFile(fileName_);
+}
+
+bool ProjectSession::SaveProjectAs() {
+  const std::optional<std::string> path = host_.ChooseProjectToSave();
+  if (!path) {
+    modified_ = true;  // so that a following New or close asks again
+    return false;
+  }
+  return SaveProjectFile(*path);
+}
+
+bool ProjectSession::SaveProjectFile(const std::string& path) {
+  if (!WriteProjectFile(PathFromUtf8(path), Gather(pages_))) {
+    // The project stays modified: closing must still offer to save it.
+    host_.ShowError(CouldNotSaveMessage());
+    return false;
+  }
+  modified_ = false;
+  SetFileName(path);
+  return true;
+}
+
+bool ProjectSession::OpenProjectFile(const std::string& path) {
+  host_.LoadingStarted();
+  const ProjectReadResult read = ReadProjectFile(PathFromUtf8(path));
+  if (read.status != ProjectReadStatus::kOk) {
+    host_.LoadingEnded();
+    host_.ShowError(ProjectUnreadableMessage());
+    return false;
+  }
+  ProjectPages pages = pages_;
+  const bool scattered = read.project && Scatter(*read.project, installedLanguages_, pages);
+  // A partial scatter stays: what was set before the failure is kept.
+  ReplacePages(std::move(pages));
+  if (scattered) SetFileName(path);
+  host_.LoadingEnded();
+  if (!scattered) host_.ShowError(std::string(kProjectCorrupted));
+  CheckForMissingFiles();
+  return scattered;
+}
+
+void ProjectSession::OpenFromCommandLine(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return;
+  const std::string path = JoinArguments(arguments);
+  if (!exists_(path)) {
+    host_.ShowError(ProjectUnreadableMessage());
+    return;
+  }
+  OpenProjectFile(path);
+}
+
+void ProjectSession::TakeNewProject(ProjectPages pages) {
+  ReplacePages(std::move(pages));
+  modified_ = true;
+  SetFileName({});
+}
+
+void ProjectSession::ShowPagesForAWhile(ProjectPages pages) {
+  pages_ = std::move(pages);
+  host_.PagesReplaced();
+}
+
+void ProjectSession::RestoreSnapshot(Snapshot snapshot) {
+  pages_ = std::move(snapshot.pages);
+  modified_ = snapshot.modified;
+  host_.PagesReplaced();
+  if (snapshot.fileName != fileName_) SetFileName(std::move(snapshot.fileName));
+}
+
+void ProjectSession::ReplacePages(ProjectPages pages) {
+  pages_ = std::move(pages);
+  modified_ = false;
+  host_.PagesReplaced();
+}
+
+void ProjectSession::SetFileName(std::string path) {
+  fileName_ = std::move(path);
+  host_.CaptionChanged(Caption());
+}
+
+void ProjectSession::CheckForMissingFiles() {
+  const MissingFiles missing = FindMissingFiles(pages_, exists_);
+  if (!missing.Any() || !host_.AskRemoveMissingFiles()) return;
+  RemoveMissingFiles(missing, pages_);
+  host_.MediaRemoved(missing.media);
+  modified_ = true;
+}
+
+std::string JoinArguments(const std::vector<std::string>& arguments) {
+  std::string joined;
+  for (const std::string& argument : arguments) {
+    if (!joined.empty()) joined += ' ';
+    joined += argument;
+  }
+  return joined;
+}
+
+}  // namespace gd
