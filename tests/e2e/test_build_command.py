@@ -275,13 +275,25 @@ class BuildCommandScenarios(unittest.TestCase):
         out.mkdir()
         project = self.project("untitled.gdk", SSTitle="", Outputx=self.win(out / "setup"))
         b = self.start(project)
-        # Yes: the Information page, with the keyboard in its title box once the page has one.
+        # The Information page was left on its Readme Text tab.
+        b.click_step(3)
+        b.wait_step(3)
+        left, top, _, _ = b.main_controls()[ID["IDC_INFO_TABS"]].rect
+        self.session.move_mouse(left + 140 + 70, top + 10)
+        self.session.click(1)
+        gdwine.wait_until(lambda: not b.main_controls()[ID["IDC_INFO_TITLE"]].visible, 10, interval=0.2,
+                          what="the Readme Text tab")
+        b.click_step(0)
+        b.wait_step(0)
+        # Yes: the General Information tab of the Information page, with the keyboard in the title box.
         b.keys("alt+m", "s")
         self.answer(b, NO_TITLE, IDYES)
         b.wait_step(3)
-        window = b.main_controls()
-        if ID.get("IDC_INFO_TITLE") in window:
-            self.assertEqual(window["window"].state, str(ID["IDC_INFO_TITLE"]))
+        gdwine.wait_until(lambda: b.main_controls()[ID["IDC_INFO_TITLE"]].visible
+                          and b.main_controls()["window"].state == str(ID["IDC_INFO_TITLE"]), 10, interval=0.2,
+                          what="the title box shown and focused")
+        self.session.screenshot(SHOTS / "title-requested.png")
+        self.assertFalse(b.main_controls()[ID["IDC_INFO_README"]].visible)
         self.assertEqual(list(out.iterdir()), [])
         # No: the setup is built all the same, under the default title.
         b.keys("alt+m", "s")

@@ -330,6 +330,40 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
     return Path(out)
 
 
+class SmallDisk:
+    """A folder on a file system of its own with room for `size` bytes only (a tmpfs, mounted as
+    root; Wine reaches it through drive Z:), for what a full disk does to a program. Unmounted on
+    leaving. `available` is False where this user cannot mount one."""
+
+    def __init__(self, folder, size):
+        self.folder, self.size = Path(folder), size
+        self.available = hasattr(os, "geteuid") and os.geteuid() == 0 and shutil.which("mount") is not None
+        self._mounted = False
+
+    def __enter__(self):
+        self.folder.mkdir(parents=True, exist_ok=True)
+        if self.available:
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={self.size}", "tmpfs", str(self.folder)],
+                           check=True, timeout=30)
+            self._mounted = True
+        return self
+
+    def fill(self):
+        """Takes up what room is left, so the next write fails."""
+        with open(self.folder / "filler", "wb") as f:
+            try:
+                while True:
+                    f.write(b"\0" * 65536)
+                    f.flush()
+            except OSError:
+                pass
+
+    def __exit__(self, *exc):
+        if self._mounted:
+            subprocess.run(["umount", "-l", str(self.folder)], timeout=30)
+        return False
+
+
 def scratch_dir(prefix="gd-e2e-"):
     return Path(tempfile.mkdtemp(prefix=prefix))
 
