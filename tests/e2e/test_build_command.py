@@ -111,11 +111,6 @@ class BuildCommandScenarios(unittest.TestCase):
                 continue
         return found
 
-    def temp_folder(self):
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%TMP%")
-        self.assertEqual(code, 0)
-        return Path(self.unix(out.strip().splitlines()[-1].strip()))
-
     # --- scenarios ------------------------------------------------------------
     def test_create_writes_what_gdbuild_writes_launches_it_with_s_and_installs_it(self):
         out = self.folder / "out"
@@ -149,7 +144,7 @@ class BuildCommandScenarios(unittest.TestCase):
         gdwine.make_picture(pictures[1], "xc:#c0c000")
         project = self.project("preview.gdk", media=pictures, Output="")
         pictures[1].unlink()
-        temp = self.temp_folder()
+        temp = self.session.temp_folder()
         (temp / "SSPREV.SCR").unlink(missing_ok=True)
         b = self.start(project)
         self.answer(b, MISSING_FILES, IDNO)  # on opening: keep the entry

@@ -263,7 +263,7 @@ class BuilderWindowScenarios(unittest.TestCase):
         main.wait()
         b.wait_step(2)
         # Closing asks too; Cancel keeps the window.
-        temp = self._temp_folder()
+        temp = self.session.temp_folder()
         preview = temp / "SSPREV.SCR"
         preview.write_bytes(b"preview")
         b.keys("alt+F4")
@@ -361,15 +361,6 @@ class BuilderWindowScenarios(unittest.TestCase):
         b.press(box, IDNO)
         self.assertEqual(self.session_answer(asking), "answer=1")
         self.assertEqual(project.read_bytes(), saved)
-
-    def _temp_folder(self):
-        # The system's temporary folder comes from TMP before TEMP.
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%TMP%")
-        self.assertEqual(code, 0)
-        windows = out.strip().splitlines()[-1].strip()
-        r = __import__("subprocess").run(["winepath", "-u", windows], env=self.session.env, capture_output=True,
-                                         text=True, timeout=60)
-        return Path(r.stdout.strip())
 
     def test_a_path_with_blanks_given_as_several_arguments_opens(self):
         folder = self.work / "My Sea Project"

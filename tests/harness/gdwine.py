@@ -194,6 +194,21 @@ class WineSession:
         """Every value of a key as {name: data} (see reg_entries)."""
         return {name: data for name, (_, data) in self.reg_entries(key).items()}
 
+    def temp_folder(self):
+        """The system's temporary folder as the Windows programs see it (TMP before TEMP), on this
+        side. Raises when it cannot be found: a scenario must never write where a failed lookup
+        would point it (the working folder)."""
+        code, out = self.wine_command("cmd", "/c", "echo", "%TMP%")
+        lines = out.strip().splitlines()
+        windows = lines[-1].strip() if code == 0 and lines else ""
+        if not windows or "%" in windows:
+            raise RuntimeError(f"the temporary folder is unknown: cmd ended with {code}, printed {out!r}")
+        r = subprocess.run(["winepath", "-u", windows], env=self.env, capture_output=True, text=True, timeout=60)
+        folder = Path(r.stdout.strip()) if r.returncode == 0 and r.stdout.strip() else None
+        if folder is None or not folder.is_absolute() or not folder.is_dir():
+            raise RuntimeError(f"the temporary folder {windows!r} has no folder on this side: {r.stdout!r}")
+        return folder
+
     def windows_path(self, unix_path):
         """The path a Windows program sees for a file of ours (Wine maps / to Z:)."""
         return "Z:" + str(Path(unix_path).resolve()).replace("/", "\\")
