@@ -26,11 +26,11 @@ std::string ProjectSession::Caption() const {
 }
 
 bool ProjectSession::MayCloseProject() {
-  if (!modified_) return true;
+  if (!Modified()) return true;
   switch (host_.AskSaveChanges()) {
     case SaveChangesAnswer::kYes:
       SaveProject();
-      return !modified_;  // a cancelled or failed save keeps the project
+      return !Modified();  // a cancelled or failed save keeps the project
     case SaveChangesAnswer::kNo:
       return true;
     case SaveChangesAnswer::kCancel:
@@ -61,7 +61,7 @@ bool ProjectSession::SaveProject() {
 bool ProjectSession::SaveProjectAs() {
   const std::optional<std::string> path = host_.ChooseProjectToSave();
   if (!path) {
-    modified_ = true;  // so that a following New or close asks again
+    otherChanges_ = true;  // so that a following New or close asks again
     return false;
   }
   return SaveProjectFile(*path);
@@ -73,7 +73,8 @@ bool ProjectSession::SaveProjectFile(const std::string& path) {
     host_.ShowError(CouldNotSaveMessage());
     return false;
   }
-  modified_ = false;
+  otherChanges_ = false;
+  history_.MarkSaved();
   SetFileName(path);
   return true;
 }
@@ -109,7 +110,7 @@ void ProjectSession::OpenFromCommandLine(const std::vector<std::string>& argumen
 
 void ProjectSession::TakeNewProject(ProjectPages pages) {
   ReplacePages(std::move(pages));
-  modified_ = true;
+  otherChanges_ = true;
   SetFileName({});
 }
 
@@ -120,15 +121,40 @@ void ProjectSession::ShowPagesForAWhile(ProjectPages pages) {
 
 void ProjectSession::RestoreSnapshot(Snapshot snapshot) {
   pages_ = std::move(snapshot.pages);
-  modified_ = snapshot.modified;
+  otherChanges_ = snapshot.otherChanges;
   host_.PagesReplaced();
   if (snapshot.fileName != fileName_) SetFileName(std::move(snapshot.fileName));
 }
 
 void ProjectSession::ReplacePages(ProjectPages pages) {
   pages_ = std::move(pages);
-  modified_ = false;
+  otherChanges_ = false;
+  history_ = EditHistory(ListsOf(pages_));
   host_.PagesReplaced();
+}
+
+ListsState ProjectSession::ListsNow() const {
+  ListsState state = ListsOf(pages_);
+  host_.ReadSelection(state);
+  return state;
+}
+
+bool ProjectSession::Undo() {
+  if (!history_.CanUndo()) return false;
+  Restore(history_.Undo());
+  return true;
+}
+
+bool ProjectSession::Redo() {
+  if (!history_.CanRedo()) return false;
+  Restore(history_.Redo());
+  return true;
+}
+
+void ProjectSession::Restore(const std::optional<ListsState>& state) {
+  if (!state) return;
+  PutLists(*state, pages_);
+  host_.ListsRestored(*state);
 }
 
 void ProjectSession::SetFileName(std::string path) {
@@ -139,9 +165,10 @@ void ProjectSession::SetFileName(std::string path) {
 void ProjectSession::CheckForMissingFiles() {
   const MissingFiles missing = FindMissingFiles(pages_, exists_);
   if (!missing.Any() || !host_.AskRemoveMissingFiles()) return;
-  RemoveMissingFiles(missing, pages_);
-  host_.MediaRemoved(missing.media);
-  modified_ = true;
+  ChangeLists("Remove Missing Items", [&] {
+    RemoveMissingFiles(missing, pages_);
+    host_.MediaRemoved(missing.media);
+  });
 }
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {

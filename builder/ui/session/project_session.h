@@ -11,6 +11,7 @@
 
 #include "builder/project/missing_files.h"
 #include "builder/project/project_pages.h"
+#include "builder/ui/session/edit_history.h"
 
 namespace gd {
 
@@ -46,6 +47,11 @@ class SessionHost {
   // Media entries at these indices (last first) were removed with their settings.
   virtual void MediaRemoved(const std::vector<size_t>& /*indices*/) {}
   virtual void CaptionChanged(const std::string& /*caption*/) {}
+  // The rows the Media and Music pages have selected now, for the history.
+  virtual void ReadSelection(ListsState& /*state*/) {}
+  // Undo or Redo put the lists and settings of `state` into the pages: the
+  // pages show them, with the rows it names selected.
+  virtual void ListsRestored(const ListsState& /*state*/) {}
 };
 
 class ProjectSession {
@@ -57,9 +63,24 @@ class ProjectSession {
   ProjectPages& Pages() { return pages_; }
   const ProjectPages& Pages() const { return pages_; }
   const std::string& FileName() const { return fileName_; }
-  bool Modified() const { return modified_; }
-  // Every change the user makes to a setting or a list marks the project.
-  void MarkModified() { modified_ = true; }
+  // Changed since it was opened or saved: a setting was changed, or the lists
+  // are not as the file holds them (undoing back to them clears the mark).
+  bool Modified() const { return otherChanges_ || !history_.AtSavedState(); }
+  // Every change the user makes to a setting outside the lists marks the project.
+  void MarkModified() { otherChanges_ = true; }
+
+  // A change of the media or music list or of item settings, made by `change`
+  // on the pages, as one step that Undo takes back and Redo makes again.
+  template <typename Change>
+  void ChangeLists(std::string name, Change change) {
+    ListsState before = ListsNow();
+    change();
+    history_.Record(std::move(name), std::move(before), ListsNow());
+  }
+  const EditHistory& History() const { return history_; }
+  // False when there is nothing to undo or redo.
+  bool Undo();
+  bool Redo();
 
   // "Glimmerdeck 4 - Name.gdk", or the title alone for a project without file.
   std::string Caption() const;
@@ -94,9 +115,9 @@ class ProjectSession {
   struct Snapshot {
     ProjectPages pages;
     std::string fileName;
-    bool modified = false;
+    bool otherChanges = false;
   };
-  Snapshot TakeSnapshot() const { return {pages_, fileName_, modified_}; }
+  Snapshot TakeSnapshot() const { return {pages_, fileName_, otherChanges_}; }
   void ShowPagesForAWhile(ProjectPages pages);
   void RestoreSnapshot(Snapshot snapshot);
 
@@ -107,13 +128,17 @@ class ProjectSession {
  private:
   void ReplacePages(ProjectPages pages);
   void SetFileName(std::string path);
+  ListsState ListsNow() const;
+  void Restore(const std::optional<ListsState>& state);
 
   SessionHost& host_;
   std::vector<std::string> installedLanguages_;
   FileExists exists_;
   ProjectPages pages_ = ProjectPages::NewProject();
   std::string fileName_;
-  bool modified_ = false;
+  EditHistory history_;
+  // Changes outside the lists since the project was opened or saved.
+  bool otherChanges_ = false;
 };
 
 // The program's arguments joined by single blanks.

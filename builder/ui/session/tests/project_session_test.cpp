@@ -37,6 +37,13 @@ struct FakeHost : SessionHost {
   void LoadingEnded() override { ++loadingEnded; }
   void MediaRemoved(const std::vector<size_t>& indices) override { removedMedia = indices; }
   void CaptionChanged(const std::string& caption) override { captions.push_back(caption); }
+  void ReadSelection(ListsState& state) override { state.selectedMedia = selectedMedia; }
+  void ListsRestored(const ListsState& state) override {
+    restored.push_back(state);
+    selectedMedia = state.selectedMedia;
+  }
+  std::vector<size_t> selectedMedia;
+  std::vector<ListsState> restored;
 
   template <typename T>
   static T Next(std::deque<T>& queue) {
@@ -219,6 +226,88 @@ TEST_F(ProjectSessionTest, ACommandLineFileThatDoesNotExistLeavesTheNewProject) 
   host_.errors.clear();
   session_.OpenFromCommandLine({});
   EXPECT_TRUE(host_.errors.empty());
+}
+
+TEST_F(ProjectSessionTest, UndoTakesBackAListChangeAndTheMarkFollowsTheSavedState) {
+  const std::string path = WriteProject("sea.gdk", {"a.jpg", "b.jpg", "c.jpg"});
+  present_ = {"a.jpg", "b.jpg", "c.jpg"};
+  ASSERT_TRUE(session_.OpenProjectFile(path));
+  session_.ChangeLists("Change Item Properties", [&] { session_.Pages().items[1].labelText = "beach"; });
+  ASSERT_TRUE(session_.SaveProject());
+  const ProjectPages opened = session_.Pages();
+  host_.selectedMedia = {1};
+  session_.ChangeLists("Remove All", [&] {
+    session_.Pages().media.clear();
+    session_.Pages().items.clear();
+    host_.selectedMedia.clear();
+  });
+  EXPECT_TRUE(session_.Modified());
+  EXPECT_EQ(session_.History().UndoName(), "Remove All");
+  ASSERT_TRUE(session_.Undo());
+  EXPECT_EQ(session_.Pages(), opened) << "rows, order and every item setting back";
+  ASSERT_EQ(host_.restored.size(), 1u);
+  EXPECT_EQ(host_.restored.back().selectedMedia, std::vector<size_t>{1});
+  EXPECT_FALSE(session_.Modified()) << "back at what the file holds";
+  ASSERT_TRUE(session_.Undo());
+  EXPECT_EQ(session_.Pages().items[1].labelText, "");
+  EXPECT_TRUE(session_.Modified());
+  ASSERT_TRUE(session_.Redo());
+  ASSERT_TRUE(session_.Redo());
+  EXPECT_TRUE(session_.Pages().media.empty());
+  EXPECT_TRUE(session_.Modified());
+
+  // Saved without the rows, undoing brings them back and marks the project again.
+  host_.saveChoices.push_back(Path("sea2.gdk"));
+  ASSERT_TRUE(session_.SaveProjectAs());
+  EXPECT_FALSE(session_.Modified());
+  ASSERT_TRUE(session_.Undo());
+  EXPECT_EQ(session_.Pages().media.size(), 3u);
+  EXPECT_TRUE(session_.Modified());
+}
+
+TEST_F(ProjectSessionTest, AChangeOutsideTheListsKeepsTheMarkWhateverIsUndone) {
+  session_.ChangeLists("Add 1 Item", [&] {
+    session_.Pages().media.push_back("a.jpg");
+    session_.Pages().items.emplace_back();
+  });
+  ChangeSomething();
+  ASSERT_TRUE(session_.Undo());
+  EXPECT_TRUE(session_.Pages().media.empty());
+  EXPECT_TRUE(session_.Modified()) << "the seconds are still unsaved";
+  EXPECT_EQ(session_.Pages().seconds, 12) << "Undo takes back only list changes";
+}
+
+TEST_F(ProjectSessionTest, NewAndOpenStartAnEmptyHistory) {
+  session_.ChangeLists("Add 1 Item", [&] {
+    session_.Pages().media.push_back("a.jpg");
+    session_.Pages().items.emplace_back();
+  });
+  host_.saveAnswers.push_back(SaveChangesAnswer::kNo);
+  ASSERT_TRUE(session_.NewProject());
+  EXPECT_FALSE(session_.History().CanUndo());
+  EXPECT_FALSE(session_.Undo());
+  session_.ChangeLists("Add 1 Item", [&] {
+    session_.Pages().media.push_back("b.jpg");
+    session_.Pages().items.emplace_back();
+  });
+  host_.saveAnswers.push_back(SaveChangesAnswer::kNo);
+  host_.openChoices.push_back(WriteProject("other.gdk", {}));
+  ASSERT_TRUE(session_.OpenProject());
+  EXPECT_FALSE(session_.History().CanUndo());
+  EXPECT_FALSE(session_.Modified());
+}
+
+TEST_F(ProjectSessionTest, RemovedMissingEntriesCanBeBroughtBack) {
+  const std::string path = WriteProject("gone.gdk", {"here.jpg", "gone.jpg"});
+  present_ = {"here.jpg"};
+  host_.removeMissing = true;
+  ASSERT_TRUE(session_.OpenProjectFile(path));
+  EXPECT_EQ(session_.Pages().media, std::vector<std::string>{"here.jpg"});
+  EXPECT_TRUE(session_.Modified());
+  EXPECT_EQ(session_.History().UndoName(), "Remove Missing Items");
+  ASSERT_TRUE(session_.Undo());
+  EXPECT_EQ(session_.Pages().media, (std::vector<std::string>{"here.jpg", "gone.jpg"}));
+  EXPECT_FALSE(session_.Modified());
 }
 
 TEST(JoinArguments, SingleBlanksBetweenArguments) {
