@@ -23,6 +23,17 @@ void EraseAt(std::vector<T>& v, size_t index) {
   v.erase(v.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+// Where row `i` stands after the row at `from` moved to `to`.
+size_t AfterMove(size_t i, size_t from, size_t to) {
+  if (i == from) return to;
+  if (from < i && i <= to) return i - 1;
+  if (to <= i && i < from) return i + 1;
+  return i;
+}
+
+// So many arrived thumbnails are kept for rows that come back, at most.
+constexpr size_t kMostKeptThumbnails = 10000;
+
 }  // namespace
 
 // --- ThumbnailFlags ---------------------------------------------------------
@@ -60,10 +71,10 @@ void ThumbnailFlags::Move(size_t from, size_t to) {
   MoveElement(rows_, from, to);
 }
 
-void ThumbnailFlags::Reset(const std::vector<std::string>& paths) {
+void ThumbnailFlags::Reset(const std::vector<std::string>& paths, const std::vector<bool>& taken) {
   std::lock_guard lock(mutex_);
   rows_.clear();
-  for (const std::string& path : paths) rows_.push_back(Row{path, false});
+  for (size_t i = 0; i < paths.size(); ++i) rows_.push_back(Row{paths[i], i < taken.size() && taken[i]});
 }
 
 // --- MediaList --------------------------------------------------------------
@@ -71,7 +82,19 @@ void ThumbnailFlags::Reset(const std::vector<std::string>& paths) {
 MediaList::MediaList(ProjectPages& pages) : pages_(pages) { Reload(); }
 
 void MediaList::Select(std::optional<size_t> index) {
-  selection_ = index && *index < Count() ? index : std::nullopt;
+  SelectRows(index ? std::vector<size_t>{*index} : std::vector<size_t>{}, index);
+}
+
+void MediaList::SelectRows(std::vector<size_t> rows, std::optional<size_t> current) {
+  std::erase_if(rows, [this](size_t row) { return row >= Count(); });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  selected_ = std::move(rows);
+  if (current && std::binary_search(selected_.begin(), selected_.end(), *current)) {
+    selection_ = current;
+  } else {
+    selection_ = selected_.empty() ? std::nullopt : std::optional<size_t>(selected_.front());
+  }
 }
 
 void MediaList::Add(const std::string& path) {
@@ -81,7 +104,7 @@ void MediaList::Add(const std::string& path) {
   pages_.items.insert(pages_.items.begin() + offset, ItemSetting{});
   thumbnails_.insert(thumbnails_.begin() + offset, Thumbnail{});
   flags_->Insert(at, path);
-  selection_ = at;
+  Select(at);
 }
 
 void MediaList::Remove(size_t index) {
@@ -93,6 +116,19 @@ void MediaList::Remove(size_t index) {
   Select(Empty() ? std::nullopt : std::optional<size_t>(std::min(index, Count() - 1)));
 }
 
+size_t MediaList::RemoveSelected() {
+  const std::vector<size_t> rows = selected_;
+  if (rows.empty()) return 0;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    EraseAt(pages_.media, *row);
+    EraseAt(pages_.items, *row);
+    EraseAt(thumbnails_, *row);
+    flags_->Erase(*row);
+  }
+  Select(Empty() ? std::nullopt : std::optional<size_t>(std::min(rows.front(), Count() - 1)));
+  return rows.size();
+}
+
 void MediaList::RemoveAll() {
   pages_.media.clear();
   pages_.items.clear();
@@ -100,14 +136,16 @@ void MediaList::RemoveAll() {
 }
 
 bool MediaList::MoveSelectedUp() {
-  if (!selection_ || *selection_ == 0) return false;
-  Move(*selection_, *selection_ - 1);
+  if (selected_.empty() || selected_.front() == 0) return false;
+  const std::vector<size_t> rows = selected_;
+  for (size_t row : rows) Move(row, row - 1);
   return true;
 }
 
 bool MediaList::MoveSelectedDown() {
-  if (!selection_ || *selection_ + 1 >= Count()) return false;
-  Move(*selection_, *selection_ + 1);
+  if (selected_.empty() || selected_.back() + 1 >= Count()) return false;
+  const std::vector<size_t> rows = selected_;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) Move(*row, *row + 1);
   return true;
 }
 
@@ -117,22 +155,29 @@ void MediaList::Move(size_t from, size_t to) {
   MoveElement(pages_.items, from, to);
   MoveElement(thumbnails_, from, to);
   flags_->Move(from, to);
-  if (!selection_) return;
-  // The selection follows its item: the moved one, or one shifted by the move.
-  size_t& s = *selection_;
-  if (s == from) {
-    s = to;
-  } else if (from < s && s <= to) {
-    --s;
-  } else if (to <= s && s < from) {
-    ++s;
-  }
+  // The selection follows its items: the moved one, and those shifted by the move.
+  for (size_t& row : selected_) row = AfterMove(row, from, to);
+  std::sort(selected_.begin(), selected_.end());
+  if (selection_) selection_ = AfterMove(*selection_, from, to);
 }
 
 void MediaList::Reload() {
   thumbnails_.assign(Count(), Thumbnail{});
   flags_->Reset(pages_.media);
-  selection_.reset();
+  Select(std::nullopt);
+}
+
+void MediaList::Restore(const std::vector<size_t>& selected, std::optional<size_t> current) {
+  thumbnails_.assign(Count(), Thumbnail{});
+  std::vector<bool> taken(Count(), false);
+  for (size_t i = 0; i < Count(); ++i) {
+    const auto kept = arrived_.find(Path(i));
+    if (kept == arrived_.end()) continue;
+    thumbnails_[i] = kept->second;
+    taken[i] = true;
+  }
+  flags_->Reset(pages_.media, taken);
+  SelectRows(selected, current);
 }
 
 void MediaList::RowsRemoved(const std::vector<size_t>& indices) {
@@ -140,10 +185,15 @@ void MediaList::RowsRemoved(const std::vector<size_t>& indices) {
     if (index >= thumbnails_.size()) continue;
     EraseAt(thumbnails_, index);
     flags_->Erase(index);
+    std::erase(selected_, index);
+    for (size_t& row : selected_) row -= row > index ? 1 : 0;
     if (selection_ && index < *selection_) --*selection_;
   }
-  // A removed selected row leaves the selection on the row that took its place.
+  // A removed current row leaves the selection on the row that took its place.
   if (selection_ && *selection_ >= Count()) selection_ = Empty() ? std::nullopt : std::optional<size_t>(Count() - 1);
+  if (selection_ && !std::binary_search(selected_.begin(), selected_.end(), *selection_)) {
+    selected_.insert(std::lower_bound(selected_.begin(), selected_.end(), *selection_), *selection_);
+  }
 }
 
 std::optional<size_t> MediaList::PlaceThumbnail(size_t index, const std::string& path, Thumbnail thumbnail) {
@@ -158,7 +208,11 @@ std::optional<size_t> MediaList::PlaceThumbnail(size_t index, const std::string&
       }
     }
   }
-  if (row) thumbnails_[*row] = std::move(thumbnail);
+  if (row) {
+    if (arrived_.size() >= kMostKeptThumbnails) arrived_.clear();
+    arrived_[path] = thumbnail;
+    thumbnails_[*row] = std::move(thumbnail);
+  }
   return row;
 }
 

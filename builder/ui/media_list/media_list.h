@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "builder/project/project_pages.h"
@@ -49,8 +50,8 @@ class ThumbnailFlags {
   void Insert(size_t index, std::string path);
   void Erase(size_t index);
   void Move(size_t from, size_t to);
-  // Every row anew, all clear.
-  void Reset(const std::vector<std::string>& paths);
+  // Every row anew, all clear but those `taken` marks (one per path, or none).
+  void Reset(const std::vector<std::string>& paths, const std::vector<bool>& taken = {});
 
  private:
   struct Row {
@@ -73,9 +74,16 @@ class MediaList {
   const Thumbnail& ThumbnailAt(size_t index) const { return thumbnails_.at(index); }
   std::shared_ptr<ThumbnailFlags> Flags() const { return flags_; }
 
+  // The current row: the one the keyboard is on, which single-item commands
+  // (properties, preview) act on. It is always one of the selected rows.
   std::optional<size_t> Selection() const { return selection_; }
-  // An index past the end selects nothing.
+  // Every selected row, in list order; the current row among them.
+  const std::vector<size_t>& SelectedRows() const { return selected_; }
+  // Selects one row (or none); an index past the end selects nothing.
   void Select(std::optional<size_t> index);
+  // Selects `rows` (those past the end are left out) with `current` as the
+  // current row; without a current row among them, the first one is.
+  void SelectRows(std::vector<size_t> rows, std::optional<size_t> current);
 
   // Adds a new item with a waiting thumbnail directly after the selected one
   // (last when nothing is selected) and selects it, so several files added in
@@ -84,8 +92,12 @@ class MediaList {
   // Removes one item; the item now at its place is selected, or the new last
   // one when it was last; nothing when the list became empty.
   void Remove(size_t index);
+  // Removes every selected item; the item now at the first one's place is
+  // selected, or the new last one. Returns how many went.
+  size_t RemoveSelected();
   void RemoveAll();
-  // Move the selected item one place; false at the ends or with no selection.
+  // Move the selected items one place, keeping their order and the gaps between
+  // them; false when one of them is at that end, or with no selection.
   bool MoveSelectedUp();
   bool MoveSelectedDown();
   // Moves an item to another row, shifting the rows between; it stays selected
@@ -95,6 +107,10 @@ class MediaList {
   // The pages were replaced (new or opened project): every row waits for its
   // thumbnail again and nothing is selected.
   void Reload();
+  // The pages' lists were put back (Undo, Redo): rows whose file's thumbnail
+  // arrived before show it at once, the others wait for a loader; `selected`
+  // and `current` as the state gave them.
+  void Restore(const std::vector<size_t>& selected, std::optional<size_t> current);
   // The session removed these rows (last first) with their paths and settings.
   void RowsRemoved(const std::vector<size_t>& indices);
 
@@ -115,6 +131,9 @@ class MediaList {
   std::vector<Thumbnail> thumbnails_;
   std::shared_ptr<ThumbnailFlags> flags_ = std::make_shared<ThumbnailFlags>();
   std::optional<size_t> selection_;
+  std::vector<size_t> selected_;
+  // Every thumbnail that arrived, by path, so rows that come back need no loader.
+  std::unordered_map<std::string, Thumbnail> arrived_;
 };
 
 }  // namespace gd

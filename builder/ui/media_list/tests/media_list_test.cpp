@@ -144,5 +144,78 @@ TEST(MediaList, ALateThumbnailFindsItsItemOrIsDropped) {
   EXPECT_TRUE(f.list.InStep());
 }
 
+// Several rows selected at once (Shift and Ctrl in the list): the commands that
+// make sense for several act on all of them and keep the four sequences in step.
+TEST(MediaList, CommandsOnSeveralSelectedRows) {
+  struct MultiCase {
+    const char* what;
+    std::vector<size_t> selectedBefore;
+    size_t currentBefore;
+    std::function<void(Fixture&)> operation;
+    std::vector<std::string> order;
+    std::vector<size_t> selectedAfter;
+    std::optional<size_t> currentAfter;
+  };
+  const MultiCase cases[] = {
+      {"remove three apart", {0, 2, 4}, 2, [](Fixture& f) { EXPECT_EQ(f.list.RemoveSelected(), 3u); }, {"b", "d"}, {0}, 0},
+      {"remove the last two selects the new last", {3, 4}, 4, [](Fixture& f) { f.list.RemoveSelected(); },
+       {"a", "b", "c"}, {2}, 2},
+      {"up keeps the gap between them", {1, 3}, 3, [](Fixture& f) { EXPECT_TRUE(f.list.MoveSelectedUp()); },
+       {"b", "a", "d", "c", "e"}, {0, 2}, 2},
+      {"down keeps the gap between them", {1, 3}, 1, [](Fixture& f) { EXPECT_TRUE(f.list.MoveSelectedDown()); },
+       {"a", "c", "b", "e", "d"}, {2, 4}, 2},
+      {"up with the first among them does nothing", {0, 3}, 3, [](Fixture& f) { EXPECT_FALSE(f.list.MoveSelectedUp()); },
+       {"a", "b", "c", "d", "e"}, {0, 3}, 3},
+      {"down with the last among them does nothing", {2, 4}, 2,
+       [](Fixture& f) { EXPECT_FALSE(f.list.MoveSelectedDown()); }, {"a", "b", "c", "d", "e"}, {2, 4}, 2},
+      {"a drag of another row shifts the selected ones", {1, 2}, 1, [](Fixture& f) { f.list.Move(0, 4); },
+       {"b", "c", "d", "e", "a"}, {0, 1}, 0},
+      {"rows removed by the session", {1, 3, 4}, 3, [](Fixture& f) {
+         for (size_t i : {3u, 0u}) {
+           f.pages.media.erase(f.pages.media.begin() + i);
+           f.pages.items.erase(f.pages.items.begin() + i);
+         }
+         f.list.RowsRemoved({3, 0});
+       },
+       {"b", "c", "e"}, {0, 2}, 2},
+      {"a current row outside the selection gives way to the first", {1, 2}, 4, [](Fixture&) {},
+       {"a", "b", "c", "d", "e"}, {1, 2}, 1},
+  };
+  for (const MultiCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f({"a", "b", "c", "d", "e"});
+    f.list.SelectRows(c.selectedBefore, c.currentBefore);
+    c.operation(f);
+    EXPECT_EQ(f.Names(), c.order);
+    EXPECT_EQ(f.list.SelectedRows(), c.selectedAfter);
+    EXPECT_EQ(f.list.Selection(), c.currentAfter);
+    f.ExpectInStep();
+  }
+}
+
+TEST(MediaList, RowsPutBackShowTheirThumbnailsAtOnce) {
+  Fixture f({"a", "b", "c"});
+  const std::vector<std::string> before = f.pages.media;
+  const auto items = f.pages.items;
+  f.list.RemoveAll();
+  f.list.Add("d");  // never had a thumbnail
+  // Undo puts the lists back into the pages; the list shows them again.
+  f.pages.media = {"c", "d", "a"};
+  f.pages.items = {items[2], ItemSetting{}, items[0]};
+  f.list.Restore({0, 2}, 2);
+  ASSERT_TRUE(f.list.InStep());
+  EXPECT_EQ(f.list.SelectedRows(), (std::vector<size_t>{0, 2}));
+  EXPECT_EQ(f.list.Selection(), 2u);
+  ASSERT_NE(f.list.ThumbnailAt(0).picture, nullptr);
+  ASSERT_NE(f.list.ThumbnailAt(2).picture, nullptr);
+  EXPECT_EQ(f.list.ThumbnailAt(1).picture, nullptr) << "d waits for a loader";
+  // Only the row without a thumbnail is left for the loaders.
+  const auto next = f.list.Flags()->TakeNext();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->path, "d");
+  EXPECT_FALSE(f.list.Flags()->TakeNext());
+  f.ExpectInStep();
+}
+
 }  // namespace
 }  // namespace gd
