@@ -98,6 +98,13 @@ bool ProjectSession::OpenProjectFile(const std::string& path) {
   return scattered;
 }
 
+bool ProjectSession::RecoverProject(const std::string& copy, const std::string& originalFile) {
+  if (!OpenProjectFile(copy)) return false;
+  SetFileName(originalFile);
+  otherChanges_ = true;
+  return true;
+}
+
 void ProjectSession::OpenFromCommandLine(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return;
   const std::string path = JoinArguments(arguments);

@@ -99,6 +99,10 @@ class ProjectSession {
   bool OpenProjectFile(const std::string& path);
   // Writes the project; false after the message when the file cannot be written.
   bool SaveProjectFile(const std::string& path);
+  // Takes over a recovery copy of a project whose builder did not end cleanly:
+  // it opens as changed, under the name of the file it came from (none for a
+  // project never saved). False after the message when it cannot be read.
+  bool RecoverProject(const std::string& copy, const std::string& originalFile);
 
   // The program's arguments name one project (a path with blanks may come as
   // several arguments). Nothing happens without arguments; a file that does

@@ -310,6 +310,21 @@ TEST_F(ProjectSessionTest, RemovedMissingEntriesCanBeBroughtBack) {
   EXPECT_FALSE(session_.Modified());
 }
 
+TEST_F(ProjectSessionTest, ARecoveredProjectOpensAsChangedUnderItsOwnName) {
+  const std::string copy = WriteProject("b1.gdk", {});
+  ASSERT_TRUE(session_.RecoverProject(copy, "C:\\Projects\\Harbour.gdk"));
+  EXPECT_EQ(session_.Pages().seconds, 9);
+  EXPECT_EQ(session_.FileName(), "C:\\Projects\\Harbour.gdk");
+  EXPECT_EQ(host_.captions.back(), "Glimmerdeck 4 - Harbour.gdk");
+  EXPECT_TRUE(session_.Modified());
+  // One never saved has no name.
+  ASSERT_TRUE(session_.RecoverProject(copy, ""));
+  EXPECT_EQ(session_.FileName(), "");
+  EXPECT_TRUE(session_.Modified());
+  EXPECT_FALSE(session_.RecoverProject(Path("gone.gdk"), "C:\\x.gdk"));
+  EXPECT_EQ(host_.errors.back(), "Glimmerdeck 4 could not open the project.");
+}
+
 TEST(JoinArguments, SingleBlanksBetweenArguments) {
   EXPECT_EQ(JoinArguments({}), "");
   EXPECT_EQ(JoinArguments({"a.gdk"}), "a.gdk");
