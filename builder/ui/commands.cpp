@@ -11,21 +11,24 @@ constexpr Shortcut Key(uint16_t key) { return {false, key}; }
 
 constexpr std::array kCommands = {
     CommandInfo{Command::kNewProject, Menu::kFile, "&New Project", Ctrl('N'), {}},
-    CommandInfo{Command::kOpenProject, Menu::kFile, "&Open Project...", Ctrl('O'), {}},
+    CommandInfo{Command::kWizard, Menu::kFile, "Screensaver &Wizard...", kNone, {}},
+    CommandInfo{Command::kOpenProject, Menu::kFile, "&Open Project...", Ctrl('O'), {}, true},
     CommandInfo{Command::kSaveProject, Menu::kFile, "&Save Project", Ctrl('S'), {}},
     CommandInfo{Command::kSaveProjectAs, Menu::kFile, "Save Project &As...", kNone, {}},
-    CommandInfo{Command::kExit, Menu::kFile, "&Exit", kNone, {}},
-    CommandInfo{Command::kWizard, Menu::kToolbarOnly, "Screensaver &Wizard...", kNone, {}},
-    CommandInfo{Command::kStepMedia, Menu::kContent, "&Media", kNone, Step::kMedia},
+    CommandInfo{Command::kExit, Menu::kFile, "&Exit", kNone, {}, true},
+    CommandInfo{Command::kUndo, Menu::kContent, "&Undo", Ctrl('Z'), {}},
+    CommandInfo{Command::kRedo, Menu::kContent, "&Redo", Ctrl('Y'), {}},
+    CommandInfo{Command::kStepMedia, Menu::kContent, "&Media", kNone, Step::kMedia, true},
     CommandInfo{Command::kStepMusic, Menu::kContent, "M&usic", kNone, Step::kMusic},
     CommandInfo{Command::kStepBackground, Menu::kSettings, "&Background", kNone, Step::kBackground},
     CommandInfo{Command::kStepInformation, Menu::kSettings, "&Information", kNone, Step::kInformation},
     CommandInfo{Command::kStepOptions, Menu::kSettings, "&Options", kNone, Step::kOptions},
     CommandInfo{Command::kStepSpecial, Menu::kSettings, "&Special Features", kNone, Step::kSpecial},
-    CommandInfo{Command::kPreview, Menu::kMake, "&Preview", kNone, {}},
+    CommandInfo{Command::kStepCreate, Menu::kMake, "Create &Options", kNone, Step::kCreate},
+    CommandInfo{Command::kPreview, Menu::kMake, "&Preview", kNone, {}, true},
     CommandInfo{Command::kCreateScreensaver, Menu::kMake, "&Create Screensaver File", Key(kKeyF9), {}},
     CommandInfo{Command::kCreateSetup, Menu::kMake, "Create &Setup", kNone, {}},
-    CommandInfo{Command::kCreateSetupCd, Menu::kToolbarOnly, "Create Setup CD", kNone, {}},
+    CommandInfo{Command::kCreateSetupCd, Menu::kMake, "Create Setup CD", kNone, {}},
     CommandInfo{Command::kHelpTopics, Menu::kHelp, "&Help Topics...", Key(kKeyF1), {}},
     CommandInfo{Command::kAbout, Menu::kHelp, "&About...", kNone, {}},
 };
@@ -52,7 +55,7 @@ std::string ShortcutText(Shortcut shortcut) {
   if (shortcut.key == 0) return {};
   std::string text = shortcut.ctrl ? "Ctrl+" : "";
   if (shortcut.key >= kKeyF1 && shortcut.key < kKeyF1 + 24) {
-    text += "F" + std::to_string(shortcut.key - kKeyF1 + 1);
+    text.append("F").append(std::to_string(shortcut.key - kKeyF1 + 1));
   } else {
     text += static_cast<char>(shortcut.key);
   }
@@ -62,7 +65,22 @@ std::string ShortcutText(Shortcut shortcut) {
 std::string MenuItemText(const CommandInfo& info) {
   std::string text(info.caption);
   const std::string shortcut = ShortcutText(info.shortcut);
-  if (!shortcut.empty()) text += "\t" + shortcut;
+  if (!shortcut.empty()) text.append("\t").append(shortcut);
+  return text;
+}
+
+std::string UndoRedoMenuText(Command command, std::string_view change) {
+  const CommandInfo& info = InfoOf(command);
+  std::string text(info.caption);
+  if (!change.empty()) {
+    text += ' ';
+    for (char c : change) {
+      text += c;
+      if (c == '&') text += '&';  // a change's name shows as it is
+    }
+  }
+  const std::string shortcut = ShortcutText(info.shortcut);
+  if (!shortcut.empty()) text.append("\t").append(shortcut);
   return text;
 }
 
@@ -84,7 +102,6 @@ std::string_view MenuCaption(Menu menu) {
     case Menu::kSettings: return "&Settings";
     case Menu::kMake: return "&Make";
     case Menu::kHelp: return "&Help";
-    case Menu::kToolbarOnly: break;
   }
   return {};
 }

@@ -33,10 +33,13 @@ enum class Command : uint16_t {
   kCreateSetupCd,
   kHelpTopics,
   kAbout,
+  kStepCreate,
+  kUndo,
+  kRedo,
 };
 
-// The menu a command appears in; toolbar-only commands have none.
-enum class Menu { kFile, kContent, kSettings, kMake, kHelp, kToolbarOnly };
+// The menu a command appears in.
+enum class Menu { kFile, kContent, kSettings, kMake, kHelp };
 
 // Virtual-key numbers of the keys the shortcuts use (the same numbers on every
 // Windows keyboard layout).
@@ -55,6 +58,7 @@ struct CommandInfo {
   std::string_view caption;  // "&" marks the access key
   Shortcut shortcut;
   std::optional<Step> step;  // the step a step command goes to
+  bool separatorBefore = false;  // a line parts it from the entries above it
 };
 
 // Every command, in menu order within each menu.
@@ -65,6 +69,9 @@ std::optional<Command> CommandFromId(int id);
 std::string ShortcutText(Shortcut shortcut);
 // A menu item's text: the caption, then a tab and the shortcut when it has one.
 std::string MenuItemText(const CommandInfo& info);
+// Undo's and Redo's menu texts name the change they would take back or make
+// again ("&Undo Remove 12 Items\tCtrl+Z"); without one, the plain command.
+std::string UndoRedoMenuText(Command command, std::string_view change);
 // What a tooltip or a toolbar button says: the caption without its access-key
 // marker and without a trailing "...".
 std::string PlainCaption(std::string_view caption);

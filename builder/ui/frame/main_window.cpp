@@ -94,7 +94,7 @@ bool MainWindow::Create() {
 
 bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   canMakeSetupCd_ = CreateCdBurner(Handle())->Equipped();
-  SetMenu(Handle(), CreateMenuBar());
+  SetMenu(Handle(), CreateMenuBar(canMakeSetupCd_));
   shortcuts_ = CreateShortcutTable();
   if (!tree_.Create(Handle(), IDC_STEP_TREE) || !band_.Create(Handle(), IDC_TITLE_BAND) || !pages_.Create(Handle(), *this)) {
     return false;

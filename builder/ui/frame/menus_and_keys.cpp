@@ -7,14 +7,13 @@
 
 namespace gd {
 
-HMENU CreateMenuBar() {
+HMENU CreateMenuBar(bool withSetupCd) {
   HMENU bar = CreateMenu();
   for (const Menu menu : kMenuBar) {
     HMENU popup = CreatePopupMenu();
     for (const CommandInfo& info : AllCommands()) {
-      if (info.menu != menu) continue;
-      // Exit stands apart from the project commands, as in every program's File menu.
-      if (info.command == Command::kExit) AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+      if (info.menu != menu || (info.command == Command::kCreateSetupCd && !withSetupCd)) continue;
+      if (info.separatorBefore) AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
       AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(info.command), WideFromUtf8(MenuItemText(info)).c_str());
     }
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), WideFromUtf8(MenuCaption(menu)).c_str());

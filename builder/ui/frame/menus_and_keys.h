@@ -10,9 +10,10 @@
 
 namespace gd {
 
-// Every command of a menu under its menu, captions with their shortcut texts.
-// The window the menu is attached to destroys it.
-HMENU CreateMenuBar();
+// Every command of a menu under its menu, captions with their shortcut texts;
+// Create Setup CD only where a CD writer was found. The window the menu is
+// attached to destroys it.
+HMENU CreateMenuBar(bool withSetupCd);
 
 struct AcceleratorDestroyer {
   void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }

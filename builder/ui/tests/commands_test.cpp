@@ -14,8 +14,15 @@ TEST(Commands, EveryCommandHasOneRowAndAUniqueId) {
     EXPECT_EQ(InfoOf(info.command).caption, info.caption);
     EXPECT_EQ(CommandFromId(static_cast<int>(info.command)), info.command);
   }
-  EXPECT_EQ(ids.size(), static_cast<size_t>(Command::kAbout) - static_cast<size_t>(Command::kNewProject) + 1);
+  EXPECT_EQ(ids.size(), static_cast<size_t>(Command::kRedo) - static_cast<size_t>(Command::kNewProject) + 1);
   EXPECT_EQ(CommandFromId(0), std::nullopt);
+}
+
+TEST(Commands, UndoAndRedoNameTheChangeTheyWouldTakeBack) {
+  EXPECT_EQ(UndoRedoMenuText(Command::kUndo, "Remove 12 Items"), "&Undo Remove 12 Items\tCtrl+Z");
+  EXPECT_EQ(UndoRedoMenuText(Command::kRedo, "Move 1 Item"), "&Redo Move 1 Item\tCtrl+Y");
+  EXPECT_EQ(UndoRedoMenuText(Command::kUndo, ""), "&Undo\tCtrl+Z");
+  EXPECT_EQ(UndoRedoMenuText(Command::kUndo, "Add Salt & Pepper"), "&Undo Add Salt && Pepper\tCtrl+Z");
 }
 
 TEST(Commands, ShortcutTexts) {
@@ -38,15 +45,16 @@ TEST(Commands, StepCommandsCarryTheirStepAndMenu) {
       {Command::kStepInformation, Step::kInformation, Menu::kSettings},
       {Command::kStepOptions, Step::kOptions, Menu::kSettings},
       {Command::kStepSpecial, Step::kSpecial, Menu::kSettings},
+      {Command::kStepCreate, Step::kCreate, Menu::kMake},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InfoOf(c.command).step, c.step);
     EXPECT_EQ(InfoOf(c.command).menu, c.menu);
   }
   EXPECT_EQ(InfoOf(Command::kPreview).step, std::nullopt);
-  // Wizard and Create Setup CD live on the toolbar only.
-  EXPECT_EQ(InfoOf(Command::kWizard).menu, Menu::kToolbarOnly);
-  EXPECT_EQ(InfoOf(Command::kCreateSetupCd).menu, Menu::kToolbarOnly);
+  // Every command has a menu entry: the Wizard beside New Project, Create Setup CD with the other builds.
+  EXPECT_EQ(InfoOf(Command::kWizard).menu, Menu::kFile);
+  EXPECT_EQ(InfoOf(Command::kCreateSetupCd).menu, Menu::kMake);
 }
 
 }  // namespace

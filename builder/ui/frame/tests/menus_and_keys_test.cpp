@@ -63,6 +63,7 @@ TEST_F(ShortcutWindow, KeysReachTheirCommands) {
   const Case cases[] = {
       {true, 'N', Command::kNewProject},     {true, 'O', Command::kOpenProject},
       {true, 'S', Command::kSaveProject},    {false, VK_F9, Command::kCreateScreensaver},
+      {true, 'Z', Command::kUndo},           {true, 'Y', Command::kRedo},
       {false, VK_F1, Command::kHelpTopics},  {false, 'N', std::nullopt},
       {true, VK_F9, std::nullopt},           {true, 'A', std::nullopt},
       {false, 'S', std::nullopt},
@@ -78,30 +79,32 @@ TEST_F(ShortcutWindow, KeysReachTheirCommands) {
   }
 }
 
-TEST(MenuBar, EveryMenuCommandStandsInItsMenuWithItsShortcut) {
-  HMENU bar = CreateMenuBar();
-  ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(std::size(kMenuBar)));
-  int found = 0;
-  for (int m = 0; m < GetMenuItemCount(bar); ++m) {
-    wchar_t caption[64] = {};
-    GetMenuStringW(bar, m, caption, 64, MF_BYPOSITION);
-    EXPECT_EQ(Utf8FromWide(caption), MenuCaption(kMenuBar[m]));
-    HMENU popup = GetSubMenu(bar, m);
-    ASSERT_NE(popup, nullptr);
-    for (const CommandInfo& info : AllCommands()) {
-      wchar_t text[128] = {};
-      const bool here = GetMenuStringW(popup, static_cast<UINT>(info.command), text, 128, MF_BYCOMMAND) > 0;
-      EXPECT_EQ(here, info.menu == kMenuBar[m]) << info.caption;
-      if (!here) continue;
-      EXPECT_EQ(Utf8FromWide(text), MenuItemText(info));
-      ++found;
+TEST(MenuBar, EveryCommandStandsInItsMenuWithItsShortcut) {
+  for (const bool withSetupCd : {false, true}) {
+    SCOPED_TRACE(withSetupCd ? "with a CD writer" : "without a CD writer");
+    HMENU bar = CreateMenuBar(withSetupCd);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(std::size(kMenuBar)));
+    size_t found = 0;
+    for (int m = 0; m < GetMenuItemCount(bar); ++m) {
+      wchar_t caption[64] = {};
+      GetMenuStringW(bar, m, caption, 64, MF_BYPOSITION);
+      EXPECT_EQ(Utf8FromWide(caption), MenuCaption(kMenuBar[m]));
+      HMENU popup = GetSubMenu(bar, m);
+      ASSERT_NE(popup, nullptr);
+      for (const CommandInfo& info : AllCommands()) {
+        wchar_t text[128] = {};
+        const bool here = GetMenuStringW(popup, static_cast<UINT>(info.command), text, 128, MF_BYCOMMAND) > 0;
+        const bool offered = info.command != Command::kCreateSetupCd || withSetupCd;
+        EXPECT_EQ(here, info.menu == kMenuBar[m] && offered) << info.caption;
+        if (!here) continue;
+        EXPECT_EQ(Utf8FromWide(text), MenuItemText(info));
+        ++found;
+      }
     }
+    EXPECT_EQ(found, AllCommands().size() - (withSetupCd ? 0 : 1));
+    DestroyMenu(bar);
   }
-  int inMenus = 0;
-  for (const CommandInfo& info : AllCommands()) inMenus += info.menu != Menu::kToolbarOnly;
-  EXPECT_EQ(found, inMenus);
-  DestroyMenu(bar);
 }
 
 }  // namespace
