@@ -62,7 +62,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   SetForegroundWindow(window.Handle());
   UpdateWindow(window.Handle());
   splash.reset();
-  window.OpenFromCommandLine(gd::win::CommandLineArguments());
+  if (!window.OfferRecovery()) window.OpenFromCommandLine(gd::win::CommandLineArguments());
 
   return gd::win::RunMessageLoop([&window](MSG& msg) { return window.TranslateShortcut(msg); });
 }

@@ -39,6 +39,7 @@ constexpr int kButtonHeight = 25;
 constexpr int kToolbarIcon = 24;
 
 constexpr wchar_t kClassName[] = L"GlimmerdeckBuilder";
+constexpr UINT_PTR kRecoveryTimer = 1;
 // What the system shows beside the builder while it holds up a log off or shut down.
 constexpr wchar_t kUnsavedChangesReason[] = L"The project has changes that are not saved.";
 
@@ -118,6 +119,7 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   ActivateStep(Step::kMedia);
   DragAcceptFiles(Handle(), TRUE);
   session_.NewProject();
+  SetTimer(Handle(), kRecoveryTimer, ProjectRecovery::IntervalMilliseconds(), nullptr);
   CaptionChanged(session_.Caption());
   // The windows a page leads to stand ready, hidden. The builder edits
   // projects without them if one cannot be made.
@@ -126,6 +128,20 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
                       MediaSelection{[&media] { return media.SelectedItem(); },
                                      [&media](size_t index) { media.SelectItem(index); }});
   return true;
+}
+
+bool MainWindow::OfferRecovery() {
+  return recovery_.OfferLeftBehind(session_, [this](const std::string& question) {
+    return Ask(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  });
+}
+
+void MainWindow::OnTimer(UINT_PTR id) {
+  if (id == kRecoveryTimer) {
+    recovery_.Tick(session_);
+    return;
+  }
+  DefaultHandling();
 }
 
 void MainWindow::OpenFromCommandLine(const std::vector<std::string>& arguments) {
@@ -380,6 +396,9 @@ LRESULT MainWindow::OnQueryEndSession() {
 }
 
 void MainWindow::OnDestroy() {
+  // A clean close: nothing is left to recover.
+  KillTimer(Handle(), kRecoveryTimer);
+  recovery_.Drop();
   const std::filesystem::path temp = win::SystemTempFolder();
   if (!temp.empty()) DeleteFileW((temp / kPreviewScreensaverName).c_str());
   PostQuitMessage(0);
@@ -387,7 +406,10 @@ void MainWindow::OnDestroy() {
 
 // --- the session's questions ------------------------------------------------
 
-void MainWindow::PagesReplaced() { pages_.ProjectReplaced(); }
+void MainWindow::PagesReplaced() {
+  recovery_.Drop();
+  pages_.ProjectReplaced();
+}
 
 void MainWindow::MediaRemoved(const std::vector<size_t>& indices) {
   pages_.Get<MediaPage>(Step::kMedia).RowsRemoved(indices);

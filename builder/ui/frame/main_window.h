@@ -17,6 +17,7 @@
 #include "builder/ui/frame/menus_and_keys.h"
 #include "builder/ui/page_host.h"
 #include "builder/ui/preview/item_preview_window.h"
+#include "builder/ui/session/project_recovery_win.h"
 #include "builder/ui/session/project_session.h"
 #include "builder/ui/properties/item_properties.h"
 #include "builder/ui/session/remembered_folders.h"
@@ -48,6 +49,9 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   bool Create();
   // The project the arguments name (a path with blanks may come as several).
   void OpenFromCommandLine(const std::vector<std::string>& arguments);
+  // Offers to restore the changes a builder that did not end cleanly left
+  // behind; true when they were restored (the arguments are then not opened).
+  bool OfferRecovery();
   // The window's keyboard shortcuts; true when `msg` was one of them.
   bool TranslateShortcut(MSG& msg);
 
@@ -75,6 +79,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void OnSize(UINT type, int width, int height) override;
   void OnCommand(int id, int code, HWND control) override;
   void OnClose() override;
+  void OnTimer(UINT_PTR id) override;
   LRESULT OnQueryEndSession();
   void OnDestroy() override;
   void OnDpiChanged(UINT dpi, const RECT& suggested) override;
@@ -88,6 +93,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void ShowError(const std::string& message) override;
   void CaptionChanged(const std::string& caption) override;
   void PagesReplaced() override;
+  void ProjectSaved() override { recovery_.Drop(); }
   void MediaRemoved(const std::vector<size_t>& indices) override;
 
  private:
@@ -114,6 +120,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
 
   Setup setup_;
   ProjectSession session_;
+  ProjectRecovery recovery_;
   HelpViewer help_;
   RememberedFolders folders_;
   StepTree tree_;

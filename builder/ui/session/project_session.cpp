@@ -76,6 +76,7 @@ bool ProjectSession::SaveProjectFile(const std::string& path) {
   otherChanges_ = false;
   history_.MarkSaved();
   SetFileName(path);
+  host_.ProjectSaved();
   return true;
 }
 

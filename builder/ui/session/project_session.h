@@ -44,6 +44,8 @@ class SessionHost {
   // The pages were replaced (new or opened project): controls show them anew,
   // the Media page's small preview is cleared and its player closed.
   virtual void PagesReplaced() {}
+  // The project was written to its file.
+  virtual void ProjectSaved() {}
   // Media entries at these indices (last first) were removed with their settings.
   virtual void MediaRemoved(const std::vector<size_t>& /*indices*/) {}
   virtual void CaptionChanged(const std::string& /*caption*/) {}

@@ -73,17 +73,6 @@ std::vector<RecoveryCopy> RecoveryFolder::LeftBehind(
   return copies;
 }
 
-bool RecoveryFolder::Adopt(const RecoveryCopy& copy) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  if (!WriteText(PathFor(key_, kOriginExtension), copy.originalFile) ||
-      !ReplaceFileWith(copy.project, PathFor(key_, kCopyExtension))) {
-    return false;
-  }
-  RemoveQuietly(PathFor(copy.key, kOriginExtension));
-  return true;
-}
-
 void RecoveryFolder::Discard(const RecoveryCopy& copy) const {
   RemoveQuietly(copy.project);
   RemoveQuietly(PathFor(copy.key, kOriginExtension));

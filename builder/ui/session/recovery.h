@@ -33,6 +33,8 @@ class RecoveryFolder {
   const std::filesystem::path& Folder() const { return folder_; }
   // The lock this builder holds while it runs (made by the window side).
   std::filesystem::path LockFile() const { return PathFor(key_, ".lock"); }
+  // This builder's own copy.
+  std::filesystem::path OwnCopy() const { return PathFor(key_, ".gdk"); }
 
   // Writes this builder's copy: beside the earlier one, replacing it in one
   // step, so a copy is never half written. False when it cannot be written.
@@ -44,9 +46,7 @@ class RecoveryFolder {
   // `held` says whether a lock is still held by a running builder; the locks of
   // those that are not held are deleted.
   std::vector<RecoveryCopy> LeftBehind(const std::function<bool(const std::filesystem::path& lock)>& held) const;
-  // A copy that was restored becomes this builder's own (it stays until the
-  // project is saved or closed cleanly); one that was turned down is deleted.
-  bool Adopt(const RecoveryCopy& copy);
+  // Deletes a copy left behind (turned down, or restored and copied anew).
   void Discard(const RecoveryCopy& copy) const;
 
  private:

@@ -71,23 +71,17 @@ TEST_F(RecoveryTest, OnlyCopiesWhoseBuilderIsGoneAreLeftBehindNewestFirst) {
   EXPECT_TRUE(RecoveryFolder(Folder(), "running").LeftBehind(held).size() == 2u);
 }
 
-TEST_F(RecoveryTest, ARestoredCopyBecomesTheBuildersOwnAndATurnedDownOneGoes) {
+TEST_F(RecoveryTest, ADiscardedCopyGoesWithItsNameAndLock) {
   RecoveryFolder crashed(Folder(), "a");
   ASSERT_TRUE(crashed.Write(Titled("A"), "C:\\A.gdk"));
-  RecoveryFolder other(Folder(), "b");
-  ASSERT_TRUE(other.Write(Titled("B"), "C:\\B.gdk"));
-  RecoveryFolder starting(Folder(), "c");
-  std::vector<RecoveryCopy> left = starting.LeftBehind(held);
-  ASSERT_EQ(left.size(), 2u);
-  const RecoveryCopy& a = left[0].key == "a" ? left[0] : left[1];
-  const RecoveryCopy& b = left[0].key == "a" ? left[1] : left[0];
-  ASSERT_TRUE(starting.Adopt(a));
-  starting.Discard(b);
+  Touch(crashed.LockFile());
+  RecoveryFolder mine(Folder(), "c");
+  ASSERT_TRUE(mine.Write(Titled("C"), ""));
+  const std::vector<RecoveryCopy> left = mine.LeftBehind(held);
+  ASSERT_EQ(left.size(), 1u);
+  mine.Discard(left[0]);
   EXPECT_EQ(NamesIn(Folder()), (std::set<std::string>{"c.gdk", "c.origin"}));
-  const auto read = ReadProjectFile(Folder() / "c.gdk");
-  ASSERT_TRUE(read.project);
-  EXPECT_EQ(read.project->title, "A");
-  EXPECT_TRUE(RecoveryFolder(Folder(), "d").LeftBehind(held).size() == 1u) << "c's copy, should c crash as well";
+  EXPECT_EQ(mine.OwnCopy(), Folder() / "c.gdk");
 }
 
 TEST_F(RecoveryTest, NoFolderYetMeansNothingLeftBehind) {
