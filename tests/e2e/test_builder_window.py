@@ -362,6 +362,72 @@ class BuilderWindowScenarios(unittest.TestCase):
         self.assertEqual(self.session_answer(asking), "answer=1")
         self.assertEqual(project.read_bytes(), saved)
 
+    def recovery_folder(self):
+        code, out = self.session.wine_command("cmd", "/c", "echo", "%LOCALAPPDATA%")
+        local = out.strip().splitlines()[-1].strip()
+        self.assertEqual(code, 0)
+        self.assertNotIn("%", local)
+        r = subprocess.run(["winepath", "-u", local], env=self.session.env, capture_output=True, text=True, timeout=60)
+        folder = Path(r.stdout.strip())
+        self.assertTrue(folder.is_absolute(), r.stdout)
+        return folder / "Glimmerdeck" / "Recovery"
+
+    def test_changes_of_a_builder_that_was_killed_are_offered_back_at_the_next_start(self):
+        recovery = self.recovery_folder()
+        shutil.rmtree(recovery, ignore_errors=True)
+        project = self.work / "Killed.gdk"
+        shutil.copyfile(NEW_PROJECT, project)
+        caption = TITLE + " - Killed.gdk"
+        fast = {"GD_TEST_RECOVERY_MS": "300"}
+        b = Builder(self.session, self.session.windows_path(project), cwd=self.work, env=fast)
+        self.addCleanup(b.close)
+        b.extra_captions = (caption,)
+        b.main(caption).wait()
+        self.type_title(b, caption, "Harbour Lights")
+        gdwine.wait_until(lambda: [p for p in recovery.glob("*.gdk")
+                                   if b"Harbour&#x20;Lights" in p.read_bytes() or b"Harbour Lights" in p.read_bytes()],
+                          20, interval=0.2, what="a recovery copy with the new title")
+        # Ended from outside, as a crash or a power cut would end it: its lock goes, its copy stays.
+        self.session.end(b.proc)
+        self.assertEqual(project.read_bytes(), NEW_PROJECT.read_bytes())
+
+        again = Builder(self.session, cwd=self.work, env=fast)
+        self.addCleanup(again.close)
+        again.extra_captions = (caption,)
+        box = again.message_box(TITLE + " did not close properly last time.")
+        self.assertTrue(any('"Killed.gdk"' in t for t in box.texts()), box.texts())
+        self.session.screenshot(SHOTS / "recovery-question.png")
+        again.press(box, IDYES)
+        box.gone()
+        # The changes are back, under the project's own name, and still unsaved.
+        gdwine.wait_until(lambda: (again.main_controls(caption) or {}).get(ID["IDC_INFO_TITLE"]), 20, interval=0.2,
+                          what="the restored project")
+        again.click_step(3)
+        again.wait_step(3)
+        self.assertEqual(again.main_controls(caption)[ID["IDC_INFO_TITLE"]].text, "Harbour Lights")
+        again.keys("alt+F4")
+        box = again.message_box(SAVE_QUESTION)
+        again.press(box, IDYES)
+        self.assertEqual(self.session.wait_exit(again.proc, 20), 0)
+        self.assertIn(b"Harbour", project.read_bytes())
+        self.assertEqual(list(recovery.glob("*.gdk")), [], "nothing left to recover after a clean close")
+
+        # Turned down, the copy goes and the next start asks nothing.
+        b3 = Builder(self.session, self.session.windows_path(project), cwd=self.work, env=fast)
+        self.addCleanup(b3.close)
+        b3.extra_captions = (caption,)
+        b3.main(caption).wait()
+        self.type_title(b3, caption, "Pier at Night")
+        gdwine.wait_until(lambda: list(recovery.glob("*.gdk")), 20, interval=0.2, what="a recovery copy")
+        self.session.end(b3.proc)
+        b4 = Builder(self.session, cwd=self.work, env=fast)
+        self.addCleanup(b4.close)
+        box = b4.message_box(TITLE + " did not close properly last time.")
+        b4.press(box, IDNO)
+        box.gone()
+        b4.wait_main()
+        self.assertEqual(list(recovery.glob("*.gdk")), [])
+
     def test_a_path_with_blanks_given_as_several_arguments_opens(self):
         folder = self.work / "My Sea Project"
         folder.mkdir(exist_ok=True)
