@@ -167,13 +167,32 @@ class WineSession:
                            encoding="utf-8", errors="replace", timeout=timeout, stdin=subprocess.DEVNULL, cwd=cwd)
         return r.returncode, r.stdout, r.stderr
 
-    def reg_add(self, key, value, kind, data):
-        code, out = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
-        if code != 0:
-            raise RuntimeError(f"reg add {key} {value} ended with {code}: {out!r}")
+    def reg_add(self, key, value, kind, data, timeout=60):
+        """Sets a value and waits until the key holds it. On a loaded machine `wine reg add` now and
+        then ends with 1 without a word and without writing: it is asked again until the value reads
+        back as set, within `timeout` seconds."""
+        expected = int(data, 0) if kind == "REG_DWORD" else data
+        comparable = kind in ("REG_DWORD", "REG_SZ", "REG_EXPAND_SZ")
+        attempts = []
 
-    def reg_delete_key(self, key):
-        self.wine_command("reg", "delete", key, "/f")
+        def written():
+            code, out = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
+            attempts.append((code, out))
+            return code == 0 and (not comparable or self.reg_values(key).get(value) == expected)
+
+        try:
+            wait_until(written, timeout, interval=0.5, what=f"{key} {value} = {data!r}")
+        except WaitTimeout as e:
+            raise RuntimeError(f"reg add {key} {value} did not take: {attempts[-3:]!r}") from e
+
+    def reg_delete_key(self, key, timeout=60):
+        """Deletes a key with its values and subkeys and waits until it is gone (asking again when
+        `wine reg delete` ends without having deleted it, as it now and then does under load)."""
+        def gone():
+            self.wine_command("reg", "delete", key, "/f")
+            code, _ = self.wine_command("reg", "query", key)
+            return code == 1
+        wait_until(gone, timeout, interval=0.5, what=f"{key} deleted")
 
     def reg_entries(self, key):
         """Every value of a key (not of its subkeys) as {name: (type, data)}: data is an int for
