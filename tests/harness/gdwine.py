@@ -185,14 +185,8 @@ class WineSession:
         except WaitTimeout as e:
             raise RuntimeError(f"reg add {key} {value} did not take: {attempts[-3:]!r}") from e
 
-    def reg_delete_key(self, key, timeout=60):
-        """Deletes a key with its values and subkeys and waits until it is gone (asking again when
-        `wine reg delete` ends without having deleted it, as it now and then does under load)."""
-        def gone():
-            self.wine_command("reg", "delete", key, "/f")
-            code, _ = self.wine_command("reg", "query", key)
-            return code == 1
-        wait_until(gone, timeout, interval=0.5, what=f"{key} deleted")
+    def reg_delete_key(self, key):
+        self.wine_command("reg", "delete", key, "/f")
 
     def reg_entries(self, key):
         """Every value of a key (not of its subkeys) as {name: (type, data)}: data is an int for
