@@ -1,4 +1,4 @@
-"""Three monitors of three sizes, one left of the primary: the screensaver covers each exactly,
+"""Three monitors of three sizes, one left of the primary and one beyond a gap: the screensaver covers each exactly,
 composes every item at each monitor's own size, gives the items to the monitors in turn and ends on
 input from any of them."""
 
@@ -12,8 +12,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
-# As Windows sees them: the primary, a monitor left of it and one right of it.
-MONITORS = [(0, 0, 1024, 768), (-800, 0, 800, 600), (1024, 0, 1280, 720)]
+# As Windows sees them: the primary, a monitor left of it and one right of it beyond a gap, lower down.
+MONITORS = [(0, 0, 1024, 768), (-800, 0, 800, 600), (1124, 48, 1280, 720)]
 BG_RGB = (0x33, 0x66, 0x99)
 BG_COLOR = 0x996633  # red in the low byte
 ITEM_SIZE = (320, 240)
@@ -93,7 +93,7 @@ class ThreeMonitors(unittest.TestCase):
             # A mouse move on the right-hand monitor ends the show, as quickly as on one monitor.
             self.assertIsNone(proc.poll())
             moved = time.monotonic()
-            session.move_mouse(*session.root_point(1024 + 640, 360))
+            session.move_mouse(*session.root_point(1124 + 640, 48 + 360))
             self.assertEqual(session.wait_exit(proc, timeout=5), 0)
             print(f"\nthree monitors: ended {time.monotonic() - moved:.2f} s after the mouse move", file=sys.stderr)
 
