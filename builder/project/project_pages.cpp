@@ -103,7 +103,7 @@ bool Scatter(const ProjectRecord& project, const std::vector<std::string>& insta
   return true;
 }
 
-int32_t ClampSeconds(int32_t seconds) { return std::clamp(seconds, 1, 60); }
+int32_t ClampSeconds(int32_t seconds) { return std::clamp(seconds, kLeastProjectSeconds, kMostProjectSeconds); }
 
 int32_t ClampEffectSpeed(int32_t speed) { return std::clamp(speed, 1, 10); }
 

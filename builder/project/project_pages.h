@@ -51,6 +51,9 @@ bool Scatter(const ProjectRecord& project, const std::vector<std::string>& insta
              ProjectPages& pages);
 
 // Rules the page controls apply while editing.
+inline constexpr int32_t kLeastProjectSeconds = 1;
+inline constexpr int32_t kMostProjectSeconds = 60;
+// Seconds held to kLeastProjectSeconds..kMostProjectSeconds.
 int32_t ClampSeconds(int32_t seconds);
 int32_t ClampEffectSpeed(int32_t speed);
 int32_t CheckedGradientNum(int32_t gradientNum);

@@ -111,11 +111,6 @@ class BuildCommandScenarios(unittest.TestCase):
                 continue
         return found
 
-    def temp_folder(self):
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%TMP%")
-        self.assertEqual(code, 0)
-        return Path(self.unix(out.strip().splitlines()[-1].strip()))
-
     # --- scenarios ------------------------------------------------------------
     def test_create_writes_what_gdbuild_writes_launches_it_with_s_and_installs_it(self):
         out = self.folder / "out"
@@ -149,7 +144,7 @@ class BuildCommandScenarios(unittest.TestCase):
         gdwine.make_picture(pictures[1], "xc:#c0c000")
         project = self.project("preview.gdk", media=pictures, Output="")
         pictures[1].unlink()
-        temp = self.temp_folder()
+        temp = self.session.temp_folder()
         (temp / "SSPREV.SCR").unlink(missing_ok=True)
         b = self.start(project)
         self.answer(b, MISSING_FILES, IDNO)  # on opening: keep the entry
@@ -275,13 +270,25 @@ class BuildCommandScenarios(unittest.TestCase):
         out.mkdir()
         project = self.project("untitled.gdk", SSTitle="", Outputx=self.win(out / "setup"))
         b = self.start(project)
-        # Yes: the Information page, with the keyboard in its title box once the page has one.
+        # The Information page was left on its Readme Text tab.
+        b.click_step(3)
+        b.wait_step(3)
+        left, top, _, _ = b.main_controls()[ID["IDC_INFO_TABS"]].rect
+        self.session.move_mouse(left + 140 + 70, top + 10)
+        self.session.click(1)
+        gdwine.wait_until(lambda: not b.main_controls()[ID["IDC_INFO_TITLE"]].visible, 10, interval=0.2,
+                          what="the Readme Text tab")
+        b.click_step(0)
+        b.wait_step(0)
+        # Yes: the General Information tab of the Information page, with the keyboard in the title box.
         b.keys("alt+m", "s")
         self.answer(b, NO_TITLE, IDYES)
         b.wait_step(3)
-        window = b.main_controls()
-        if ID.get("IDC_INFO_TITLE") in window:
-            self.assertEqual(window["window"].state, str(ID["IDC_INFO_TITLE"]))
+        gdwine.wait_until(lambda: b.main_controls()[ID["IDC_INFO_TITLE"]].visible
+                          and b.main_controls()["window"].state == str(ID["IDC_INFO_TITLE"]), 10, interval=0.2,
+                          what="the title box shown and focused")
+        self.session.screenshot(SHOTS / "title-requested.png")
+        self.assertFalse(b.main_controls()[ID["IDC_INFO_README"]].visible)
         self.assertEqual(list(out.iterdir()), [])
         # No: the setup is built all the same, under the default title.
         b.keys("alt+m", "s")

@@ -8,6 +8,7 @@ Controls are found and read through tests/tools/dialog_probe.exe."""
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 import unittest
@@ -19,6 +20,7 @@ from tests.e2e.test_config_dialog import overlaps, parse_probe_output  # noqa: E
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "builder"
 PROBE = Path(os.environ.get("GD_DIALOG_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "dialog_probe.exe"))
+END_SESSION = Path(os.environ.get("GD_END_SESSION", gdwine.BUILD_ROOT / "win64" / "tests" / "end_session.exe"))
 BUILDER = gdwine.DIST / "glimdeck.exe"
 TITLE = "Glimmerdeck 4"
 MAIN_CLASS = "GlimmerdeckBuilder"
@@ -261,7 +263,7 @@ class BuilderWindowScenarios(unittest.TestCase):
         main.wait()
         b.wait_step(2)
         # Closing asks too; Cancel keeps the window.
-        temp = self._temp_folder()
+        temp = self.session.temp_folder()
         preview = temp / "SSPREV.SCR"
         preview.write_bytes(b"preview")
         b.keys("alt+F4")
@@ -278,14 +280,87 @@ class BuilderWindowScenarios(unittest.TestCase):
         self.assertFalse(preview.exists())
         self.assertEqual(DEMO.read_bytes()[:5], b"<?xml")
 
-    def _temp_folder(self):
-        # The system's temporary folder comes from TMP before TEMP.
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%TMP%")
-        self.assertEqual(code, 0)
-        windows = out.strip().splitlines()[-1].strip()
-        r = __import__("subprocess").run(["winepath", "-u", windows], env=self.session.env, capture_output=True,
-                                         text=True, timeout=60)
-        return Path(r.stdout.strip())
+    def test_a_save_onto_a_full_disk_fails_and_keeps_the_earlier_file_and_the_changes(self):
+        with gdwine.SmallDisk(self.work / "small-disk", 256 * 1024) as disk:
+            if not disk.available:
+                self.skipTest("a file system of its own needs root (as on CI)")
+            project = disk.folder / "Harbour.gdk"
+            shutil.copyfile(NEW_PROJECT, project)
+            earlier = project.read_bytes()
+            caption = TITLE + " - Harbour.gdk"
+            b = self.start(self.session.windows_path(project), caption=caption)
+            main = b.main(caption)
+            main.wait()
+            b.click_step(3)
+            b.wait_step(3)
+            b.press(main, ID["IDC_INFO_TITLE"])
+            self.session.xdotool("type", "--delay", "20", "Harbour Lights")
+            gdwine.wait_until(lambda: b.main_controls(caption)[ID["IDC_INFO_TITLE"]].text == "Harbour Lights", 10,
+                              interval=0.2, what="the title typed")
+            disk.fill()
+            b.keys("ctrl+s")
+            box = b.message_box(TITLE + " could not save project.")
+            self.session.screenshot(SHOTS / "save-failed.png")
+            b.keys("Return")
+            box.gone()
+            self.assertEqual(project.read_bytes(), earlier)
+            self.assertEqual(sorted(p.name for p in disk.folder.iterdir()), ["Harbour.gdk", "filler"])
+            # The changes are still unsaved: closing asks about them.
+            b.keys("alt+F4")
+            box = b.message_box(SAVE_QUESTION)
+            b.press(box, IDNO)
+            self.assertEqual(self.session.wait_exit(b.proc, 20), 0)
+
+    def ask_to_end_the_session(self):
+        """Starts asking the builder whether the session may end; returns the asking process."""
+        return subprocess.Popen(["wine", str(END_SESSION), MAIN_CLASS], env=self.session.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+
+    def session_answer(self, asking):
+        out, _ = asking.communicate(timeout=60)
+        self.assertEqual(asking.returncode, 0, out)
+        return out.strip()
+
+    def type_title(self, b, caption, title):
+        b.click_step(3)
+        b.wait_step(3)
+        b.press(b.main(caption), ID["IDC_INFO_TITLE"])
+        b.keys("ctrl+a", "BackSpace")
+        self.session.xdotool("type", "--delay", "20", title)
+        gdwine.wait_until(lambda: b.main_controls(caption)[ID["IDC_INFO_TITLE"]].text == title, 10, interval=0.2,
+                          what=f"the title {title!r} typed")
+
+    def test_a_log_off_asks_about_unsaved_changes_as_closing_does(self):
+        project = self.work / "Ending.gdk"
+        shutil.copyfile(NEW_PROJECT, project)
+        caption = TITLE + " - Ending.gdk"
+        b = self.start(self.session.windows_path(project), caption=caption)
+        b.main(caption).wait()
+        # Nothing changed: the session may end at once, without a question.
+        self.assertEqual(self.session_answer(self.ask_to_end_the_session()), "answer=1")
+        # Changed: the close question; Cancel refuses the end and keeps the changes.
+        self.type_title(b, caption, "Harbour Lights")
+        asking = self.ask_to_end_the_session()
+        box = b.message_box(SAVE_QUESTION)
+        self.session.screenshot(SHOTS / "end-session-question.png")
+        b.press(box, IDCANCEL)
+        self.assertEqual(self.session_answer(asking), "answer=0")
+        self.assertEqual(b.main_controls(caption)[ID["IDC_INFO_TITLE"]].text, "Harbour Lights")
+        self.assertEqual(project.read_bytes(), NEW_PROJECT.read_bytes())
+        # Yes saves the changes before the session ends.
+        asking = self.ask_to_end_the_session()
+        box = b.message_box(SAVE_QUESTION)
+        b.press(box, IDYES)
+        self.assertEqual(self.session_answer(asking), "answer=1")
+        saved = project.read_bytes()
+        self.assertIn(b"<SSTitle>Harbour Lights</SSTitle>", saved.replace(b"&#x20;", b" "))
+        # No lets it end without saving what changed since.
+        self.type_title(b, caption, "Pier at Night")
+        asking = self.ask_to_end_the_session()
+        box = b.message_box(SAVE_QUESTION)
+        b.press(box, IDNO)
+        self.assertEqual(self.session_answer(asking), "answer=1")
+        self.assertEqual(project.read_bytes(), saved)
 
     def test_a_path_with_blanks_given_as_several_arguments_opens(self):
         folder = self.work / "My Sea Project"

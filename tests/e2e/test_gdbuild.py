@@ -1,5 +1,7 @@
 """gdbuild.exe builds a project file into a screensaver that the runtime runs."""
 
+import shutil
+import subprocess
 import sys
 import unittest
 from pathlib import Path
@@ -97,12 +99,53 @@ class Gdbuild(unittest.TestCase):
     def test_failures_give_their_exit_code_and_message(self):
         code, _, errors = self.build(self.session.windows_path(self.work / "missing.gdk"))
         self.assertEqual((code, errors), (2, "Glimmerdeck 4 could not open the project.\n"))
-        if (gdwine.DIST / "setup.bin").exists():
-            self.skipTest("an installer stub is shipped")
-        code, _, errors = self.build(self.project, setup=True, out=self.session.windows_path(self.work / "Setup"))
+
+    def gdbuild_without(self, missing, *args):
+        """gdbuild from a folder of its own that lacks the file `missing` (saver.bin or setup.bin)."""
+        folder = self.work / f"builder-without-{missing}"
+        folder.mkdir(exist_ok=True)
+        for name in ("gdbuild.exe", "saver.bin", "setup.bin", "languages.ini"):
+            if name != missing:
+                shutil.copyfile(gdwine.DIST / name, folder / name)
+        r = subprocess.run(["wine", str(folder / "gdbuild.exe"), *map(str, args)], env=self.session.env,
+                           capture_output=True, text=True, timeout=120, stdin=subprocess.DEVNULL)
+        return r.returncode, r.stderr.replace("\r", "")
+
+    def test_a_failed_build_leaves_the_earlier_screensaver_as_it_was(self):
+        win = self.session.windows_path
+        folder = self.work / "kept"
+        folder.mkdir(exist_ok=True)
+        scr, setup = folder / "Harbour.scr", folder / "Harbour.exe"
+        self.assertEqual(self.build(self.project, out=win(scr))[0], 0)
+        self.assertEqual(self.build(self.project, setup=True, out=win(setup))[0], 0)
+        earlier_scr, earlier_setup = scr.read_bytes(), setup.read_bytes()
+
+        code, errors = self.gdbuild_without("saver.bin", win(self.project), "--out", win(scr))
+        self.assertEqual(code, 12)
+        self.assertIn("File saver.bin is missing or invalid", errors)
+        code, errors = self.gdbuild_without("setup.bin", win(self.project), "--setup", "--out", win(setup))
         self.assertEqual(code, 11)
         self.assertIn("File setup.bin is missing or invalid", errors)
-        self.assertFalse((self.work / "Setup.exe").exists())
+        self.assertEqual(scr.read_bytes(), earlier_scr)
+        self.assertEqual(setup.read_bytes(), earlier_setup)
+        self.assertEqual(sorted(p.name for p in folder.iterdir()), ["Harbour.exe", "Harbour.scr"])
+
+    def test_a_build_onto_a_full_disk_fails_and_keeps_the_earlier_screensaver(self):
+        win = self.session.windows_path
+        built = self.work / "ForTheDisk.scr"
+        self.assertEqual(self.build(self.project, out=win(built))[0], 0)
+        earlier = built.read_bytes()
+        # Room for the earlier screensaver and a little more, not for a second copy beside it.
+        with gdwine.SmallDisk(self.work / "small-disk", len(earlier) + len(earlier) // 2) as disk:
+            if not disk.available:
+                self.skipTest("a file system of its own needs root (as on CI)")
+            target = disk.folder / "Harbour.scr"
+            target.write_bytes(earlier)
+            code, printed, errors = self.build(self.project, out=win(target))
+            self.assertEqual(code, 1, printed)
+            self.assertIn("Glimmerdeck 4 could not create screen saver file.", errors)
+            self.assertEqual(target.read_bytes(), earlier)
+            self.assertEqual([p.name for p in disk.folder.iterdir()], ["Harbour.scr"])
 
 
 if __name__ == "__main__":

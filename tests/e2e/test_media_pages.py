@@ -172,6 +172,16 @@ class MediaPageScenarios(PageScenarios):
         write_project(project, [(self.win(self.pictures[n]), "label " + n) for n in names])
         b = self.start(self.win(project), caption=TITLE + " - labels.gdk")
         self.wait_list(b, (0, 5))
+        # The first row is selected on opening, and the small preview already shows its picture.
+        left, top, right, bottom = self.control(b, "IDC_MEDIA_PREVIEW").rect
+        opened = SHOTS / "opened-preview.png"
+
+        def first_row_previewed():
+            self.session.screenshot(opened)
+            shown = gdwine.probe(opened, [((left + right) // 2, (top + bottom) // 2)])[0]
+            return all(abs(u - v) < 40 for u, v in zip(shown, (0x20, 0x40, 0xC0)))
+
+        gdwine.wait_until(first_row_previewed, 20, interval=0.3, what="the first row's picture in the preview")
         self.click_row(b, 1)
         self.wait_list(b, (1, 5))
 
@@ -415,8 +425,8 @@ class MusicPageScenarios(PageScenarios):
         gdwine.remove_tree(cls.work)
 
     def test_playlist_entries_missing_files_and_listening(self):
-        if not self.session.env.get("PULSE_SERVER"):
-            self.skipTest("needs the test run's null audio sink (scripts/lib/wine-env.sh audio_start)")
+        # Only listening needs the test run's null audio sink (scripts/lib/wine-env.sh audio_start).
+        can_listen = bool(self.session.env.get("PULSE_SERVER"))
         song = self.work / "song.wav"
         gone = self.work / "gone.wav"
         for path, seconds in ((song, "6"), (gone, "1")):
@@ -435,10 +445,11 @@ class MusicPageScenarios(PageScenarios):
         self.assertEqual(self.enabled(b, MUSIC_BUTTONS), [True] * 6)
 
         # Play listens through the window's player: a stream into the null sink, gone after Stop.
-        self.press(b, "IDC_MUSIC_PLAY")
-        gdwine.wait_until(lambda: sink_inputs(self.session.env), 20, interval=0.2, what="the song playing")
-        self.press(b, "IDC_MUSIC_STOP")
-        gdwine.wait_until(lambda: not sink_inputs(self.session.env), 20, interval=0.2, what="the song stopped")
+        if can_listen:
+            self.press(b, "IDC_MUSIC_PLAY")
+            gdwine.wait_until(lambda: sink_inputs(self.session.env), 20, interval=0.2, what="the song playing")
+            self.press(b, "IDC_MUSIC_STOP")
+            gdwine.wait_until(lambda: not sink_inputs(self.session.env), 20, interval=0.2, what="the song stopped")
 
         # A deleted file: selecting its entry offers to remove it (No keeps it) ...
         gone.unlink()
@@ -458,6 +469,8 @@ class MusicPageScenarios(PageScenarios):
         self.press(b, "IDC_MUSIC_REMOVE")
         self.wait_list(b, (1, 2), "IDC_MUSIC_LIST")
         self.session.screenshot(SHOTS / "music.png")
+        if not can_listen:
+            self.skipTest("the entries were checked; listening needs the test run's null audio sink")
 
 
 if __name__ == "__main__":

@@ -184,6 +184,14 @@ class WizardScenarios(PageScenarios):
         self.assertEqual(order, [W[n] for n in ("IDC_WIZARD_IMAGES", "IDC_WIZARD_ADD_PICTURE", "IDC_WIZARD_ADD_FOLDER",
                                                 "IDC_WIZARD_REMOVE", "IDC_WIZARD_SECONDS", "IDC_WIZARD_PREVIEW",
                                                 "IDC_WIZARD_BACK", "IDC_WIZARD_NEXT", "IDCANCEL")])
+        # The seconds box holds what a project can: two digits, and its arrows stop at 60
+        # (Up then Down from 60 gives 59, where a box going on to 61 would show 60).
+        w.press("IDC_WIZARD_SECONDS")
+        b.keys("ctrl+a", "BackSpace")
+        self.session.xdotool("type", "--delay", "10", "600")
+        gdwine.wait_until(lambda: w["IDC_WIZARD_SECONDS"].text == "60", 10, interval=0.2, what="60 in the box")
+        b.keys("Up", "Down")
+        gdwine.wait_until(lambda: w["IDC_WIZARD_SECONDS"].text == "59", 10, interval=0.2, what="59 in the box")
         w.type_into("IDC_WIZARD_SECONDS", "4")
         self.session.screenshot(SHOTS / "pictures-page.png")
         w.next(5)

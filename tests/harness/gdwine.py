@@ -194,6 +194,21 @@ class WineSession:
         """Every value of a key as {name: data} (see reg_entries)."""
         return {name: data for name, (_, data) in self.reg_entries(key).items()}
 
+    def temp_folder(self):
+        """The system's temporary folder as the Windows programs see it (TMP before TEMP), on this
+        side. Raises when it cannot be found: a scenario must never write where a failed lookup
+        would point it (the working folder)."""
+        code, out = self.wine_command("cmd", "/c", "echo", "%TMP%")
+        lines = out.strip().splitlines()
+        windows = lines[-1].strip() if code == 0 and lines else ""
+        if not windows or "%" in windows:
+            raise RuntimeError(f"the temporary folder is unknown: cmd ended with {code}, printed {out!r}")
+        r = subprocess.run(["winepath", "-u", windows], env=self.env, capture_output=True, text=True, timeout=60)
+        folder = Path(r.stdout.strip()) if r.returncode == 0 and r.stdout.strip() else None
+        if folder is None or not folder.is_absolute() or not folder.is_dir():
+            raise RuntimeError(f"the temporary folder {windows!r} has no folder on this side: {r.stdout!r}")
+        return folder
+
     def windows_path(self, unix_path):
         """The path a Windows program sees for a file of ours (Wine maps / to Z:)."""
         return "Z:" + str(Path(unix_path).resolve()).replace("/", "\\")
@@ -328,6 +343,40 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
         args += ["--background", str(background)]
     subprocess.run(args, check=True, timeout=120)
     return Path(out)
+
+
+class SmallDisk:
+    """A folder on a file system of its own with room for `size` bytes only (a tmpfs, mounted as
+    root; Wine reaches it through drive Z:), for what a full disk does to a program. Unmounted on
+    leaving. `available` is False where this user cannot mount one."""
+
+    def __init__(self, folder, size):
+        self.folder, self.size = Path(folder), size
+        self.available = hasattr(os, "geteuid") and os.geteuid() == 0 and shutil.which("mount") is not None
+        self._mounted = False
+
+    def __enter__(self):
+        self.folder.mkdir(parents=True, exist_ok=True)
+        if self.available:
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={self.size}", "tmpfs", str(self.folder)],
+                           check=True, timeout=30)
+            self._mounted = True
+        return self
+
+    def fill(self):
+        """Takes up what room is left, so the next write fails."""
+        with open(self.folder / "filler", "wb") as f:
+            try:
+                while True:
+                    f.write(b"\0" * 65536)
+                    f.flush()
+            except OSError:
+                pass
+
+    def __exit__(self, *exc):
+        if self._mounted:
+            subprocess.run(["umount", "-l", str(self.folder)], timeout=30)
+        return False
 
 
 def scratch_dir(prefix="gd-e2e-"):

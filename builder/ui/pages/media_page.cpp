@@ -165,16 +165,26 @@ void MediaPage::ProjectReplaced() {
   List().Reload();
   SyncListBox();
   loaders_->Start(List().Flags());
-  // The preview stays clear until the user selects: an opened project's
-  // missing files are asked about once, by the project's own check.
   UpdateButtons(false);
-  ClearPreview();
+  ShowPresentPreview();
 }
 
 void MediaPage::RowsRemoved(const std::vector<size_t>& indices) {
   List().RowsRemoved(indices);
   SyncListBox();
   UpdateButtons(false);
+  ShowPresentPreview();
+}
+
+void MediaPage::ShowPresentPreview() {
+  // An opened project's missing files are asked about once, by the project's
+  // own check: a missing one leaves the preview clear instead of asking again.
+  const std::optional<size_t> selected = List().Selection();
+  if (selected && PathExists(List().Path(*selected))) {
+    ShowPreview();
+  } else {
+    ClearPreview();
+  }
 }
 
 void MediaPage::SyncListBox() {

@@ -73,6 +73,8 @@ class MediaPage final : public StepPage {
   void ShowPreview();
   // Enables the buttons by the list, selects the first item when none is.
   void UpdateButtons(bool redrawPreview = true);
+  // The selected row's preview when its file is there; a clear panel otherwise.
+  void ShowPresentPreview();
   void Changed();
 
   std::unique_ptr<MediaList> list_;

@@ -113,6 +113,7 @@ bool WizardWindow::OnInitDialog() {
   SetChecked(IDC_WIZARD_CREATE_INSTALL, true);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS_SPIN, UDM_SETRANGE32, kWizardMinSeconds, kWizardMaxSeconds);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS_SPIN, UDM_SETPOS32, 0, answers_.seconds);
+  SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS, EM_LIMITTEXT, kWizardSecondsDigits, 0);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_TITLE, EM_LIMITTEXT, kWizardTitleLength, 0);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_AUTHOR, EM_LIMITTEXT, kWizardAuthorLength, 0);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_WEBSITE, EM_LIMITTEXT, kWizardWebsiteLength, 0);
@@ -248,7 +249,7 @@ void WizardWindow::ReadAnswers() {
                                                                                  : WizardFinish::kCreateAndInstall;
 }
 
-// The number in the seconds box, brought into 1..600; the last good one while
+// The number in the seconds box, brought into the box's range; the last good one while
 // the box holds no number.
 int WizardWindow::SecondsShown() const {
   BOOL isNumber = FALSE;
