@@ -46,7 +46,7 @@ void PaintCoverage(Bitmap32& target, int x, int y, const TextCoverage& coverage,
 LabelFont LabelFontFor(const LabelStyle& label) {
   return {label.font_name.empty() ? std::string(kDefaultLabelFont) : label.font_name,
           label.font_size > 0 ? label.font_size : kDefaultLabelFontSize, label.font_style >= 0 ? label.font_style : 0,
-          label.antialias};
+          label.antialias, label.dpi};
 }
 
 Rect DrawLabel(Bitmap32& target, const LabelStyle& label, bool measure_only, TextRenderer& renderer) {

@@ -45,6 +45,7 @@ struct LabelStyle {
   bool transparent = false;  // no background box
   bool antialias = false;    // antialiased lines, each placed one line height below the last
   bool shadow = false;       // a black copy one pixel down and right, under the text
+  int dpi = 0;               // the pixels per inch of the monitor it is shown on; 0: the screen's
 };
 
 struct LabelFont {
@@ -52,6 +53,7 @@ struct LabelFont {
   int size = 10;
   int style = 0;
   bool antialias = false;
+  int dpi = 0;  // 0: the screen's
 };
 
 // How much of each pixel the text covers, per colour channel (red, green, blue),

@@ -540,3 +540,64 @@ class ItemPreviewScenarios(unittest.TestCase):
                 self.session.click(1)
                 self.preview.gone()
                 b.close()
+
+
+class PreviewOnTheBuildersMonitor(unittest.TestCase):
+    """With two monitors the preview covers the one that holds the builder's window, at its size."""
+
+    def test_the_preview_opens_on_the_monitor_the_builder_stands_on(self):
+        work = gdwine.scratch_dir("gd-preview-monitor-")
+        self.addCleanup(gdwine.remove_tree, work)
+        blue = gdwine.make_picture(work / "blue.png", "xc:#2040c0", "400x300")
+        blue_rgb = (0x20, 0x40, 0xc0)
+        # The second monitor right of the primary, large enough for the builder's window.
+        with gdwine.MonitorSession([(0, 0, 1024, 768), (1024, 0, 1280, 1024)]) as session:
+            session.reg_delete_key(BUILDER_KEY)
+            session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+            project = work / "Second.gdk"
+            write_project(project, [(session.windows_path(blue), {"Position": 2})])
+            caption = f"{TITLE} - {project.name}"
+            b = Builder(session, session.windows_path(project), cwd=work)
+            self.addCleanup(b.close)
+            b.extra_captions = (caption,)
+            controls = b.wait_main(caption)
+            left, top, _, _ = controls[ID["IDC_MEDIA_LIST"]].rect
+            session.move_mouse(left + 120, top + 1 + 28)
+            session.click(1)
+            gdwine.wait_until(lambda: b.main_controls()[ID["IDC_MEDIA_LIST"]].state.split("/")[0] == "0", 20,
+                              interval=0.2, what="row selected")
+            # The builder goes over to the second monitor, right of the primary, and shows itself there
+            # (the row's thumbnail of the blue picture).
+            second_x, second_y, second_w, second_h = session.monitors[1]
+            window = session.wait_window(f"^{re.escape(caption)}$")
+            session.xdotool("windowmove", window, second_x + 20, second_y + 10)
+            controls = gdwine.wait_until(
+                lambda: (lambda c: c if c and c[ID["IDC_MEDIA_LIST"]].rect[0] >= second_x else None)(
+                    b.window_controls()), 20, interval=0.2, what="the builder on the second monitor")
+            left, top, right, bottom = controls[ID["IDC_MEDIA_LIST"]].rect
+            gdwine.wait_until(lambda: gdwine.colour_box(session.screenshot(SHOTS / "builder-moved.png"),
+                                                        (left, top, right - left, bottom - top), blue_rgb)[0], 20,
+                              interval=0.3, what="the builder painted on the second monitor")
+            b.press(b.main(caption), ID["IDC_MEDIA_FULL_PREVIEW"])
+            preview = Probe(session, "Fullscreen Preview", "GlimmerdeckFullscreenPreview")
+            toolbar = Probe(session, "Toolbar", "GlimmerdeckPreviewToolbar")
+            preview.wait()
+            tools = toolbar.wait()
+
+            shown = session.wait_window("^Fullscreen Preview$")
+            self.assertEqual(session.window_geometry(shown), session.monitors[1])
+            # Own size, centred on that monitor: composed at its size, not the primary's.
+            shot = gdwine.wait_until(
+                lambda: (lambda s: s if gdwine.probe(s, [(second_x + second_w // 2, second_h // 2)])[0] == blue_rgb
+                         else None)(session.screenshot(SHOTS / "second-monitor.png")),
+                20, interval=0.3, what="the item on the second monitor")
+            _, box = gdwine.colour_box(shot, session.monitors[1], blue_rgb)
+            self.assertEqual(box, ((second_w - 400) // 2, (second_h - 300) // 2, 400, 300))
+            self.assertNotEqual(gdwine.probe(shot, [(512, 384)])[0], blue_rgb, "the primary is left alone")
+            # Close at that monitor's top right, the toolbar on the same monitor.
+            close = preview.controls()[100]
+            self.assertEqual(close.rect[2], second_x + second_w - 8)
+            client = tools["client"].rect
+            self.assertTrue(second_x <= client[0] and client[2] <= second_x + second_w, client)
+            b.keys("Escape")
+            preview.gone()

@@ -451,17 +451,68 @@ class OwnDisplaySession(WineSession):
         return False
 
 
-class TwoMonitorSession(OwnDisplaySession):
-    """Wine on two monitors: Xephyr with two screens and Xinerama inside an Xvfb.
+class MonitorSession(OwnDisplaySession):
+    """Wine on several monitors: Xephyr with one screen per monitor and Xinerama inside an Xvfb.
 
-    The monitors are (0, 0, 1024, 768) and (1024, 0, 1824, 600)."""
+    `monitors` are (left, top, width, height) as Windows sees them, the primary's first at (0, 0);
+    the others may lie left of or above it, with gaps. Xephyr places each screen with -origin,
+    shifted so that the leftmost and topmost edges are at 0 of its root window, and Wine makes the
+    first screen the primary, at (0, 0). The root window is white where no monitor's window covers
+    it: the desktop. Screenshots and xdotool use root coordinates: `root_point` converts."""
+
+    DESKTOP_RGB = (255, 255, 255)
+
+    def __init__(self, monitors, **kwargs):
+        super().__init__(**kwargs)
+        self.monitors = [tuple(m) for m in monitors]
+        self.origin = (min(m[0] for m in self.monitors), min(m[1] for m in self.monitors))
+
+    def root_point(self, x, y):
+        """Where the Windows desktop point (x, y) is on the root window."""
+        return x - self.origin[0], y - self.origin[1]
+
+    def root_area(self, monitor):
+        """Monitor number `monitor` as (x, y, width, height) on the root window."""
+        left, top, width, height = self.monitors[monitor]
+        return (*self.root_point(left, top), width, height)
+
+    def _start_displays(self):
+        right = max(m[0] + m[2] for m in self.monitors) - self.origin[0]
+        bottom = max(m[1] + m[3] for m in self.monitors) - self.origin[1]
+        self.env["DISPLAY"] = self._start_server(["Xvfb", "-screen", "0", f"{right + 100}x{bottom + 100}x24",
+                                                  "-nolisten", "tcp"])
+        screens = []
+        for left, top, width, height in self.monitors:
+            x, y = self.root_point(left, top)
+            screens += ["-origin", f"{x},{y}", "-screen", f"{width}x{height}"]
+        return self._start_server(["Xephyr", *screens, "+xinerama", "-extension", "RANDR", "-wr",
+                                   "-nolisten", "tcp"])
+
+
+class TwoMonitorSession(MonitorSession):
+    """Wine on two monitors: (0, 0, 1024, 768) and right of it (1024, 0, 1824, 600)."""
 
     MONITORS = [(0, 0, 1024, 768), (1024, 0, 800, 600)]
 
-    def _start_displays(self):
-        self.env["DISPLAY"] = self._start_server(["Xvfb", "-screen", "0", "1900x800x24", "-nolisten", "tcp"])
-        return self._start_server(["Xephyr", "-screen", "1024x768", "-screen", "800x600", "+xinerama",
-                                   "-extension", "RANDR", "-nolisten", "tcp"])
+    def __init__(self, **kwargs):
+        super().__init__(self.MONITORS, **kwargs)
+
+
+def colour_box(png_path, area, rgb):
+    """How many pixels of colour `rgb` lie in `area` (x, y, width, height) of a picture, and their
+    bounding box relative to the area as (x, y, width, height); None for the box when there are none."""
+    x, y, w, h = area
+    colour = "rgb({},{},{})".format(*rgb)
+    out = subprocess.run(["convert", str(png_path), "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                          "-fill", "black", "+opaque", colour, "-fill", "white", "-opaque", colour,
+                          "-format", "%[fx:round(mean*w*h)] %@", "info:"],
+                         check=True, capture_output=True, text=True, timeout=60).stdout.split()
+    count = int(float(out[0]))
+    if count == 0:
+        return 0, None
+    size, bx, by = re.match(r"(\d+x\d+)\+(\d+)\+(\d+)", out[1]).groups()
+    bw, bh = map(int, size.split("x"))
+    return count, (int(bx), int(by), bw, bh)
 
 
 def _start_wine_server(env):
