@@ -363,21 +363,7 @@ void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item, int d
   const LoadedSettings& settings = show_.settings;
   if (logo_) DrawPlaced(picture, *logo_, settings.logoPosition, settings.logoSpacingX, settings.logoSpacingY);
   if (item.labelText.empty()) return;
-  LabelStyle label;
-  label.text = item.labelText;
-  label.text_color = static_cast<Color>(item.labelFontColor);
-  label.back_color = static_cast<Color>(item.labelBackgroundColor);
-  label.font_name = item.labelFontName;
-  label.font_size = item.labelFontSize;
-  label.font_style = item.labelFontStyle;
-  label.position = item.labelPosition;
-  label.spacing_x = item.labelSpacingX;
-  label.spacing_y = item.labelSpacingY;
-  label.transparent = item.labelTransparent == 1;
-  label.antialias = item.labelAntialias == 1;
-  label.shadow = item.labelShadow == 1;
-  label.dpi = dpi;
-  DrawLabel(picture, label, false);
+  DrawLabel(picture, LabelStyleOf(item, dpi), false);
 }
 
 void Slideshow::ShowItem(int index, bool desktopStart) {
