@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/orientation.h"
+#include "draw/photo_metadata.h"
 
 namespace gd {
 
@@ -37,6 +38,24 @@ int OrientationOf(const std::wstring& path) {
   return ok ? JpegOrientation(head.data(), read) : 1;
 }
 
+// A TIFF names its orientation in its first directory, which may stand at the
+// file's end. Read by our own reader: the system's metadata reader is not safe
+// on a damaged file everywhere (Wine's dereferences a null reader).
+int TiffOrientationOf(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  const int orientation = TiffOrientation([file](uint64_t offset, uint8_t* into, size_t length) {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    DWORD read = 0;
+    return length <= MAXDWORD && SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+           ReadFile(file, into, static_cast<DWORD>(length), &read, nullptr) && read == length;
+  });
+  CloseHandle(file);
+  return orientation;
+}
+
 }  // namespace
 
 SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
@@ -49,18 +68,30 @@ SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
   return SIZE{std::max(sw, 1), std::max(sh, 1)};
 }
 
-std::optional<PictureFile> PictureFile::Open(const std::wstring& path) {
+std::optional<PictureFile> PictureFile::Open(const std::wstring& path, PictureOpenFailure* failure) {
+  PictureOpenFailure ignored;
+  PictureOpenFailure& why = failure ? *failure : ignored;
+  why = PictureOpenFailure::kUnreadable;
   const ComPtr<IWICImagingFactory> factory = Factory();
   if (!factory) return std::nullopt;
   ComPtr<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
-                                                decoder.Put())))
+  const HRESULT opened = factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                            WICDecodeMetadataCacheOnDemand, decoder.Put());
+  if (FAILED(opened)) {
+    if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) why = PictureOpenFailure::kNoDecoder;
     return std::nullopt;
+  }
   PictureFile picture;
   if (FAILED(decoder->GetFrame(0, picture.frame_.Put())) || !picture.frame_) return std::nullopt;
   UINT w = 0, h = 0;
   if (FAILED(picture.frame_->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
-  picture.orientation_ = OrientationOf(path);
+  GUID container{};
+  decoder->GetContainerFormat(&container);
+  if (container == GUID_ContainerFormatJpeg)
+    picture.orientation_ = OrientationOf(path);
+  else if (container == GUID_ContainerFormatTiff)
+    picture.orientation_ = TiffOrientationOf(path);
+  why = PictureOpenFailure::kNone;
   picture.storedWidth_ = static_cast<int>(w);
   picture.storedHeight_ = static_cast<int>(h);
   const bool swap = OrientationSwapsSides(picture.orientation_);

@@ -17,17 +17,25 @@ struct IWICImagingFactory;
 
 namespace gd {
 
+// Why a picture file did not open.
+enum class PictureOpenFailure {
+  kNone,
+  kNoDecoder,   // no decoder of this system takes the file (a HEIC without Microsoft's extension)
+  kUnreadable,  // missing, damaged, or no picture
+};
+
 class PictureFile {
  public:
-  // nullopt when the file cannot be opened or is no picture the system decodes.
-  static std::optional<PictureFile> Open(const std::wstring& path);
+  // nullopt when the file cannot be opened or is no picture the system decodes;
+  // `failure`, when given, says which.
+  static std::optional<PictureFile> Open(const std::wstring& path, PictureOpenFailure* failure = nullptr);
   PictureFile(PictureFile&&) noexcept;
   PictureFile& operator=(PictureFile&&) noexcept;
   ~PictureFile();
 
   // Frame 0's size as the picture stands, known before any pixel is decoded:
-  // a photo whose EXIF data says it was taken turned is turned upright, with
-  // width and height swapped where that turns it by 90 degrees.
+  // a photo (JPEG or TIFF) whose EXIF data says it was taken turned is turned
+  // upright, with width and height swapped where that turns it by 90 degrees.
   int Width() const { return width_; }
   int Height() const { return height_; }
 

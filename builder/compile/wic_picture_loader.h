@@ -1,6 +1,6 @@
-// The build's pictures decoded and stretched by the Windows Imaging Component,
-// through the media decoder the runtime uses too. The caller has initialised COM
-// on this thread.
+// The build's pictures decoded, stretched and converted by the Windows Imaging
+// Component, through the media decoder the runtime uses too. The caller has
+// initialised COM on this thread.
 #pragma once
 
 #include "builder/compile/picture_loader.h"
@@ -11,6 +11,8 @@ class WicPictureLoader : public PictureLoader {
  public:
   std::optional<Bitmap32> LoadStretched(const std::filesystem::path& file, int width,
                                         int height) const override;
+  PictureReading Check(const std::filesystem::path& file) const override;
+  PackedPicture ConvertForPackage(const std::filesystem::path& file) const override;
 };
 
 }  // namespace gd
