@@ -58,6 +58,38 @@ int TiffOrientationOf(const std::wstring& path) {
 
 }  // namespace
 
+std::vector<std::string> DecodedExtensions() {
+  std::vector<std::string> extensions;
+  const ComPtr<IWICImagingFactory> factory = Factory();
+  ComPtr<IEnumUnknown> decoders;
+  if (!factory || FAILED(factory->CreateComponentEnumerator(WICDecoder, WICComponentEnumerateDefault, decoders.Put())))
+    return extensions;
+  ComPtr<IUnknown> component;
+  ULONG fetched = 0;
+  while (decoders->Next(1, component.Put(), &fetched) == S_OK && fetched == 1) {
+    ComPtr<IWICBitmapCodecInfo> info;
+    UINT length = 0;
+    if (FAILED(component->QueryInterface(IID_IWICBitmapCodecInfo, reinterpret_cast<void**>(info.Put()))) ||
+        FAILED(info->GetFileExtensions(0, nullptr, &length)) || length == 0)
+      continue;
+    std::wstring list(length, L'\0');
+    if (FAILED(info->GetFileExtensions(length, list.data(), &length))) continue;
+    // ".jpg,.jpeg" or ".jpg;.jpeg", ended by a null character.
+    std::string extension;
+    for (const wchar_t c : list) {
+      if (c == L',' || c == L';' || c == L'\0') {
+        if (!extension.empty()) extensions.push_back(extension);
+        extension.clear();
+        if (c == L'\0') break;
+      } else if (c < 128) {
+        extension += static_cast<char>(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c);
+      }
+    }
+    if (!extension.empty()) extensions.push_back(extension);
+  }
+  return extensions;
+}
+
 SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
   if (w <= 0 || h <= 0 || cw <= 0 || ch <= 0 || (w <= cw && h <= ch)) return SIZE{w, h};
   // The smaller factor that keeps both sides at or above the cover size.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "draw/bitmap32.h"
 #include "win/com.h"
@@ -66,6 +67,10 @@ class PictureFile {
   int storedHeight_ = 0;
   int orientation_ = 1;
 };
+
+// The file extensions this system's decoders take, lower case with their dot
+// (".jpg", ".heic" where Microsoft's HEIF extension is installed).
+std::vector<std::string> DecodedExtensions();
 
 // Converts `source`, width x height, to BGRA pixels in `out` (unchanged on
 // failure); false when the system cannot, or the pixels need more than one copy

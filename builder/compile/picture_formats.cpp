@@ -1,5 +1,6 @@
 #include "builder/compile/picture_formats.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -50,6 +51,24 @@ std::string_view MissingDecoderText(PictureFormat format) {
 
 std::string MissingDecoderReport(PictureFormat format, const std::string& path) {
   return std::string(MissingDecoderText(format)) + ": " + path;
+}
+
+std::string MissingDecodersMessage(const std::vector<std::string>& paths,
+                                   const std::function<bool(const std::string& extension)>& decodes) {
+  std::vector<PictureFormat> missing;
+  std::vector<std::string> asked;
+  for (const std::string& path : paths) {
+    const PictureFormat format = PictureFormatOf(path);
+    if (MissingDecoderText(format).empty() || std::count(missing.begin(), missing.end(), format)) continue;
+    const std::string extension = LowerAscii(ExtensionOf(path));
+    if (std::count(asked.begin(), asked.end(), extension)) continue;
+    asked.push_back(extension);
+    if (!decodes(extension)) missing.push_back(format);
+  }
+  if (missing.empty()) return {};
+  std::string text;
+  for (PictureFormat format : missing) text += std::string(MissingDecoderText(format)) + ".\r";
+  return text + "\rThe pictures stay in the list; they show once this computer reads them.";
 }
 
 }  // namespace gd

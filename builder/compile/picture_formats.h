@@ -8,8 +8,10 @@
 // reads; the user's file stays as it is and the project keeps its path.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gd {
 
@@ -36,5 +38,12 @@ std::string_view MissingDecoderText(PictureFormat format);
 // What the build reports for one such picture it could not convert: the
 // sentence and the file's path.
 std::string MissingDecoderReport(PictureFormat format, const std::string& path);
+
+// What the user is told once after adding `paths` when this computer has no
+// decoder for some of their kinds (`decodes` answers by the lower-case extension
+// with its dot): each such kind's sentence once, in the order the kinds came,
+// and that the pictures stay. Empty when every added picture's kind is read here.
+std::string MissingDecodersMessage(const std::vector<std::string>& paths,
+                                   const std::function<bool(const std::string& extension)>& decodes);
 
 }  // namespace gd

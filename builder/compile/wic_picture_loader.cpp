@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builder/compile/picture_formats.h"
 #include "media/picture_decoder.h"
 #include "media/picture_encoder.h"
 
@@ -36,6 +37,17 @@ std::optional<Bitmap32> WicPictureLoader::LoadStretched(const std::filesystem::p
     p = MakePixel(over(PixelRed(p)), over(PixelGreen(p)), over(PixelBlue(p)));
   }
   return picture;
+}
+
+std::string MissingDecodersMessageHere(const std::vector<std::string>& paths) {
+  std::vector<std::string> decoded;
+  bool listed = false;
+  return MissingDecodersMessage(paths, [&](const std::string& extension) {
+    // The system's list is asked only when an added kind needs it, and once.
+    if (!listed) decoded = DecodedExtensions();
+    listed = true;
+    return std::find(decoded.begin(), decoded.end(), extension) != decoded.end();
+  });
 }
 
 PictureReading WicPictureLoader::Check(const std::filesystem::path& file) const {

@@ -3,6 +3,9 @@
 // initialised COM on this thread.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "builder/compile/picture_loader.h"
 
 namespace gd {
@@ -14,5 +17,9 @@ class WicPictureLoader : public PictureLoader {
   PictureReading Check(const std::filesystem::path& file) const override;
   PackedPicture ConvertForPackage(const std::filesystem::path& file) const override;
 };
+
+// The one message for an add of `paths` when this computer has no decoder for
+// some of their kinds (HEIC without Microsoft's extension); empty otherwise.
+std::string MissingDecodersMessageHere(const std::vector<std::string>& paths);
 
 }  // namespace gd

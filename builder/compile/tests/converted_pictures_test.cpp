@@ -48,6 +48,28 @@ TEST(PictureFormats, ByExtensionInAnyCase) {
     EXPECT_NE(MissingDecoderText(f).find(" pictures need "), std::string_view::npos);
 }
 
+TEST(PictureFormats, OneMessageForAnAddNamesEachKindThisComputerLacksOnce) {
+  std::vector<std::string> asked;
+  const auto wine = [&](const std::string& extension) {
+    asked.push_back(extension);
+    return extension == ".tif" || extension == ".jxr" || extension == ".jpg";
+  };
+  const std::vector<std::string> added = {"C:\\p\\a.jpg", "C:\\phone\\1.HEIC", "C:\\phone\\2.heic", "C:\\s\\scan.tif",
+                                          "C:\\w\\b.webp", "C:\\phone\\3.HEIC", "C:\\x\\hdr.jxr", "C:\\w\\c.WebP"};
+  EXPECT_EQ(MissingDecodersMessage(added, wine),
+            "HEIC pictures need the HEIF Image Extensions from the Microsoft Store on this computer.\r"
+            "WebP pictures need the WebP Image Extensions from the Microsoft Store on this computer.\r"
+            "\rThe pictures stay in the list; they show once this computer reads them.");
+  // Each kind is asked about once; kinds every Windows reads never.
+  EXPECT_EQ(asked, (std::vector<std::string>{".heic", ".webp", ".jxr"}));
+  EXPECT_EQ(MissingDecodersMessage({"C:\\p\\a.jpg", "C:\\s\\scan.tiff", "C:\\x\\hdr.wdp"},
+                                   [](const std::string&) { return false; }),
+            "JPEG XR pictures need the JPEG XR decoder of Windows 7 or later on this computer.\r"
+            "\rThe pictures stay in the list; they show once this computer reads them.");
+  EXPECT_EQ(MissingDecodersMessage(added, [](const std::string&) { return true; }), "");
+  EXPECT_EQ(MissingDecodersMessage({}, wine), "");
+}
+
 TEST(ConvertedPictures, TodaysKindsArePackedConvertedAndTheClassicOnesAsTheyAre) {
   for (const BuildKind kind : {BuildKind::kScreensaver, BuildKind::kSetup}) {
     BuildFixture f;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
+#include "builder/compile/wic_picture_loader.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
 #include "builder/ui/session/file_filters.h"
@@ -333,6 +335,7 @@ void MediaPage::OnCommand(int id, int code) {
 
 void MediaPage::AddFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) List().Add(path);
+  addedSinceFinish_.insert(addedSinceFinish_.end(), paths.begin(), paths.end());
   SyncListBox();
 }
 
@@ -342,6 +345,9 @@ void MediaPage::FinishAdding() {
   loaders_->Start(List().Flags());
   Host().MediaListChanged();
   UpdateButtons();
+  const std::vector<std::string> added = std::exchange(addedSinceFinish_, {});
+  if (const std::string message = MissingDecodersMessageHere(added); !message.empty())
+    Host().Ask(message, MB_OK | MB_ICONINFORMATION);
 }
 
 void MediaPage::CmdAdd() {
