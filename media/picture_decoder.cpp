@@ -58,6 +58,21 @@ int TiffOrientationOf(const std::wstring& path) {
 
 }  // namespace
 
+bool DecodePictureBytes(const uint8_t* data, size_t size, Bitmap32& out) {
+  const ComPtr<IWICImagingFactory> factory = Factory();
+  ComPtr<IWICStream> stream;
+  ComPtr<IWICBitmapDecoder> decoder;
+  ComPtr<IWICBitmapFrameDecode> frame;
+  if (!factory || size == 0 || size > std::numeric_limits<DWORD>::max() || FAILED(factory->CreateStream(stream.Put())) ||
+      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))) ||
+      FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put())) ||
+      FAILED(decoder->GetFrame(0, frame.Put())))
+    return false;
+  UINT w = 0, h = 0;
+  if (FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+  return CopyBgraPixels(factory.Get(), frame.Get(), static_cast<int>(w), static_cast<int>(h), out);
+}
+
 std::vector<std::string> DecodedExtensions() {
   std::vector<std::string> extensions;
   const ComPtr<IWICImagingFactory> factory = Factory();

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +69,10 @@ class PictureFile {
   int storedHeight_ = 0;
   int orientation_ = 1;
 };
+
+// Decodes frame 0 of a picture held in memory (a photo's EXIF preview) at its
+// own size, as stored; false when the system cannot.
+bool DecodePictureBytes(const uint8_t* data, size_t size, Bitmap32& out);
 
 // The file extensions this system's decoders take, lower case with their dot
 // (".jpg", ".heic" where Microsoft's HEIF extension is installed).

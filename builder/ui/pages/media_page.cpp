@@ -88,8 +88,9 @@ MediaList& MediaPage::List() { return *list_; }
 bool MediaPage::OnInitDialog() {
   list_ = std::make_unique<MediaList>(Host().Session().Pages());
   ThumbnailLoaders::Hooks hooks;
+  // One loader per core but the window's, below everything else the user runs.
   hooks.threadStarted = [] {
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   };
   hooks.threadEnding = [] { CoUninitialize(); };
@@ -102,7 +103,11 @@ bool MediaPage::OnInitDialog() {
     if (!thumbnailsPosted_.exchange(true)) PostMessageW(page, kThumbnailsArrived, 0, 0);
   };
   PreviewRenderQueue::Hooks previewHooks;
-  previewHooks.threadStarted = hooks.threadStarted;
+  // The selected item's preview is waited for: it goes before the thumbnails.
+  previewHooks.threadStarted = [] {
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  };
   previewHooks.threadEnding = hooks.threadEnding;
   previewHooks.render = [](const PreviewRenderQueue::Request& request) {
     return RenderSmallPreview(request.path, request.width, request.height);
