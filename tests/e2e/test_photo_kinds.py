@@ -156,6 +156,52 @@ class PhotoKinds(unittest.TestCase):
         # By the time every thumbnail has come no second box has followed.
         self.assertFalse(any(t.startswith(HEIC_TEXT) for t in box.texts()))
 
+    def test_camera_photos_with_exif_previews_show_upright_thumbnails_in_their_colours(self):
+        # 3:2 photos, red in their top-left quarter and blue elsewhere as they stand; their
+        # previews are 160 x 120 with the camera's black bars above and below.
+        upright = {}
+        for shape, size, quarter in (("wide", "1200x800", "599,399"), ("tall", "800x1200", "399,599")):
+            upright[shape] = self.work / f"camera-{shape}.png"
+            run("convert", "-size", size, "xc:blue", "-fill", "red", "-draw", f"rectangle 0,0 {quarter}",
+                f"PNG24:{upright[shape]}")
+        photos = [gdwine.make_camera_photo(self.work / "camera" / f"held{o}.jpg",
+                                           upright["tall" if o in (6, 8) else "wide"], o)
+                  for o in (1, 3, 6, 8)]
+        b = Builder(self.session, cwd=self.work)
+        self.addCleanup(b.close)
+        b.wait_main()
+        drop = Path(os.environ.get("GD_DROP_FILES", gdwine.BUILD_ROOT / "win64" / "tests" / "drop_files.exe"))
+        code, _ = self.session.wine_command(drop, "GlimmerdeckBuilder", "200", "200",
+                                            *map(self.session.windows_path, photos))
+        self.assertEqual(code, 0)
+        left, top, _, _ = b.main_controls()[ID["IDC_MEDIA_LIST"]].rect
+        shot = SHOTS / "camera-thumbnails.png"
+        seen = []
+
+        def upright_thumbnails():
+            self.session.screenshot(shot)
+            points = []
+            for row in range(4):
+                x, y = left + 1 + 2, top + 1 + ROW * row + 2
+                # The red quarter's corner and middle, the blue far corner, and the top and bottom edges.
+                points += [(x + 3, y + 3), (x + 18, y + 13), (x + 68, y + 50), (x + 60, y + 2), (x + 36, y + 52)]
+            colours = gdwine.probe(shot, points)
+            seen[:] = colours
+            rows = [colours[i:i + 5] for i in range(0, 20, 5)]
+
+            def red(p):
+                return p[0] > 180 and p[1] < 80 and p[2] < 80
+
+            def blue(p):
+                return p[2] > 180 and p[0] < 80 and p[1] < 80
+
+            return all(red(c) and red(m) and blue(f) and blue(t) and blue(bottom) for c, m, f, t, bottom in rows)
+
+        try:
+            gdwine.wait_until(upright_thumbnails, 30, interval=0.3, what="four upright thumbnails")
+        except gdwine.WaitTimeout:
+            self.fail(f"thumbnails not upright in their colours: {seen}")
+
 
 if __name__ == "__main__":
     unittest.main()
