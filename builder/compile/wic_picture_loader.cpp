@@ -1,10 +1,12 @@
 #include "builder/compile/wic_picture_loader.h"
 
 #include <algorithm>
+#include <new>
 
 #include "builder/compile/picture_formats.h"
 #include "media/picture_decoder.h"
 #include "media/picture_encoder.h"
+#include "win/com.h"
 
 namespace gd {
 namespace {
@@ -43,8 +45,12 @@ std::string MissingDecodersMessageHere(const std::vector<std::string>& paths) {
   std::vector<std::string> decoded;
   bool listed = false;
   return MissingDecodersMessage(paths, [&](const std::string& extension) {
-    // The system's list is asked only when an added kind needs it, and once.
-    if (!listed) decoded = DecodedExtensions();
+    // The system's list is asked only when an added kind needs it, and once;
+    // the window's thread may not have COM going yet.
+    if (!listed) {
+      const win::ComScope com;
+      decoded = DecodedExtensions();
+    }
     listed = true;
     return std::find(decoded.begin(), decoded.end(), extension) != decoded.end();
   });
@@ -57,6 +63,15 @@ PictureReading WicPictureLoader::Check(const std::filesystem::path& file) const 
 }
 
 PackedPicture WicPictureLoader::ConvertForPackage(const std::filesystem::path& file) const {
+  try {
+    return Convert(file);
+  } catch (const std::bad_alloc&) {
+    // A picture too large to hold decoded is one this build cannot convert, not a failed build.
+    return PackedPicture{};
+  }
+}
+
+PackedPicture WicPictureLoader::Convert(const std::filesystem::path& file) const {
   PackedPicture packed;
   PictureOpenFailure failure = PictureOpenFailure::kNone;
   const std::optional<PictureFile> source = PictureFile::Open(file.wstring(), &failure);

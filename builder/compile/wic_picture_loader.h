@@ -16,6 +16,9 @@ class WicPictureLoader : public PictureLoader {
                                         int height) const override;
   PictureReading Check(const std::filesystem::path& file) const override;
   PackedPicture ConvertForPackage(const std::filesystem::path& file) const override;
+
+ private:
+  PackedPicture Convert(const std::filesystem::path& file) const;
 };
 
 // The one message for an add of `paths` when this computer has no decoder for

@@ -2,7 +2,9 @@
 // the pictures the build packs converted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <string>
 
 #include "builder/compile/wic_picture_loader.h"
@@ -134,6 +136,28 @@ TEST(PackedPictures, KindsThatNeedAnExtensionConvertWhereTheyDecodeAndSaySoWhere
     EXPECT_EQ(packed.extension, ".jpg");
     ExpectUprightPhoto(DecodedAgain(packed, dir), name);
   }
+}
+
+// Wine 8 decodes TIFF and JPEG XR but has no HEIF or WebP decoder, like a
+// Windows without Microsoft's extensions.
+TEST(MissingDecoders, TheSystemsDecodersAreListedByExtension) {
+  const win::ComScope com;
+  const std::vector<std::string> decoded = DecodedExtensions();
+  for (const char* extension : {".jpg", ".jpeg", ".png", ".gif", ".bmp", ".tif", ".tiff"})
+    EXPECT_NE(std::find(decoded.begin(), decoded.end(), extension), decoded.end()) << extension;
+  const bool heic = std::find(decoded.begin(), decoded.end(), ".heic") != decoded.end();
+  EXPECT_EQ(MissingDecodersMessageHere({"C:\\p\\a.heic"}).empty(), heic);
+  const bool jxr = std::find(decoded.begin(), decoded.end(), ".jxr") != decoded.end();
+  EXPECT_EQ(MissingDecodersMessageHere({"C:\\p\\a.jxr", "C:\\p\\b.tif"}).empty(), jxr);
+}
+
+// The window's thread asks before it has started COM itself.
+TEST(MissingDecoders, TheMessageNeedsNoComOnTheCallersThread) {
+  std::string withoutCom;
+  std::thread([&] { withoutCom = MissingDecodersMessageHere({"C:\\p\\a.jpg", "C:\\p\\b.tif", "C:\\p\\c.jxr"}); })
+      .join();
+  const win::ComScope com;
+  EXPECT_EQ(withoutCom, MissingDecodersMessageHere({"C:\\p\\a.jpg", "C:\\p\\b.tif", "C:\\p\\c.jxr"}));
 }
 
 TEST(PackedPictures, DamagedAndMissingFilesDoNotConvert) {
