@@ -156,6 +156,25 @@ class PhotoKinds(unittest.TestCase):
         # By the time every thumbnail has come no second box has followed.
         self.assertFalse(any(t.startswith(HEIC_TEXT) for t in box.texts()))
 
+    def test_the_message_at_144_dpi(self):
+        self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "144")
+        self.addCleanup(self.session.reg_add, DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        b = Builder(self.session, cwd=self.work)
+        self.addCleanup(b.close)
+        b.wait_main()
+        drop = Path(os.environ.get("GD_DROP_FILES", gdwine.BUILD_ROOT / "win64" / "tests" / "drop_files.exe"))
+        code, _ = self.session.wine_command(drop, "GlimmerdeckBuilder", "200", "200",
+                                            *map(self.session.windows_path, (self.webp, self.heic)))
+        self.assertEqual(code, 0)
+        # The kinds in the order they came.
+        box = b.message_box(WEBP_TEXT)
+        self.session.screenshot(SHOTS / "missing-decoders-144dpi.png")
+        self.assertTrue(any(t.replace("\r", "").replace("\n", "").startswith(WEBP_TEXT + "." + HEIC_TEXT + ".")
+                            for t in box.texts()), box.texts())
+        b.keys("Return")
+        gdwine.wait_until(lambda: b.main_controls()[ID["IDC_MEDIA_LIST"]].state.split("/")[1] == "2", 10,
+                          what="both rows kept")
+
     def test_camera_photos_with_exif_previews_show_upright_thumbnails_in_their_colours(self):
         # 3:2 photos, red in their top-left quarter and blue elsewhere as they stand; their
         # previews are 160 x 120 with the camera's black bars above and below.
