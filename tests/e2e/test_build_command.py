@@ -115,8 +115,11 @@ class BuildCommandScenarios(unittest.TestCase):
     def test_create_writes_what_gdbuild_writes_launches_it_with_s_and_installs_it(self):
         out = self.folder / "out"
         out.mkdir()
+        # A scanner's TIFF among the pictures: the builder converts it as gdbuild.exe does.
+        scan = gdwine.make_picture(self.folder / "scan.tif", "gradient:green-white", "400x300")
         # Typed without extension: the file written, launched and installed is tide.scr.
-        project = self.project("tide.gdk", Output=self.win(out / "tide"), Execute=True, InstallWin=True)
+        project = self.project("tide.gdk", media=self.pictures + [scan], Output=self.win(out / "tide"), Execute=True,
+                               InstallWin=True)
         self.session.reg_add(SETTINGS_KEY, "Seconds", "REG_DWORD", "9")
         self.session.reg_add(DESKTOP_KEY, "SCRNSAVE.EXE", "REG_SZ", "C:\\windows\\system32\\other.scr")
         b = self.start(project)
@@ -138,6 +141,12 @@ class BuildCommandScenarios(unittest.TestCase):
         self.assertEqual(code, 0, errors)
         self.assertEqual(headless.stat().st_size, scr.stat().st_size)
         self.assertTrue(filecmp.cmp(headless, scr, shallow=False), "the builder and gdbuild.exe wrote different files")
+        tool = gdwine.NATIVE_BUILD / "package" / "tools" / "gdpeek"
+        member = self.folder / "scan-member"
+        printed = subprocess.run([str(tool), str(scr), "--item", "3", str(member)], capture_output=True, text=True,
+                                 check=True, timeout=60).stdout
+        self.assertIn("item3.extension=.jpg\n", printed)
+        self.assertEqual(member.read_bytes()[:2], b"\xff\xd8")
 
     def test_preview_with_a_missing_picture_reports_it_over_the_progress_window_and_runs(self):
         pictures = self.pictures[:1] + [self.folder / "gone.jpg"] + self.pictures[1:]

@@ -281,6 +281,26 @@ class WizardScenarios(PageScenarios):
         self.assertEqual(self.list_state(b), (0, 1))
         self._assert_unchanged(b, project, before)
 
+    def test_todays_photos_are_taken_and_what_this_computer_lacks_is_said_once(self):
+        # A phone's HEIC (which this Wine cannot decode) and a scanner's TIFF, added together.
+        jpeg = gdwine.make_picture(self.folder / "source.jpg", "gradient:navy-yellow", "64x48")
+        heic = self.folder / "IMG_0001.HEIC"
+        subprocess.run(["heif-enc", "-q", "80", "-o", str(heic), str(jpeg)], check=True, timeout=60,
+                       capture_output=True)
+        tiff = gdwine.make_picture(self.folder / "scan.tif", "xc:#c000c0", "64x48")
+        b = self.start()
+        w = self.open_wizard(b)
+        w.next(1)
+        self.add_pictures(b, w, [heic, tiff])
+        text = "HEIC pictures need the HEIF Image Extensions from the Microsoft Store on this computer."
+        box = b.message_box(text)
+        self.session.screenshot(SHOTS / "todays-photos-message.png")
+        b.press(box, IDOK)
+        gdwine.wait_until(lambda: not box.texts(), 10, interval=0.2, what="the message to close")
+        w.wait_state("IDC_WIZARD_IMAGES", "1/2")
+        w.press("IDCANCEL")
+        w.gone()
+
     def test_preview_now_then_cancel_leaves_the_project_as_it_was(self):
         b, project, before = self._saved_project("preview.gdk")
         w = self.open_wizard(b)

@@ -304,6 +304,34 @@ def make_picture(path, spec, size="320x240"):
     return path
 
 
+# How a camera stores a photo taken in each of the ways it can be held: the turn
+# that makes the stored pixels from the upright picture (ImageMagick's -rotate,
+# clockwise), for the EXIF orientations 1, 3, 6 and 8.
+STORED_TURN = {1: 0, 3: 180, 6: -90, 8: 90}
+
+
+def make_camera_photo(path, upright, orientation=1, preview="160x120", quality=90):
+    """A camera's JPEG at `path` from the upright picture file `upright`: its
+    pixels stored turned as the camera held them, tagged with `orientation`, and
+    with an EXIF preview of `preview` size (the stored picture shrunk into it with
+    black bars, as cameras make it; None for no preview)."""
+    path = Path(path)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    turn = str(STORED_TURN[orientation])
+    subprocess.run(["convert", str(upright), "-rotate", turn, "-quality", str(quality), str(path)], check=True,
+                   timeout=120)
+    tags = [f"-Orientation#={orientation}"]
+    if preview:
+        small = path.with_name(path.stem + ".preview.jpg")
+        subprocess.run(["convert", str(path), "-resize", preview, "-background", "black", "-gravity", "center",
+                        "-extent", preview, "-quality", "85", str(small)], check=True, timeout=60)
+        tags.insert(0, f"-ThumbnailImage<={small}")
+    subprocess.run(["exiftool", "-q", "-overwrite_original"] + tags + [str(path)], check=True, timeout=60)
+    if preview:
+        small.unlink()
+    return path
+
+
 def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
            preview=None, presentation=False, hide_pages=False, allow_user_playlist=False,
            language_table=None, website=None, author=None, loop=True, shuffle=False, mute=False,

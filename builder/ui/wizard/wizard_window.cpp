@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "builder/compile/build_messages.h"
+#include "builder/compile/wic_picture_loader.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
 #include "winui/colour_button.h"
@@ -336,6 +337,9 @@ void WizardWindow::AppendPictures(const std::vector<std::string>& paths) {
   ReleaseDC(list, dc);
   SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + win::ScaleForDpi(8, dpi_)), 0);
   UpdateButtons();
+  if (const std::string message = MissingDecodersMessageHere(paths); !message.empty())
+    MessageBoxW(Handle(), WideFromUtf8(message).c_str(), WideFromUtf8(kApplicationTitle).c_str(),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 void WizardWindow::CmdAddPictures() {
