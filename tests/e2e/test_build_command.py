@@ -18,8 +18,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
-from tests.e2e.test_builder_window import (BUILDER_KEY, DESKTOP_KEY, ID, IDNO, IDYES, MISSING_FILES,  # noqa: E402
-                                           BUILDER, TITLE, Builder, Probe)
+from tests.harness.builder import (BUILDER, BUILDER_KEY, DESKTOP_KEY, ID, IDNO, IDYES, MISSING_FILES,  # noqa: E402
+                                   TITLE, Builder)
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "build-command"
 SAVER_TITLE = "Tidal Glow"
@@ -34,12 +36,14 @@ def effects_hex(*numbers):
     return "".join(f"{n:02X}" for n in numbers)
 
 
-class BuildCommandScenarios(unittest.TestCase):
+class BuildCommandScenarios(Scenario):
+    scratch_prefix = "gd-build-command-"
+    dpi = 96
+    reset_keys = (BUILDER_KEY, SETTINGS_KEY)
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-build-command-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         pics = cls.work / "pictures"
         cls.pictures = [gdwine.make_picture(pics / "navy.jpg", "gradient:navy-yellow", "400x300"),
                         gdwine.make_picture(pics / "rose.png", "gradient:red-white"),
@@ -48,21 +52,12 @@ class BuildCommandScenarios(unittest.TestCase):
         subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", "-b", "16", str(cls.wav), "synth", "1", "sine", "440"],
                        check=True, timeout=60)
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
-        self.session.reg_delete_key(SETTINGS_KEY)
+        super().setUp()
         self.folder = self.work / self.id().rsplit(".", 1)[-1][:40]
         self.folder.mkdir()
 
     # --- helpers --------------------------------------------------------------
-    def win(self, path):
-        return self.session.windows_path(path)
-
     def project(self, name, media=None, **settings):
         values = dict(SSTitle=SAVER_TITLE, Seconds=3, Order=1, Effect=effects_hex(1, 5), Gradient=True,
                       BgColor1=0x402010, BgColor2=0x10C0F0, Execute=False, InstallWin=False)
@@ -218,7 +213,7 @@ class BuildCommandScenarios(unittest.TestCase):
         controls = dialog.wait()
         self.session.screenshot(SHOTS / "save-dialog-options.png")
         self.assertEqual(controls[ID["IDC_SAVE_SCR_GROUP"]].text, "SCR Options")
-        install = controls[ID["IDC_SAVE_INSTALL"]]
+        install = controls[box]
         self.assertEqual((install.text, install.state), ("&Install into Display Properties", "1"))
         # Untick the box with a click, then type where the file goes.
         b.press(dialog, ID["IDC_SAVE_INSTALL"])

@@ -8,24 +8,19 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 DESKTOP_KEY = "HKCU\\Control Panel\\Desktop"
 TEMP_PREFIXES = ("SSIMG", "SSMASK", "SSSnd", "SSSND", "SSWIMG")
 
 
-class ExitHandling(unittest.TestCase):
+class ExitHandling(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         cls.pictures = [gdwine.make_picture(cls.work / f"{c}.png", f"xc:{c}", "320x240")
                         for c in ("red", "lime", "blue")]
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def start(self, name, **options):
         scr = gdwine.gdpack(self.work / f"{name}.scr", name, items=self.pictures, seconds=3, **options)

@@ -14,15 +14,15 @@ import re
 import subprocess
 import sys
 import time
-import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_builder_window import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, SAVE_QUESTION, TITLE,  # noqa: E402
-                                           Builder, Probe)
-from tests.e2e.test_item_properties import PID, TAB_MARKERS  # noqa: E402
-from tests.e2e.test_media_pages import escape  # noqa: E402
+from tests.harness.builder import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, PID, SAVE_QUESTION, TAB_MARKERS,  # noqa: E402
+                                   TITLE, Builder)
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.project_files import escape  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "item-preview"
 W, H = 800, 600
@@ -121,12 +121,16 @@ class Screen:
         return found
 
 
-class ItemPreviewScenarios(unittest.TestCase):
+class ItemPreviewScenarios(Scenario):
+    # Label places are worked out for this screen size, whatever display the run has.
+    session_class = gdwine.OwnDisplaySession
+    session_options = dict(screen=f"{W}x{H}x24")
+    scratch_prefix = "gd-item-preview-"
+    reset_keys = (BUILDER_KEY,)
+
     @classmethod
     def setUpClass(cls):
-        # Label places are worked out for this screen size, whatever display the run has.
-        cls.session = gdwine.OwnDisplaySession(screen=f"{W}x{H}x24").__enter__()
-        cls.work = gdwine.scratch_dir("gd-item-preview-")
+        super().setUpClass()
         w = cls.work
         cls.blue = gdwine.make_picture(w / "blue.png", "xc:#2040c0", "400x300")
         cls.green = gdwine.make_picture(w / "green.png", "xc:#30a030", "400x300")
@@ -143,21 +147,13 @@ class ItemPreviewScenarios(unittest.TestCase):
         gif.write_bytes(data)
         cls.gif = gif
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
 
     # --- helpers --------------------------------------------------------------
     def name(self):
         return self.id().rsplit(".", 1)[-1]
-
-    def win(self, path):
-        return self.session.windows_path(path)
 
     def open_project(self, items, select=0):
         """Starts the builder on a project of `items`, selects one and opens its Full Preview."""

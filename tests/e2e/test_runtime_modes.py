@@ -9,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 TITLE = "Coral Reef"
@@ -17,11 +18,10 @@ BG_COLOR = 0x336699  # red 0x99, green 0x66, blue 0x33
 BG_RGB = (0x99, 0x66, 0x33)
 
 
-class RuntimeModes(unittest.TestCase):
+class RuntimeModes(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         picture = gdwine.make_picture(cls.work / "reef.jpg", "gradient:blue-green")
         # Preview picture: left half red, right half blue.
         preview = cls.work / "preview.bmp"
@@ -33,11 +33,6 @@ class RuntimeModes(unittest.TestCase):
         cls.empty = gdwine.gdpack(cls.work / "Empty.scr", TITLE, items=[], bgcolor=BG_COLOR)
         cls.bare = cls.work / "Bare.scr"
         shutil.copy(gdwine.DIST / "saver.bin", cls.bare)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def tearDown(self):
         self.session.reg_delete_key(SETTINGS_KEY)
