@@ -84,7 +84,7 @@ class BuildCommandScenarios(Scenario):
 
     def wait_screensaver_and_end_it(self, shot):
         window = self.session.wait_window(f"^{SAVER_TITLE}$", timeout=30)
-        self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / shot)
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows(f"^{SAVER_TITLE}$"), 15, what="the screensaver to end")
@@ -147,12 +147,15 @@ class BuildCommandScenarios(Scenario):
         self.answer(b, MISSING_FILES, IDNO)  # again before the build
         box = b.message_box("Error loading image " + self.win(pictures[1]))
         # The message stands over the progress window, whose bar is part-way: 4 items + 1 music + 4 steps.
-        progress = Probe(self.session, PROGRESS, "#32770").wait()
-        position, maximum = map(int, progress[ID["IDC_BUILD_PROGRESS_BAR"]].state.split("/"))
+        window = Probe(self.session, PROGRESS, "#32770")
+        bar = ID["IDC_BUILD_PROGRESS_BAR"]
+        progress = gdwine.settled(window.wait, lambda c: c and bar in c and c[bar].state == "2/9")
+        position, maximum = map(int, progress[bar].state.split("/"))
         self.assertEqual(maximum, 9)
         self.assertEqual(position, 2)  # the stub and the first item
         self.assertEqual(progress["window"].style & WS_SYSMENU, 0)  # no close button: a build runs to its end
-        self.assertFalse(b.main_controls()["window"].enabled)  # the main window waits for the build
+        main_enabled = gdwine.settled(lambda: b.main_controls()["window"].enabled, False)
+        self.assertFalse(main_enabled)  # the main window waits for the build
         # The message moved aside (by the window manager, as a user drags it) shows the window beneath.
         message = self.session.wait_window(f"^{TITLE}$")
         self.session.xdotool("windowmove", message, 0, 0)
@@ -210,7 +213,9 @@ class BuildCommandScenarios(Scenario):
         b = self.start(project)
         b.keys("F9")
         dialog = Probe(self.session, "Save As", "#32770")
-        controls = dialog.wait()
+        box = ID["IDC_SAVE_INSTALL"]
+        controls = gdwine.settled(dialog.wait, lambda c: box in c and c[box].state == "1"
+                                  and c[ID["IDC_SAVE_SCR_GROUP"]].text == "SCR Options")
         self.session.screenshot(SHOTS / "save-dialog-options.png")
         self.assertEqual(controls[ID["IDC_SAVE_SCR_GROUP"]].text, "SCR Options")
         install = controls[box]
@@ -245,7 +250,9 @@ class BuildCommandScenarios(Scenario):
             for keys, group_name, boxes in panels:
                 b.keys(*keys.split())
                 dialog = Probe(self.session, "Save As", "#32770")
-                c = dialog.wait()
+                # The options panel laid out: its group and boxes there and shown.
+                c = dialog.wait_for(lambda c: all(ID[n] in c and c[ID[n]].visible for n in [group_name] + boxes),
+                                    "the options panel")
                 self.session.screenshot(SHOTS / f"panel-{group_name.lower()}-{dpi}.png")
                 frame, group = c["client"].rect, c[ID[group_name]].rect
                 self.assertTrue(frame[0] <= group[0] and group[2] <= frame[2] and group[3] <= frame[3], (dpi, group))

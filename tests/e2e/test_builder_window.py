@@ -9,7 +9,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -99,8 +98,8 @@ class BuilderWindowScenarios(Scenario):
         b.wait_main()
         b.keys("ctrl+s")
         save_dialog = Probe(self.session, "Save As", "#32770")
-        save_dialog.wait()
-        time.sleep(0.3)
+        # Typed once a box of the dialog has the keyboard.
+        save_dialog.wait_for(lambda c: c["window"].state != "-", "the keyboard")
         # Without its extension: the dialog's default extension adds ".gdk".
         self.session.xdotool("type", "--delay", "20", self.session.windows_path(folder / "Seaside"))
         b.keys("Return")

@@ -136,11 +136,12 @@ class ConfigDialogScenarios(Scenario):
         proc = self.session.run(program or self.scr, "/c")
         dialog = ConfigDialog(self.session, TITLE)
         try:
-            dialog.wait()
+            # Ready for input once a control of it has the keyboard.
+            gdwine.wait_until(lambda: (lambda c: c and c["window"].state != "-")(dialog.controls()), 20,
+                              interval=0.3, what=f"window {TITLE!r} with the keyboard")
         except gdwine.WaitTimeout:
             self.session.end(proc)
             raise
-        time.sleep(0.3)
         return proc, dialog
 
     def close(self, proc, how="Escape", dialog=None):
@@ -345,13 +346,25 @@ class ConfigDialogScenarios(Scenario):
         self.assertTrue(letters and blue[line], f"no blue text or underline in {crop}")
         return left + max(letters), left + min(blue[line]), left + max(blue[line])
 
+    def painted_link(self, name, rect):
+        """A screenshot taken once the link's blue text shows in `rect`."""
+        shot = SHOTS / f"{name}.png"
+
+        def blue_text():
+            left, top, right, bottom = rect
+            rows = gdwine.pixels(self.session.screenshot(shot), crop=(left, top, right - left, bottom - top))
+            return any(b > 150 and r < 140 and g < 140 for row in rows for r, g, b in row)
+
+        gdwine.wait_until(blue_text, 10, interval=0.3, what=f"the link painted in {name}")
+        return shot
+
     def test_the_links_underline_ends_where_its_text_ends(self):
         proc, d = self.open()
-        shot = self.session.screenshot(SHOTS / "config-link.png")
         link = d["IDC_LINK"]
+        shot = self.painted_link("config-link", link.rect)
         about = self.open_about(d, "About")
-        about_shot = self.session.screenshot(SHOTS / "about-link.png")
         about_link = about["IDC_ABOUT_LINK"]
+        about_shot = self.painted_link("about-link", about_link.rect)
         self.session.key("Escape")
         gdwine.wait_until(lambda: about.controls() is None, 10, what="the About window to close")
         self.close(proc, "Escape")

@@ -104,15 +104,20 @@ class ExitHandling(Scenario):
         self.session.move_mouse(500, 300)
         proc = self.session.run(exe)
         self.session.wait_window("^Talk$", timeout=30)
-        time.sleep(0.5)
-        first = gdwine.probe(self.session.screenshot(SHOTS / "talk-0.png"), [(512, 300)])[0]
+        pictures = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
+
+        def seen(shot, point, test):
+            """The pixel at `point` once `test` holds for it, else the pixel when the time is up."""
+            return gdwine.settled(lambda: gdwine.probe(self.session.screenshot(SHOTS / shot), [point])[0], test)
+
+        # The first item painted, then the panel over the bottom, then the next item.
+        first = seen("talk-0.png", (512, 300), lambda p: p in pictures)
+        self.assertIn(first, pictures, "the first item shows")
         self.session.move_mouse(600, 300)  # shows the panel
-        time.sleep(0.5)
-        panel = gdwine.probe(self.session.screenshot(SHOTS / "talk-panel.png"), [(512, 768 - 20 - 20)])[0]
+        panel = seen("talk-panel.png", (512, 768 - 20 - 20), lambda p: p != first)
         self.assertNotEqual(panel, first, "the panel shows near the bottom")
         self.session.click(1)  # outside the panel: next item
-        time.sleep(1.0)
-        second = gdwine.probe(self.session.screenshot(SHOTS / "talk-1.png"), [(512, 300)])[0]
+        second = seen("talk-1.png", (512, 300), lambda p: p != first)
         self.assertNotEqual(second, first)
         self.session.key("space")
         self.assertTrue(self.still_running(proc))
@@ -125,7 +130,7 @@ class ExitHandling(Scenario):
         proc = self.start("Banner", exit_banner=banner)
         self.session.key("space")
         window = self.session.wait_window("^Exit Banner$", timeout=10)
-        self.assertEqual(self.session.window_geometry(window), (362, 284, 300, 200))
+        self.assertEqual(self.session.settled_geometry(window, (362, 284, 300, 200)), (362, 284, 300, 200))
         self.assertIsNone(proc.poll(), "the program waits for its banner")
         # The close box: 21 x 21, 9 pixels from the right edge and 8 from the top.
         self.session.move_mouse(362 + 300 - 9 - 10, 284 + 8 + 10)

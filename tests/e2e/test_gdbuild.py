@@ -34,7 +34,7 @@ class Gdbuild(Scenario):
     def run_and_look(self, scr, shot):
         proc = self.session.run(scr, "/s")
         window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-        self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         # The first picture (a 4:3 navy-to-yellow gradient) fills the screen.
         seen = []
 

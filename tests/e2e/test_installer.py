@@ -212,7 +212,7 @@ class Installer(Scenario):
         self.assertEqual(self.session.wait_exit(proc, timeout=20), 0)
         # "Preview now" runs the installed screensaver full screen.
         window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-        self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows(f"^{TITLE}$"), 15, what="the screensaver to end")
 

@@ -232,8 +232,10 @@ class ItemPreviewScenarios(Scenario):
         shown = gdwine.wait_until(
             lambda: (lambda c: c if c and all(PID[m] in c for m in TAB_MARKERS) else None)(window.controls()),
             10, interval=0.2, what="the properties window's tabs")
-        self.assertEqual([shown[PID[m]].visible for m in TAB_MARKERS], [i == tab for i in range(4)],
-                         f"the window opens on tab {tab}")
+        # The tab shows once the window has switched to it.
+        visible = gdwine.settled(lambda: [(window.controls() or shown)[PID[m]].visible for m in TAB_MARKERS],
+                                 [i == tab for i in range(4)])
+        self.assertEqual(visible, [i == tab for i in range(4)], f"the window opens on tab {tab}")
         # Close and the toolbar stand aside while the window is open.
         self.assertFalse(self.preview.controls()[100].visible)
         self.assertIsNone(self.toolbar.controls())
@@ -402,7 +404,7 @@ class ItemPreviewScenarios(Scenario):
         widths = {c.rect[2] - c.rect[0] for k, c in controls.items() if k in (PREVIOUS, NEXT, LABEL, PROPERTIES)}
         self.assertEqual(len(widths), 1, widths)
         self.wait_screen("green", lambda s: s.at(W // 2, H // 2) == (0x30, 0xa0, 0x30), "the green picture")
-        self.assertEqual(controls[DURATION].text, "7")
+        self.assertEqual(gdwine.settled(lambda: (self.toolbar.controls() or controls)[DURATION].text, "7"), "7")
 
         # Next on the last item shows the first; Previous on the first the last.
         self.press_tool(NEXT)

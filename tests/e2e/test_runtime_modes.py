@@ -51,11 +51,12 @@ class RuntimeModes(Scenario):
             with self.subTest(arg=arg):
                 proc = self.session.run(self.empty, arg)
                 window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-                self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
-                time.sleep(0.5)
-                shot = self.session.screenshot(SHOTS / f"fullscreen{arg.replace('/', '_')}.png")
+                self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
+                shot = SHOTS / f"fullscreen{arg.replace('/', '_')}.png"
+                painted = gdwine.settled(lambda: gdwine.probe(self.session.screenshot(shot),
+                                                              [(0, 0), (512, 384), (1023, 767)]), [BG_RGB] * 3)
                 self.session.key("space")
-                self.assertEqual(gdwine.probe(shot, [(0, 0), (512, 384), (1023, 767)]), [BG_RGB] * 3)
+                self.assertEqual(painted, [BG_RGB] * 3)
                 self.assertEqual(self.session.wait_exit(proc, timeout=10), 0)
 
     def test_no_argument_and_c_open_the_configuration_window(self):
@@ -63,8 +64,8 @@ class RuntimeModes(Scenario):
             with self.subTest(args=args):
                 proc = self.session.run(self.scr, *args)
                 window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-                _, _, w, h = self.session.window_geometry(window)
-                self.assertEqual((w, h), (513, 381 - 69), "no web banner: the strip is left out")
+                size = gdwine.settled(lambda: self.session.window_geometry(window)[2:], (513, 381 - 69))
+                self.assertEqual(size, (513, 381 - 69), "no web banner: the strip is left out")
                 self.session.xdotool("windowactivate", "--sync", window, check=False)
                 self.session.key("alt+F4")
                 self.assertEqual(self.session.wait_exit(proc, timeout=10), 0)

@@ -240,7 +240,7 @@ class SettingsPagesB(BuilderScenario):
         self.press(b, "IDC_CREATE_PREVIEW")
         b.press(b.message_box(NO_IMAGES), IDYES)
         saver = self.session.wait_window("^Paths Saver$", timeout=60)
-        self.assertEqual(self.session.window_geometry(saver), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(saver, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / "create-preview-running.png")
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows("^Paths Saver$"), 15, what="the preview to end")

@@ -159,7 +159,8 @@ class SetupCdScenarios(Scenario):
         self.session.screenshot(SHOTS / "toolbar-menu.png")
         b.keys("Down", "Return")
         dialog = Probe(self.session, DIALOG, "#32770")
-        c = dialog.wait()
+        c = gdwine.settled(dialog.wait, lambda c: c[ID["IDC_SETUP_CD_NAME"]].text == "My_Sea_Saver"
+                           and tuple(c[ID[n]].state for n in DIALOG_BOXES) == ("1", "0", "1"))
         self.session.screenshot(SHOTS / "dialog-proposal.png")
         self.assertEqual(c[ID["IDC_SETUP_CD_NAME"]].text, "My_Sea_Saver")
         self.assertEqual(tuple(c[ID[n]].state for n in DIALOG_BOXES), ("1", "0", "1"))

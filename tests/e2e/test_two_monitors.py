@@ -25,11 +25,13 @@ class TwoMonitors(unittest.TestCase):
     def tearDownClass(cls):
         gdwine.remove_tree(cls.work)
 
-    def screens_after_start(self, session, shot_name):
+    def screens_after_start(self, session, shot_name, second_covered):
+        """The first monitor's centre, the second's and its far corner once the screensaver has painted
+        the first monitor (and the second one too where it is to be `second_covered`)."""
         proc = session.run(self.scr, "/s")
         session.wait_window(f"^{TITLE}$", timeout=30)
-        time.sleep(1.0)
-        rows = gdwine.pixels(session.screenshot(SHOTS / shot_name))
+        painted = lambda r: r[384][512] == BG_RGB and (not second_covered or r[300][1024 + 400] == BG_RGB)  # noqa: E731
+        rows = gdwine.settled(lambda: gdwine.pixels(session.screenshot(SHOTS / shot_name)), painted)
         session.key("space")
         self.assertEqual(session.wait_exit(proc, timeout=15), 0)
         first = rows[384][512]
@@ -59,14 +61,14 @@ class TwoMonitors(unittest.TestCase):
     def test_second_monitor_gets_a_window_unless_disabled_per_user(self):
         with gdwine.TwoMonitorSession() as session:
             session.reg_delete_key(SETTINGS_KEY)
-            first, second, corner = self.screens_after_start(session, "two_monitors.png")
+            first, second, corner = self.screens_after_start(session, "two_monitors.png", second_covered=True)
             self.assertEqual(first, BG_RGB)
             self.assertEqual(second, BG_RGB, "the second monitor is covered")
             self.assertEqual(corner, BG_RGB, "exactly to the second monitor's corner")
 
             session.reg_add(SETTINGS_KEY, "DisableTwoMonitors", "REG_DWORD", "1")
             try:
-                first, second, _ = self.screens_after_start(session, "two_monitors_disabled.png")
+                first, second, _ = self.screens_after_start(session, "two_monitors_disabled.png", second_covered=False)
             finally:
                 session.reg_delete_key(SETTINGS_KEY)
             self.assertEqual(first, BG_RGB)

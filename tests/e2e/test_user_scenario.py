@@ -107,7 +107,7 @@ class UserScenario(BuilderScenario):
 
         # The screensaver starts full screen once built, and a key ends it.
         saver = self.session.wait_window(f"^{SAVER_TITLE}$", timeout=90)
-        self.assertEqual(self.session.window_geometry(saver), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(saver, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / "launched.png")
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows(f"^{SAVER_TITLE}$"), 15, what="the screensaver to end")

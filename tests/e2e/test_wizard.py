@@ -226,8 +226,9 @@ class WizardScenarios(BuilderScenario):
         b.keys("Return")
         w.gone()
         dialog = Probe(self.session, "Save As", "#32770")
-        controls = dialog.wait()
-        self.assertEqual(controls[ID["IDC_SAVE_INSTALL"]].state, "1")
+        box = ID["IDC_SAVE_INSTALL"]
+        controls = gdwine.settled(dialog.wait, lambda c: box in c and c[box].state == "1")
+        self.assertEqual(controls[box].state, "1")
         self.type_into_dialog(b, "Save As", self.win(out / "glow.scr"))
         scr = out / "glow.scr"
         gdwine.wait_until(scr.is_file, 30, what="glow.scr written")
@@ -283,7 +284,7 @@ class WizardScenarios(BuilderScenario):
         w.press("IDC_WIZARD_PREVIEW")
         # The preview of the answers runs full screen under the wizard's title.
         saver = self.session.wait_window("^Preview Run$", timeout=60)
-        self.assertEqual(self.session.window_geometry(saver), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(saver, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / "preview-now.png")
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows("^Preview Run$"), 15, what="the preview to end")

@@ -38,6 +38,17 @@ def wait_until(predicate, timeout, interval=0.1, what="condition"):
         time.sleep(interval)
 
 
+def settled(read, expected, timeout=10, interval=0.2):
+    """What read() gives once it is `expected` (a value, or a test of the value), or what it gives
+    when the time is up. For checks of what another process shows: it gets there in its own time,
+    and the assertion that follows says what was seen when it did not."""
+    good = expected if callable(expected) else (lambda value: value == expected)
+    try:
+        return wait_until(lambda: (lambda v: (v,) if good(v) else None)(read()), timeout, interval)[0]
+    except WaitTimeout:
+        return read()
+
+
 class WineSession:
     """A display plus a Wine prefix with a running server."""
 
@@ -129,6 +140,11 @@ class WineSession:
         out = self.xdotool("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def settled_geometry(self, window, expected, timeout=10):
+        """The window's geometry once it is `expected` (the window manager places a window after it
+        shows), else the geometry when the time is up."""
+        return settled(lambda: self.window_geometry(window), expected, timeout)
 
     def move_mouse(self, x, y):
         self.xdotool("mousemove", x, y)
