@@ -158,9 +158,12 @@ class SettingsPagesA(BuilderScenario):
         # The first gradient picture runs from colour 1 at the top to colour 2 at the bottom.
         row = self.control(b, "IDC_BG_GRADIENTS").rect
         left, top, size = gradient_picture(96, 1)
-        shot = self.shot("gradient-pictures")
-        upper, lower = gdwine.probe(shot, [(row[0] + left + size // 2, row[1] + top + 1),
-                                           (row[0] + left + size // 2, row[1] + top + size - 2)])
+        shot = SHOTS / "gradient-pictures.png"
+        points = [(row[0] + left + size // 2, row[1] + top + 1), (row[0] + left + size // 2, row[1] + top + size - 2)]
+        # The pictures are drawn again after the colour boxes.
+        upper, lower = gdwine.settled(
+            lambda: gdwine.probe(self.session.screenshot(shot), points),
+            lambda c: abs(c[0][0] - 200) + abs(c[0][2] - 40) < 40 and abs(c[1][0] - 10) + abs(c[1][2] - 230) < 40)
         self.assertLess(abs(upper[0] - 200) + abs(upper[2] - 40), 40, upper)
         self.assertLess(abs(lower[0] - 10) + abs(lower[2] - 230), 40, lower)
 

@@ -95,8 +95,10 @@ class UnicodePaths(Scenario):
         # The melody plays from its unpacked file in the temporary folder.
         melody = self.temp / "SSSND.wav"
         gdwine.wait_until(melody.exists, 10, what="the melody unpacked into the temporary folder")
-        shot = self.session.screenshot(SHOTS / "unicode-paths-first-picture.png")
-        for point in gdwine.probe(shot, [(5, 5), (512, 384), (1018, 762)]):
+        shot = SHOTS / "unicode-paths-first-picture.png"
+        points = gdwine.settled(lambda: gdwine.probe(self.session.screenshot(shot), [(5, 5), (512, 384), (1018, 762)]),
+                                lambda found: all(near(point, RED) for point in found))
+        for point in points:
             self.assertTrue(near(point, RED), point)
 
         self.session.key("space")
