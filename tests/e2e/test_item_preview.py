@@ -14,15 +14,15 @@ import re
 import subprocess
 import sys
 import time
-import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_builder_window import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, SAVE_QUESTION, TITLE,  # noqa: E402
-                                           Builder, Probe)
-from tests.e2e.test_item_properties import PID, TAB_MARKERS  # noqa: E402
-from tests.e2e.test_media_pages import escape  # noqa: E402
+from tests.harness.builder import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, PID, SAVE_QUESTION, TAB_MARKERS,  # noqa: E402
+                                   TITLE, Builder)
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.project_files import escape  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "item-preview"
 W, H = 800, 600
@@ -121,12 +121,16 @@ class Screen:
         return found
 
 
-class ItemPreviewScenarios(unittest.TestCase):
+class ItemPreviewScenarios(Scenario):
+    # Label places are worked out for this screen size, whatever display the run has.
+    session_class = gdwine.OwnDisplaySession
+    session_options = dict(screen=f"{W}x{H}x24")
+    scratch_prefix = "gd-item-preview-"
+    reset_keys = (BUILDER_KEY,)
+
     @classmethod
     def setUpClass(cls):
-        # Label places are worked out for this screen size, whatever display the run has.
-        cls.session = gdwine.OwnDisplaySession(screen=f"{W}x{H}x24").__enter__()
-        cls.work = gdwine.scratch_dir("gd-item-preview-")
+        super().setUpClass()
         w = cls.work
         cls.blue = gdwine.make_picture(w / "blue.png", "xc:#2040c0", "400x300")
         cls.green = gdwine.make_picture(w / "green.png", "xc:#30a030", "400x300")
@@ -143,21 +147,13 @@ class ItemPreviewScenarios(unittest.TestCase):
         gif.write_bytes(data)
         cls.gif = gif
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
 
     # --- helpers --------------------------------------------------------------
     def name(self):
         return self.id().rsplit(".", 1)[-1]
-
-    def win(self, path):
-        return self.session.windows_path(path)
 
     def open_project(self, items, select=0):
         """Starts the builder on a project of `items`, selects one and opens its Full Preview."""
@@ -236,8 +232,10 @@ class ItemPreviewScenarios(unittest.TestCase):
         shown = gdwine.wait_until(
             lambda: (lambda c: c if c and all(PID[m] in c for m in TAB_MARKERS) else None)(window.controls()),
             10, interval=0.2, what="the properties window's tabs")
-        self.assertEqual([shown[PID[m]].visible for m in TAB_MARKERS], [i == tab for i in range(4)],
-                         f"the window opens on tab {tab}")
+        # The tab shows once the window has switched to it.
+        visible = gdwine.settled(lambda: [(window.controls() or shown)[PID[m]].visible for m in TAB_MARKERS],
+                                 [i == tab for i in range(4)])
+        self.assertEqual(visible, [i == tab for i in range(4)], f"the window opens on tab {tab}")
         # Close and the toolbar stand aside while the window is open.
         self.assertFalse(self.preview.controls()[100].visible)
         self.assertIsNone(self.toolbar.controls())
@@ -406,7 +404,7 @@ class ItemPreviewScenarios(unittest.TestCase):
         widths = {c.rect[2] - c.rect[0] for k, c in controls.items() if k in (PREVIOUS, NEXT, LABEL, PROPERTIES)}
         self.assertEqual(len(widths), 1, widths)
         self.wait_screen("green", lambda s: s.at(W // 2, H // 2) == (0x30, 0xa0, 0x30), "the green picture")
-        self.assertEqual(controls[DURATION].text, "7")
+        self.assertEqual(gdwine.settled(lambda: (self.toolbar.controls() or controls)[DURATION].text, "7"), "7")
 
         # Next on the last item shows the first; Previous on the first the last.
         self.press_tool(NEXT)

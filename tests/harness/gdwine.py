@@ -38,6 +38,17 @@ def wait_until(predicate, timeout, interval=0.1, what="condition"):
         time.sleep(interval)
 
 
+def settled(read, expected, timeout=10, interval=0.2):
+    """What read() gives once it is `expected` (a value, or a test of the value), or what it gives
+    when the time is up. For checks of what another process shows: it gets there in its own time,
+    and the assertion that follows says what was seen when it did not."""
+    good = expected if callable(expected) else (lambda value: value == expected)
+    try:
+        return wait_until(lambda: (lambda v: (v,) if good(v) else None)(read()), timeout, interval)[0]
+    except WaitTimeout:
+        return read()
+
+
 class WineSession:
     """A display plus a Wine prefix with a running server."""
 
@@ -129,6 +140,11 @@ class WineSession:
         out = self.xdotool("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def settled_geometry(self, window, expected, timeout=10):
+        """The window's geometry once it is `expected` (the window manager places a window after it
+        shows), else the geometry when the time is up."""
+        return settled(lambda: self.window_geometry(window), expected, timeout)
 
     def move_mouse(self, x, y):
         self.xdotool("mousemove", x, y)
@@ -435,17 +451,18 @@ class OwnDisplaySession(WineSession):
 
     def __enter__(self):
         self.outer_env = dict(self.env)
-        if not (BUILD_ROOT / "wineprefix" / ".gd-ready").exists():
-            subprocess.run(["bash", "-c", f"source {CHECKOUT}/scripts/lib/wine-env.sh; wine_env_init"],
-                           check=True, env=self.env, timeout=300, stdout=subprocess.DEVNULL)
-        self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
+        if not self.env.get("WINEPREFIX"):
+            # Alone (not under scripts/test.sh or tests/harness/isolated.py): the build tree's prefix.
+            if not (BUILD_ROOT / "wineprefix" / ".gd-ready").exists():
+                subprocess.run(["bash", "-c", f"source {CHECKOUT}/scripts/lib/wine-env.sh; wine_env_init"],
+                               check=True, env=self.env, timeout=300, stdout=subprocess.DEVNULL)
+            self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
+                            WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)  # gone before the next one starts
         self.env["DISPLAY"] = self._start_displays()
-        self._owned.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                            stderr=subprocess.DEVNULL).pid)
-        time.sleep(0.5)
-        _start_wine_server(self.env)
+        self._owned.append(start_window_manager(self.env).pid)
+        start_wine_server(self.env)
         return self
 
     def _start_displays(self):
@@ -454,28 +471,22 @@ class OwnDisplaySession(WineSession):
 
     def _start_server(self, command):
         """Starts an X server on a display it chooses; returns ':N'."""
-        read_fd, write_fd = os.pipe()
-        proc = subprocess.Popen(command + ["-displayfd", str(write_fd)], env=self.env, pass_fds=(write_fd,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
+        proc, display = start_x_server(command, self.env)
         self._owned.append(proc.pid)
-        with os.fdopen(read_fd) as r:
-            number = r.readline().strip()
-        if not number:
-            raise RuntimeError(f"{command[0]} did not start")
-        return ":" + number
+        return display
 
     def __exit__(self, *exc):
         for proc in self._programs:
             self.end(proc)
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)
         for pid in reversed(self._owned):
             try:
                 os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
         if self.outer_env.get("DISPLAY") and self.outer_env.get("WINEPREFIX"):
-            _start_wine_server(self.outer_env)
+            start_wine_server(self.outer_env)
         return False
 
 
@@ -543,7 +554,40 @@ def colour_box(png_path, area, rgb):
     return count, (int(bx), int(by), bw, bh)
 
 
-def _start_wine_server(env):
+def start_x_server(command, env):
+    """Starts an X server (Xvfb, Xephyr) on a display number it chooses itself; returns (its Popen,
+    ':N') once it accepts clients."""
+    read_fd, write_fd = os.pipe()
+    proc = subprocess.Popen(command + ["-displayfd", str(write_fd)], env=env, pass_fds=(write_fd,),
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as r:
+        number = r.readline().strip()
+    if not number:
+        proc.kill()
+        proc.wait(timeout=10)
+        raise RuntimeError(f"{command[0]} did not start")
+    return proc, ":" + number
+
+
+def start_window_manager(env, timeout=30):
+    """Starts openbox on env's display; returns its Popen once it manages the screen (it has set the
+    root window's _NET_SUPPORTING_WM_CHECK), so that the first window is already decorated and placed."""
+    proc = subprocess.Popen(["openbox"], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+    def managing():
+        if proc.poll() is not None:
+            raise RuntimeError(f"openbox ended with {proc.returncode} on {env.get('DISPLAY')}")
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                             text=True, timeout=20).stdout
+        return "window id" in out
+
+    wait_until(managing, timeout, interval=0.05, what="the window manager")
+    return proc
+
+
+def start_wine_server(env):
     """A persistent server and the prefix's services, detached from our output pipes."""
     quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run(["wineserver", "-p"], env=env, timeout=30, **quiet)
