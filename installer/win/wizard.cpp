@@ -121,7 +121,10 @@ void Wizard::ShowStep(size_t index) {
 }
 
 void Wizard::OnCommand(int id, int code) {
-  if (code != BN_CLICKED) return DefaultHandling();
+  if (code != BN_CLICKED) {
+    DefaultHandling();
+    return;
+  }
   switch (id) {
     case IDC_NEXT:
       return Next();

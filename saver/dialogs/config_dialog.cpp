@@ -13,7 +13,6 @@
 #include "saver/slideshow/slideshow_sequence.h"
 #include "package/web_address.h"
 #include "package/code_page_text.h"
-#include "winui/message_guard.h"
 #include "winui/tab_control.h"
 
 namespace gd {
@@ -128,19 +127,14 @@ void ConfigDialog::BuildBannerStrip() {
   imgBanner_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"Static", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY,
                                (kCfgBoxWidth - kPanelWidth) / 2, (kBannerStripHeight - kPanelHeight) / 2,
                                kPanelWidth, kPanelHeight, bannerStrip_, nullptr, instance, nullptr);
-  SetWindowSubclass(imgBanner_, BannerProc, 0, reinterpret_cast<DWORD_PTR>(this));
-}
-
-LRESULT CALLBACK ConfigDialog::BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
-  auto* dialog = reinterpret_cast<ConfigDialog*>(self);
-  const bool linked = !dialog->package_.texts.texts[PackageTexts::kWebBannerLink].empty();
-  if (msg == WM_LBUTTONUP) win::CallGuarded(msg, [dialog] { dialog->OnBannerClick(); });
-  if (msg == WM_SETCURSOR && linked) {
-    SetCursor(LoadCursorW(nullptr, IDC_HAND));
-    return TRUE;
-  }
-  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BannerProc, 0);
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  bannerHook_.Attach(imgBanner_, [this](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_LBUTTONUP) OnBannerClick();
+    if (msg == WM_SETCURSOR && !package_.texts.texts[PackageTexts::kWebBannerLink].empty()) {
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      return TRUE;
+    }
+    return std::nullopt;
+  });
 }
 
 bool ConfigDialog::OnInitDialog() {

@@ -15,6 +15,7 @@
 #include "trans/effect_picker.h"
 #include "winui/dialog.h"
 #include "winui/window.h"
+#include "winui/window_hook.h"
 
 namespace gd {
 
@@ -54,7 +55,6 @@ class ConfigDialog : public win::Dialog {
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
 
  private:
-  static LRESULT CALLBACK BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self);
   void TranslateControls();
   void FillControls();
   void BuildBannerStrip();
@@ -80,6 +80,7 @@ class ConfigDialog : public win::Dialog {
   HWND main_ = nullptr;
   HWND bannerStrip_ = nullptr;   // BannerPlaceHolderPanel, a child of the main window
   HWND imgBanner_ = nullptr;     // PanelWebBanner with the banner picture
+  win::WindowHook bannerHook_;   // its click and cursor
   std::array<std::wstring, 5> pageCaptions_;
   std::vector<int> tabPages_;    // the page shown by each tab
   std::set<int> hiddenByRule_;   // controls that stay hidden on their page
