@@ -31,7 +31,21 @@ void InitCommonControlClasses() {
 
 Control::~Control() {
   StopSeeingControlMessages();
-  DestroyPart(Handle());
+  if (!adopted_) {
+    DestroyPart(Handle());
+  } else if (IsWindow(Handle()) && WrapperOf(Handle()) == this) {
+    RemovePropW(Handle(), kWrapperProperty);
+  }
+}
+
+bool Control::AttachDlgItem(HWND dialog, int id) {
+  const HWND item = GetDlgItem(dialog, id);
+  if (!item) return false;
+  SetHandle(item);
+  adopted_ = true;
+  AttachPart(item);
+  OnAttached();
+  return true;
 }
 
 void Control::DestroyPart(HWND part) {

@@ -1,10 +1,11 @@
 // The base of the control wrappers (list view, toolbar, ...), on the handle's
-// base of winui/hwnd_base.h. A wrapper owns one child control: the control is
-// destroyed with the wrapper, unless its parent went first and took it along.
+// base of winui/hwnd_base.h. A wrapper stands for one child control: one it
+// created, destroyed with the wrapper unless its parent went first and took it
+// along, or one of a dialog template that it adopted, which stays the dialog's.
 // The parent's dispatch (Window and Dialog) hands the control's WM_COMMAND,
 // WM_NOTIFY and WM_HSCROLL/WM_VSCROLL to the wrapper, which turns them into its
-// callbacks (onClick, ...); what the wrapper does not take reaches the
-// parent's own OnCommand/OnNotify. A wrapper may also see the control's own
+// callbacks (onClick, ...); what the wrapper does not take, a notification it
+// has no callback for among them, reaches the parent's own OnCommand/OnNotify. A wrapper may also see the control's own
 // messages before the control does (SeeControlMessages).
 #pragma once
 
@@ -38,6 +39,11 @@ class Control : public HwndBase {
   std::string Text() const;
   void SetText(std::string_view utf8);
 
+  // Adopts the control `id` of a dialog made from a template: its
+  // notifications come to this wrapper from now on, and it goes with the
+  // dialog. False when the dialog has no such control.
+  bool AttachDlgItem(HWND dialog, int id);
+
  protected:
   // Creates the control and attaches this wrapper to it; the control takes its
   // parent's font. Returns false when creation failed.
@@ -58,6 +64,10 @@ class Control : public HwndBase {
   // The control's own answer to the message OnControlMessage is handling.
   LRESULT DefaultHandling() override;
 
+  // An adopted control (AttachDlgItem): the wrapper takes up what it keeps of
+  // the control's state.
+  virtual void OnAttached() {}
+
   // Return true when the notification was taken, with the parent's answer in `result`.
   virtual bool OnCommand(int /*id*/, int /*code*/, LRESULT& /*result*/) { return false; }
   virtual bool OnNotify(NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
@@ -68,6 +78,7 @@ class Control : public HwndBase {
   static LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
 
   HWND seen_ = nullptr;  // the window whose messages OnControlMessage sees
+  bool adopted_ = false;  // the control is a dialog template's
 };
 
 // Offers a parent's WM_COMMAND, WM_NOTIFY, WM_HSCROLL or WM_VSCROLL to the

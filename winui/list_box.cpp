@@ -28,12 +28,12 @@ std::string ListBox::ItemText(int index) const {
 
 bool ListBox::OnCommand(int /*id*/, int code, LRESULT& result) {
   result = 0;
-  if (code == LBN_SELCHANGE) {
-    if (onSelectionChanged) onSelectionChanged(Selected());
+  if (code == LBN_SELCHANGE && onSelectionChanged) {
+    onSelectionChanged(Selected());
     return true;
   }
-  if (code == LBN_DBLCLK) {
-    if (onDoubleClick) onDoubleClick(Selected());
+  if (code == LBN_DBLCLK && onDoubleClick) {
+    onDoubleClick(Selected());
     return true;
   }
   return false;

@@ -42,8 +42,8 @@ void SpinEdit::SetValue(int value) {
 
 bool SpinEdit::OnCommand(int /*id*/, int code, LRESULT& result) {
   result = 0;
-  if (code != EN_CHANGE) return false;
-  if (!settingValue_ && onValueChanged) onValueChanged(Value());
+  if (code != EN_CHANGE || !onValueChanged) return false;
+  if (!settingValue_) onValueChanged(Value());
   return true;
 }
 

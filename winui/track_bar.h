@@ -31,6 +31,7 @@ class TrackBar : public Control {
   std::function<void(int position)> onPositionChanged;
 
  protected:
+  void OnAttached() override { reported_ = Position(); }
   bool OnScroll(int code, LRESULT& result) override;
 
  private:
