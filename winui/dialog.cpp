@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "package/utf8_text.h"
 #include "winui/control.h"
 #include "winui/dc.h"
 #include "winui/message_guard.h"
@@ -85,6 +86,8 @@ INT_PTR Dialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   }
   return FALSE;
 }
+
+std::string Dialog::ItemText(int id) const { return Utf8FromWide(WindowText(Item(id))); }
 
 RECT Dialog::ItemRect(int id) const {
   RECT r{};

@@ -19,6 +19,8 @@ class Dialog : public HwndBase {
   ~Dialog() override;
 
   HWND Item(int id) const { return GetDlgItem(Handle(), id); }
+  // A control's text, UTF-8.
+  std::string ItemText(int id) const;
 
   // Shows the template modally; returns the EndDialog result, -1 on failure.
   INT_PTR RunModal(HWND owner, int templateId);

@@ -22,13 +22,6 @@ constexpr int kPageTemplates[] = {IDD_PAGE_WELCOME, IDD_PAGE_README, IDD_PAGE_FO
                                   IDD_PAGE_FINISH};
 constexpr const char* kHeadings[] = {"Welcome", "Information", "Destination folder", "Installing", "Finished"};
 
-std::wstring ItemText(HWND dialog, int id) {
-  HWND item = GetDlgItem(dialog, id);
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // Line ends as the edit control needs them: CR LF.
 std::wstring WithCrLf(const std::wstring& text) {
   std::wstring out;
@@ -152,7 +145,7 @@ void Wizard::PageCommand(int id, int code) {
   } else if (id == IDC_BROWSE && code == BN_CLICKED) {
     HWND folderPage = PageOf(Step::kFolder).Handle();
     const auto chosen = win::BrowseForFolder(Handle(), Utf8FromWide(Text("Choose the folder for the screensaver")),
-                                             Utf8FromWide(ItemText(folderPage, IDC_FOLDER_EDIT)));
+                                             PageOf(Step::kFolder).ItemText(IDC_FOLDER_EDIT));
     if (chosen) SetDlgItemTextW(folderPage, IDC_FOLDER_EDIT, WideFromUtf8(*chosen).c_str());
   }
 }
@@ -166,7 +159,7 @@ void Wizard::Next() {
 }
 
 void Wizard::StartInstalling() {
-  std::wstring folder = ItemText(PageOf(Step::kFolder).Handle(), IDC_FOLDER_EDIT);
+  std::wstring folder = WideFromUtf8(PageOf(Step::kFolder).ItemText(IDC_FOLDER_EDIT));
   while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
   if (!IsFullWindowsPath(Utf8FromWide(folder))) {
     MessageBoxW(Handle(), Text("Please give the full path of a folder, such as C:\\Screensavers.").c_str(),

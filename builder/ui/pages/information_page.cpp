@@ -47,10 +47,13 @@ std::optional<std::string> ReadFileStart(const std::string& path, size_t limit, 
 
 }  // namespace
 
+InformationPage::InformationPage()
+    : TabbedPage(Step::kInformation, IDD_PAGE_INFORMATION, IDC_INFO_TABS, TabLayout::kFixedWidth,
+                 {{"General Information", win::TabPages::IdRange(IDC_INFO_TITLE, IDC_INFO_NOTE)},
+                  {"Readme Text", win::TabPages::IdRange(IDC_INFO_README_BOX, IDC_INFO_LOAD_README)}}) {}
+
 bool InformationPage::OnInitDialog() {
-  tabs_.Attach(Handle(), IDC_INFO_TABS,
-               {{"General Information", IDC_INFO_TITLE, IDC_INFO_NOTE},
-                {"Readme Text", IDC_INFO_README_BOX, IDC_INFO_LOAD_README}});
+  TabbedPage::OnInitDialog();
   SendDlgItemMessageW(Handle(), IDC_INFO_TITLE, EM_LIMITTEXT, kTitleLimit, 0);
   SendDlgItemMessageW(Handle(), IDC_INFO_AUTHOR, EM_LIMITTEXT, kAuthorLimit, 0);
   SendDlgItemMessageW(Handle(), IDC_INFO_WEBSITE, EM_LIMITTEXT, kWebsiteLimit, 0);
@@ -67,8 +70,8 @@ bool InformationPage::OnInitDialog() {
 }
 
 void InformationPage::SetDpi(UINT dpi) {
+  TabbedPage::SetDpi(dpi);
   dpi_ = dpi;
-  tabs_.SetDpi(dpi);
   const int iconSize = win::ScaleForDpi(kNoteIconSize, dpi);
   noteIcon_.reset(static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(32516) /* OIC_INFORMATION */, IMAGE_ICON,
                                                 iconSize, iconSize, 0)));
@@ -83,7 +86,7 @@ void InformationPage::SetDpi(UINT dpi) {
 }
 
 void InformationPage::OnSize(int width, int height) {
-  tabs_.Fit(width, height);
+  TabbedPage::OnSize(width, height);
   anchors_.Apply(width, height);
 }
 
@@ -122,17 +125,6 @@ void InformationPage::OnCommand(int id, int code) {
       return;
   }
   DefaultHandling();
-}
-
-HBRUSH InformationPage::OnCtlColorStatic(HDC dc, HWND control) {
-  HBRUSH brush = tabs_.ControlColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
-LRESULT InformationPage::OnNotify(int /*id*/, NMHDR& header) {
-  if (!tabs_.OnNotify(header)) DefaultHandling();
-  return 0;
 }
 
 void InformationPage::TextChanged(int id) {
@@ -209,7 +201,7 @@ bool InformationPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
     return false;
   }
   const HDC dc = item.hDC;
-  FillRect(dc, &item.rcItem, tabs_.BodyBrush());
+  FillRect(dc, &item.rcItem, Tabs().BodyBrush());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   const HFONT normal = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));

@@ -7,15 +7,14 @@
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/page_anchors.h"
-#include "builder/ui/pages/page_tabs.h"
-#include "builder/ui/pages/step_page.h"
+#include "builder/ui/pages/tabbed_page.h"
 #include "winui/window.h"
 
 namespace gd {
 
-class InformationPage final : public StepPage {
+class InformationPage final : public TabbedPage {
  public:
-  InformationPage() : StepPage(Step::kInformation, IDD_PAGE_INFORMATION) {}
+  InformationPage();
 
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
@@ -23,9 +22,7 @@ class InformationPage final : public StepPage {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
   void OnSize(int width, int height) override;
 
  private:
@@ -35,7 +32,6 @@ class InformationPage final : public StepPage {
   void CmdLoadReadme();
   void EnableReadme();
 
-  PageTabs tabs_;
   PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;

@@ -31,7 +31,8 @@ const RadioChoice<Choice>* RadioOf(std::span<const RadioChoice<Choice>> radios, 
 
 }  // namespace
 
-OptionsPage::OptionsPage() : TabbedPage(Step::kOptions, IDD_PAGE_OPTIONS, IDC_OPTIONS_TABS, OptionsPageTabs()) {}
+OptionsPage::OptionsPage()
+    : TabbedPage(Step::kOptions, IDD_PAGE_OPTIONS, IDC_OPTIONS_TABS, TabLayout::kRows, OptionsPageTabs()) {}
 
 OptionsPage::~OptionsPage() { effects_.Stop(); }
 
@@ -155,7 +156,7 @@ bool OptionsPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
 }
 
 void OptionsPage::SecondsTyped() {
-  const int32_t seconds = SecondsFromText(TextOf(IDC_OPT_SECONDS));
+  const int32_t seconds = SecondsFromText(ItemText(IDC_OPT_SECONDS));
   if (Pages().seconds == seconds) return;
   Pages().seconds = seconds;
   Changed();
@@ -175,7 +176,7 @@ void OptionsPage::BoxClicked(const SettingBox& box) {
 }
 
 void OptionsPage::PathTyped(const SettingPath& path) {
-  Pages().edited.*path.setting = TextOf(path.id);
+  Pages().edited.*path.setting = ItemText(path.id);
   Changed();
 }
 

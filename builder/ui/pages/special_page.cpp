@@ -41,8 +41,12 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
 
 }  // namespace
 
+SpecialPage::SpecialPage()
+    : TabbedPage(Step::kSpecial, IDD_PAGE_SPECIAL, IDC_SPECIAL_TABS, TabLayout::kFixedWidth,
+                 {{"Preview Image", win::TabPages::IdRange(IDC_SPECIAL_MONITOR, IDC_SPECIAL_NOTE)}}) {}
+
 bool SpecialPage::OnInitDialog() {
-  tabs_.Attach(Handle(), IDC_SPECIAL_TABS, {{"Preview Image", IDC_SPECIAL_MONITOR, IDC_SPECIAL_NOTE}});
+  TabbedPage::OnInitDialog();
   anchors_.Add(Handle(), IDC_SPECIAL_FILE_LABEL, PageAnchors::kStretchRight);
   anchors_.Add(Handle(), IDC_SPECIAL_FILE, PageAnchors::kStretchRight);
   anchors_.Add(Handle(), IDC_SPECIAL_NOTE, PageAnchors::kStretchRight);
@@ -52,8 +56,8 @@ bool SpecialPage::OnInitDialog() {
 }
 
 void SpecialPage::SetDpi(UINT dpi) {
+  TabbedPage::SetDpi(dpi);
   dpi_ = dpi;
-  tabs_.SetDpi(dpi);
   const auto s = [dpi](int length) { return win::ScaleForDpi(length, dpi); };
   SetWindowPos(Item(IDC_SPECIAL_MONITOR), nullptr, 0, 0, s(kScreenWidth) + 2 * s(kBezel),
                s(kBezel) + s(kScreenHeight) + s(kChin) + s(kNeckHeight) + s(kFootHeight),
@@ -66,7 +70,7 @@ void SpecialPage::SetDpi(UINT dpi) {
 }
 
 void SpecialPage::OnSize(int width, int height) {
-  tabs_.Fit(width, height);
+  TabbedPage::OnSize(width, height);
   anchors_.Apply(width, height);
 }
 
@@ -91,17 +95,6 @@ void SpecialPage::OnCommand(int id, int code) {
     return;
   }
   DefaultHandling();
-}
-
-HBRUSH SpecialPage::OnCtlColorStatic(HDC dc, HWND control) {
-  HBRUSH brush = tabs_.ControlColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
-LRESULT SpecialPage::OnNotify(int /*id*/, NMHDR& header) {
-  if (!tabs_.OnNotify(header)) DefaultHandling();
-  return 0;
 }
 
 void SpecialPage::PreviewImageChanged() {
@@ -155,7 +148,7 @@ bool SpecialPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   const auto s = [this](int length) { return win::ScaleForDpi(length, dpi_); };
   const HDC dc = item.hDC;
   const RECT& all = item.rcItem;
-  FillRect(dc, &all, tabs_.BodyBrush());
+  FillRect(dc, &all, Tabs().BodyBrush());
   const int width = s(kScreenWidth) + 2 * s(kBezel);
   const int casingBottom = s(kBezel) + s(kScreenHeight) + s(kChin);
   const RECT casing{all.left, all.top, all.left + width, all.top + casingBottom};

@@ -7,15 +7,14 @@
 
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/page_anchors.h"
-#include "builder/ui/pages/page_tabs.h"
-#include "builder/ui/pages/step_page.h"
+#include "builder/ui/pages/tabbed_page.h"
 #include "draw/bitmap32.h"
 
 namespace gd {
 
-class SpecialPage final : public StepPage {
+class SpecialPage final : public TabbedPage {
  public:
-  SpecialPage() : StepPage(Step::kSpecial, IDD_PAGE_SPECIAL) {}
+  SpecialPage();
 
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
@@ -26,9 +25,7 @@ class SpecialPage final : public StepPage {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
   void OnSize(int width, int height) override;
 
  private:
@@ -38,7 +35,6 @@ class SpecialPage final : public StepPage {
   void Show(const std::string& file);
   void CmdSelectImage();
 
-  PageTabs tabs_;
   PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
