@@ -55,6 +55,8 @@ class TabPages {
   // A control a rule of the dialog hides, whatever page shows.
   void HideControl(int id, bool hidden);
 
+  // Where the pages lie: the tab control's body, in the dialog's client coordinates.
+  RECT BodyRect() const { return tabs_.PageRect(); }
   // The tabs' body, what a page's texts, boxes and pictures lie on. While the
   // dialog is hidden it cannot be read yet: the dialog's face stands in.
   COLORREF BodyColour();

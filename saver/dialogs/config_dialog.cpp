@@ -13,7 +13,7 @@
 #include "saver/slideshow/slideshow_sequence.h"
 #include "package/web_address.h"
 #include "package/code_page_text.h"
-#include "winui/tab_control.h"
+#include "package/utf8_text.h"
 
 namespace gd {
 
@@ -140,15 +140,13 @@ void ConfigDialog::BuildBannerStrip() {
 bool ConfigDialog::OnInitDialog() {
   SetWindowPos(Handle(), nullptr, 0, bannerStrip_ ? kBannerStripHeight : 0, kCfgBoxWidth, kControlsHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  HWND pages = Item(IDC_PAGES);
-  TabCtrl_SetItemSize(pages, kTabWidth, kTabHeight);
-
   effects_.Attach(Handle(), Item(IDC_EFFECTS), Item(IDC_PREVIEW), kPreviewTimer);
 
   SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
   SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
 
   TranslateControls();
+  AttachPages();
   link_.Attach(Item(IDC_LINK));  // fitted to its translated text
   FillControls();
   ShowWindow(Handle(), SW_SHOW);
@@ -161,6 +159,16 @@ void ConfigDialog::TranslateControls() {
     if (text.id < 0) pageCaptions_[text.id - kTab] = caption;
     else SetText(text.id, caption);
   }
+}
+
+void ConfigDialog::AttachPages() {
+  std::vector<win::TabPages::Page> pages;
+  for (int p = 0; p < kPageCount; ++p) {
+    const int first = kFirstPageId + p * kPageIdSpan;
+    pages.push_back({Utf8FromWide(pageCaptions_[static_cast<size_t>(p)]), win::TabPages::IdRange(first, first + kLastIdOfPage)});
+  }
+  pages_.Attach(Handle(), IDC_PAGES, std::move(pages));
+  pages_.SetTabSize(kTabWidth, kTabHeight);
 }
 
 void ConfigDialog::FillControls() {
@@ -193,14 +201,16 @@ void ConfigDialog::FillControls() {
   SetChecked(IDC_EXIT_KEYBOARD, s.exitOnKeyboard);
   SetChecked(IDC_EXIT_ESCAPE, s.exitOnEscape);
   SetChecked(IDC_DISABLE_DUAL, s.disableTwoMonitors);
-  if (GetSystemMetrics(SM_CMONITORS) <= 1) hiddenByRule_.insert({IDC_DUAL_GROUP, IDC_DISABLE_DUAL});
+  if (GetSystemMetrics(SM_CMONITORS) <= 1) {
+    for (int id : {IDC_DUAL_GROUP, IDC_DISABLE_DUAL}) pages_.HideControl(id, true);
+  }
 
   if (package_.texts.texts[PackageTexts::kWebsite].empty()) Show(IDC_WEBSITE, false);
 
   // The playlist group.
   if (!s.allowUserPlaylist) {
     SetPlaylistGroupHeight(95);
-    hiddenByRule_.insert({IDC_PLAY_MY_OWN, IDC_PLAY_BUILT_IN, IDC_PLAYLIST_EDITOR});
+    for (int id : {IDC_PLAY_MY_OWN, IDC_PLAY_BUILT_IN, IDC_PLAYLIST_EDITOR}) pages_.HideControl(id, true);
   }
   if (package_.info.musicCount == 0) {
     SetChecked(IDC_PLAY_BUILT_IN, false);
@@ -208,31 +218,15 @@ void ConfigDialog::FillControls() {
     Enable(IDC_PLAY_BUILT_IN, false);
   }
   if (package_.info.musicCount == 1 && !s.allowUserPlaylist) {
-    hiddenByRule_.insert({IDC_SHUFFLE, IDC_PLAY_ONE_RANDOM});
+    for (int id : {IDC_SHUFFLE, IDC_PLAY_ONE_RANDOM}) pages_.HideControl(id, true);
     SetPlaylistGroupHeight(111);
   }
 
   const bool hidden[kPageCount] = {s.hideGeneralPage, s.hidePositionPage, s.hideEffectsPage, s.hideSoundPage,
                                    s.hideBehaviorPage};
-  HWND pages = Item(IDC_PAGES);
-  for (int p = 0; p < kPageCount; ++p) {
-    if (hidden[p]) continue;
-    TCITEMW tab{};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = pageCaptions_[p].data();
-    TabCtrl_InsertItem(pages, static_cast<int>(tabPages_.size()), &tab);
-    tabPages_.push_back(p);
-  }
-  if (tabPages_.empty()) ShowWindow(pages, SW_HIDE);
-  ShowPage(tabPages_.empty() ? -1 : tabPages_.front());
-}
-
-void ConfigDialog::ShowPage(int page) {
-  for (int p = 0; p < kPageCount; ++p) {
-    for (int id = kFirstPageId + p * kPageIdSpan; id <= kFirstPageId + p * kPageIdSpan + kLastIdOfPage; ++id) {
-      if (HWND control = Item(id)) ShowWindow(control, p == page && !hiddenByRule_.contains(id) ? SW_SHOW : SW_HIDE);
-    }
-  }
+  // Without any tab the tab control goes too.
+  pages_.ShowTabs([&hidden](int page) { return !hidden[page]; });
+  pages_.Select(pages_.PageOfTab(0));
 }
 
 // The three playlist boxes keep their distance to the group's bottom.
@@ -245,11 +239,6 @@ void ConfigDialog::SetPlaylistGroupHeight(int pixels) {
     const RECT r = ItemRect(id);
     MoveItem(id, r.left, r.top + delta);
   }
-}
-
-HBRUSH ConfigDialog::PageBrush() {
-  if (!pageBrush_) pageBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(IDC_PAGES))));
-  return pageBrush_.Get();
 }
 
 LoadedSettings ConfigDialog::SettingsFromControls() const {
@@ -385,20 +374,16 @@ INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
 
 void ConfigDialog::OnTimer(UINT_PTR id) { effects_.OnTimer(id); }
 
-LRESULT ConfigDialog::OnNotify(int id, NMHDR& header) {
-  if (id == IDC_PAGES && header.code == TCN_SELCHANGE) {
-    const int tab = TabCtrl_GetCurSel(header.hwndFrom);
-    if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[tab]);
-  } else {
-    effects_.OnNotify(header);
-  }
+LRESULT ConfigDialog::OnNotify(int /*id*/, NMHDR& header) {
+  effects_.OnNotify(header);
   return 0;
 }
 
-HBRUSH ConfigDialog::OnCtlColorStatic(HDC dc, HWND) {
+HBRUSH ConfigDialog::OnCtlColorStatic(HDC dc, HWND control) {
   // Every text and box except the link lies on a page.
-  SetBkMode(dc, TRANSPARENT);
-  return PageBrush();
+  HBRUSH brush = pages_.StaticColour(dc, control);
+  if (!brush) DefaultHandling();
+  return brush;
 }
 
 bool ConfigDialog::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <array>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "saver/settings/loaded_settings.h"
 #include "trans/effect_picker.h"
 #include "winui/dialog.h"
+#include "winui/tab_pages.h"
 #include "winui/window.h"
 #include "winui/window_hook.h"
 
@@ -58,11 +58,8 @@ class ConfigDialog : public win::Dialog {
   void TranslateControls();
   void FillControls();
   void BuildBannerStrip();
-  void ShowPage(int page);
+  void AttachPages();
   void SetPlaylistGroupHeight(int pixels);
-  // The colour the tab control paints its page body with (lighter than the
-  // dialog under a theme): the background of the texts and boxes on a page.
-  HBRUSH PageBrush();
   LoadedSettings SettingsFromControls() const;
 
   void OnSizeModeChanged();
@@ -82,14 +79,12 @@ class ConfigDialog : public win::Dialog {
   HWND imgBanner_ = nullptr;     // PanelWebBanner with the banner picture
   win::WindowHook bannerHook_;   // its click and cursor
   std::array<std::wstring, 5> pageCaptions_;
-  std::vector<int> tabPages_;    // the page shown by each tab
-  std::set<int> hiddenByRule_;   // controls that stay hidden on their page
+  win::TabPages pages_;
   int sizeTag_ = 0;
   int positionTag_ = 0;
   int orderTag_ = 0;
   bool positionEnabled_ = false;
   win::LinkStyle link_;
-  win::GdiObject<HBRUSH> pageBrush_;
 
   // The first preview plays towards the first sample; the box starts with the second.
   EffectPicker effects_{0};
