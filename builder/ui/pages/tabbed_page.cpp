@@ -42,8 +42,9 @@ void TabbedPage::OnSize(int width, int height) { tabs_.Fit(width, height); }
 
 INT_PTR TabbedPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   // The page's own background shows inside the group boxes (the tab control
-  // leaves out what its siblings cover): the tabs' body colour there too.
-  if (msg == WM_CTLCOLORDLG) return reinterpret_cast<INT_PTR>(tabs_.BodyBrush());
+  // leaves out what its siblings cover). The pages of rows paint it in the
+  // tabs' body colour too; the fixed-width ones leave it the dialog's face.
+  if (msg == WM_CTLCOLORDLG && layout_ == TabLayout::kRows) return reinterpret_cast<INT_PTR>(tabs_.BodyBrush());
   return StepPage::DlgProc(msg, wp, lp);
 }
 

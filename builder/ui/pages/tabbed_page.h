@@ -1,7 +1,6 @@
 // A step page of tabs: a tab control filling the page and, standing on it, the
 // controls of every tab, of which those of the chosen tab show
-// (winui/tab_pages.h). Texts, boxes and the page's own background inside the
-// group boxes take the tabs' body colour.
+// (winui/tab_pages.h). Texts and boxes take the tabs' body colour.
 #pragma once
 
 #include <span>
