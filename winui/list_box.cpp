@@ -1,5 +1,7 @@
 #include "winui/list_box.h"
 
+#include <algorithm>
+
 #include "package/utf8_text.h"
 
 namespace gd::win {
@@ -24,6 +26,22 @@ std::string ListBox::ItemText(int index) const {
   text.resize(static_cast<size_t>(
       SendMessageW(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()))));
   return Utf8FromWide(text);
+}
+
+void ListBox::FitScrollWidth(int margin) {
+  const HWND list = Handle();
+  const HDC dc = GetDC(list);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  LONG widest = 0;
+  for (int i = 0, count = Count(); i < count; ++i) {
+    const std::wstring text = WideFromUtf8(ItemText(i));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    widest = std::max(widest, size.cx);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + margin), 0);
 }
 
 bool ListBox::OnCommand(int /*id*/, int code, LRESULT& result) {

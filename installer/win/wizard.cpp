@@ -80,6 +80,7 @@ bool Wizard::OnInitDialog() {
                  area.bottom - area.top, SWP_NOACTIVATE);
     TranslateControlTexts(page);
   }
+  progress_.AttachDlgItem(PageOf(Step::kProgress).Handle(), IDC_PROGRESS_BAR);
   HWND welcome = PageOf(Step::kWelcome).Handle();
   SetDlgItemTextW(welcome, IDC_WELCOME_TEXT,
                   TextWith("This will install the screensaver %1 on your computer.", plan_.title).c_str());
@@ -169,8 +170,7 @@ void Wizard::StartInstalling() {
   plan_.destination = folder;
   installing_ = true;
   ShowStep(current_ + 1);
-  HWND bar = GetDlgItem(PageOf(Step::kProgress).Handle(), IDC_PROGRESS_BAR);
-  SendMessageW(bar, PBM_SETRANGE32, 0, 100);
+  progress_.SetMaximum(100);
   HWND self = Handle();
   worker_ = std::thread([this, self] {
     const win::ComScope com;  // the shortcuts are COM objects
@@ -181,7 +181,7 @@ void Wizard::StartInstalling() {
 
 INT_PTR Wizard::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == kProgressMessage) {
-    SendDlgItemMessageW(PageOf(Step::kProgress).Handle(), IDC_PROGRESS_BAR, PBM_SETPOS, wp, 0);
+    progress_.SetPosition(static_cast<int>(wp));
     return TRUE;
   }
   if (msg == kDoneMessage) {

@@ -142,8 +142,9 @@ bool ConfigDialog::OnInitDialog() {
                SWP_NOZORDER | SWP_NOACTIVATE);
   effects_.Attach(Handle(), Item(IDC_EFFECTS), Item(IDC_PREVIEW), kPreviewTimer);
 
-  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
-  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
+  seconds_.AttachDlgItem(Handle(), IDC_SECONDS, IDC_SECONDS_SPIN, 1, 60);
+  speed_.AttachDlgItem(Handle(), IDC_SPEED);
+  speed_.SetRange(1, 10);
 
   TranslateControls();
   AttachPages();
@@ -173,7 +174,7 @@ void ConfigDialog::AttachPages() {
 
 void ConfigDialog::FillControls() {
   const LoadedSettings& s = package_.settings;
-  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETPOS32, 0, std::clamp(s.seconds, 1, 60));
+  seconds_.SetValue(s.seconds);
 
   const DisplayOrder order = KnownDisplayOrder(s.order);
   SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
@@ -188,7 +189,7 @@ void ConfigDialog::FillControls() {
   OnSizeModeChanged();
   OnPositionChanged();
 
-  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.effectSpeed, 1, 10));
+  speed_.SetPosition(std::clamp(s.effectSpeed, 1, 10));
   effects_.SetSelection(s.effectSelection);
 
   SetChecked(IDC_MUTE, s.mute);
@@ -253,7 +254,7 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
   s.mute = Checked(IDC_MUTE);
   s.shuffle = Checked(IDC_SHUFFLE);
   s.effectSelection = effects_.Selection();
-  s.effectSpeed = static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_GETPOS, 0, 0));
+  s.effectSpeed = speed_.Position();
   s.playOneRandom = Checked(IDC_PLAY_ONE_RANDOM);
   s.exitOnMouseMove = Checked(IDC_EXIT_MOUSE_MOVE);
   s.exitOnMouseButton = Checked(IDC_EXIT_MOUSE_BUTTON);

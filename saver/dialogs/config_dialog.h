@@ -13,7 +13,9 @@
 #include "saver/settings/loaded_settings.h"
 #include "trans/effect_picker.h"
 #include "winui/dialog.h"
+#include "winui/spin_edit.h"
 #include "winui/tab_pages.h"
+#include "winui/track_bar.h"
 #include "winui/window.h"
 #include "winui/window_hook.h"
 
@@ -85,6 +87,8 @@ class ConfigDialog : public win::Dialog {
   int orderTag_ = 0;
   bool positionEnabled_ = false;
   win::LinkStyle link_;
+  win::SpinEdit seconds_;
+  win::TrackBar speed_;
 
   // The first preview plays towards the first sample; the box starts with the second.
   EffectPicker effects_{0};

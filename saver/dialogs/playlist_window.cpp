@@ -74,37 +74,24 @@ bool PlaylistWindow::OnInitDialog() {
   SetText(IDC_MELODY_DEL_ALL, WideFromCodePage(Translate("Remove All")));
   SetText(IDC_SOUND_PREVIEW, WideFromCodePage(Translate("Sound Preview")));
   SetText(IDOK, WideFromCodePage(Translate("Close")));
+  list_.AttachDlgItem(Handle(), IDC_MELODIES);
   FillList();
   return true;
 }
 
 void PlaylistWindow::FillList() {
-  HWND list = Item(IDC_MELODIES);
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  int widest = 0;
-  HDC dc = GetDC(list);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-  for (const std::string& melody : melodies_) {
-    const std::wstring text = WideFromUtf8(melody);
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    widest = std::max(widest, static_cast<int>(size.cx));
-  }
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  SendMessageW(list, LB_SETHORIZONTALEXTENT, widest + 8, 0);
+  list_.Clear();
+  for (const std::string& melody : melodies_) list_.AddItem(melody);
+  list_.FitScrollWidth(8);
   Select(selected_);
   UpdateButtons();
 }
 
-int PlaylistWindow::Selected() const {
-  return static_cast<int>(SendDlgItemMessageW(Handle(), IDC_MELODIES, LB_GETCURSEL, 0, 0));
-}
+int PlaylistWindow::Selected() const { return list_.Selected(); }
 
 void PlaylistWindow::Select(int index) {
   selected_ = index;
-  SendDlgItemMessageW(Handle(), IDC_MELODIES, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  list_.Select(index);
 }
 
 void PlaylistWindow::UpdateButtons() {

@@ -7,6 +7,7 @@
 
 #include "media/media_player.h"
 #include "winui/dialog.h"
+#include "winui/list_box.h"
 
 namespace gd {
 
@@ -43,6 +44,7 @@ class PlaylistWindow : public win::Dialog {
   int selected_ = -1;                  // kept while the window is closed
   std::wstring openFolder_;            // OpenMelodyDlg's starting folder
   MediaPlayer player_;
+  win::ListBox list_;
 };
 
 }  // namespace gd

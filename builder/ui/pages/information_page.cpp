@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "builder/project/project_pages.h"
 #include "builder/ui/session/project_session.h"
@@ -54,10 +55,13 @@ InformationPage::InformationPage()
 
 bool InformationPage::OnInitDialog() {
   TabbedPage::OnInitDialog();
-  SendDlgItemMessageW(Handle(), IDC_INFO_TITLE, EM_LIMITTEXT, kTitleLimit, 0);
-  SendDlgItemMessageW(Handle(), IDC_INFO_AUTHOR, EM_LIMITTEXT, kAuthorLimit, 0);
-  SendDlgItemMessageW(Handle(), IDC_INFO_WEBSITE, EM_LIMITTEXT, kWebsiteLimit, 0);
-  SendDlgItemMessageW(Handle(), IDC_INFO_README, EM_LIMITTEXT, kReadmeLimit, 0);
+  for (auto [box, id, limit] : {std::tuple{&title_, IDC_INFO_TITLE, kTitleLimit},
+                                std::tuple{&author_, IDC_INFO_AUTHOR, kAuthorLimit},
+                                std::tuple{&website_, IDC_INFO_WEBSITE, kWebsiteLimit},
+                                std::tuple{&readme_, IDC_INFO_README, static_cast<int>(kReadmeLimit)}}) {
+    box->AttachDlgItem(Handle(), id);
+    box->SetLimit(limit);
+  }
   anchors_.Add(Handle(), IDC_INFO_AUTHOR, PageAnchors::kStretchRight);
   anchors_.Add(Handle(), IDC_INFO_WEBSITE, PageAnchors::kStretchRight);
   anchors_.Add(Handle(), IDC_INFO_GO, PageAnchors::kMoveRight);

@@ -8,6 +8,7 @@
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/tabbed_page.h"
+#include "winui/text_edit.h"
 #include "winui/window.h"
 
 namespace gd {
@@ -38,6 +39,10 @@ class InformationPage final : public TabbedPage {
   // Where "Load From File..." starts: the folder of the last file loaded.
   std::string readmeFolder_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  win::TextEdit title_;
+  win::TextEdit author_;
+  win::TextEdit website_;
+  win::TextEdit readme_;
   OwnedIcon noteIcon_;
   win::GdiObject<HFONT> boldFont_;
 };

@@ -44,10 +44,12 @@ void OptionsPage::Changed() {
 
 bool OptionsPage::OnInitDialog() {
   TabbedPage::OnInitDialog();
-  SendDlgItemMessageW(Handle(), IDC_OPT_SECONDS_SPIN, UDM_SETRANGE32, ClampSeconds(INT32_MIN), ClampSeconds(INT32_MAX));
-  SendDlgItemMessageW(Handle(), IDC_OPT_SECONDS, EM_LIMITTEXT, 2, 0);
-  SendDlgItemMessageW(Handle(), IDC_OPT_SPEED, TBM_SETRANGE, TRUE,
-                      MAKELPARAM(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX)));
+  seconds_.AttachDlgItem(Handle(), IDC_OPT_SECONDS, IDC_OPT_SECONDS_SPIN, ClampSeconds(INT32_MIN),
+                         ClampSeconds(INT32_MAX));
+  seconds_.SetLimit(2);
+  speed_.AttachDlgItem(Handle(), IDC_OPT_SPEED);
+  speed_.SetRange(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX));
+  speed_.onPositionChanged = [this](int) { SpeedMoved(); };
   effects_.Attach(Handle(), Item(IDC_OPT_EFFECTS), Item(IDC_OPT_EFFECT_PREVIEW), kPreviewTimer);
   effects_.onChecksChanged = [this] {
     Pages().effects = effects_.Selection();
@@ -58,10 +60,6 @@ bool OptionsPage::OnInitDialog() {
 }
 
 INT_PTR OptionsPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_HSCROLL && reinterpret_cast<HWND>(lp) == Item(IDC_OPT_SPEED)) {
-    SpeedMoved();
-    return TRUE;
-  }
   // The preview's worker paints this page: it ends before the page goes.
   if (msg == WM_DESTROY) effects_.Stop();
   return TabbedPage::DlgProc(msg, wp, lp);
@@ -76,7 +74,7 @@ void OptionsPage::ProjectReplaced() {
   for (const auto& radio : SizeRadios()) SetChecked(radio.id, pages.size == radio.choice);
   for (const auto& radio : PositionRadios()) SetChecked(radio.id, pages.position == radio.choice);
   EnablePositionRadios();
-  SendDlgItemMessageW(Handle(), IDC_OPT_SPEED, TBM_SETPOS, TRUE, ClampEffectSpeed(pages.effectSpeed));
+  speed_.SetPosition(ClampEffectSpeed(pages.effectSpeed));
   effects_.SetSelection(pages.effects);
   for (const SettingBox& box : OptionsPageBoxes()) SetChecked(box.id, pages.edited.*box.setting);
   for (const SettingPath& path : OptionsPagePaths()) SetText(path.id, WideFromUtf8(pages.edited.*path.setting));
@@ -163,7 +161,7 @@ void OptionsPage::SecondsTyped() {
 }
 
 void OptionsPage::SpeedMoved() {
-  const auto speed = ClampEffectSpeed(static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_OPT_SPEED, TBM_GETPOS, 0, 0)));
+  const auto speed = ClampEffectSpeed(speed_.Position());
   if (Pages().effectSpeed == speed) return;
   Pages().effectSpeed = speed;
   Changed();

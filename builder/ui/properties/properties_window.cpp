@@ -97,16 +97,16 @@ bool PropertiesWindow::OnInitDialog() {
     SendDlgItemMessageW(Handle(), IDC_PROP_LABEL_POSITION, CB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(WideFromUtf8(name).c_str()));
   }
-  for (int spin : {IDC_PROP_SPACING_X_SPIN, IDC_PROP_SPACING_Y_SPIN}) {
-    SendDlgItemMessageW(Handle(), spin, UDM_SETRANGE32, kLeastSpacing, kMostSpacing);
-  }
-  SendDlgItemMessageW(Handle(), IDC_PROP_SECONDS_SPIN, UDM_SETRANGE32, kLeastItemSeconds, kMostItemSeconds);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SECONDS, EM_LIMITTEXT, 3, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPACING_X, EM_LIMITTEXT, 5, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPACING_Y, EM_LIMITTEXT, 5, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_TEXT, EM_LIMITTEXT, 250, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_SETRANGE, TRUE,
-                      MAKELPARAM(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX)));
+  spacingX_.AttachDlgItem(Handle(), IDC_PROP_SPACING_X, IDC_PROP_SPACING_X_SPIN, kLeastSpacing, kMostSpacing);
+  spacingY_.AttachDlgItem(Handle(), IDC_PROP_SPACING_Y, IDC_PROP_SPACING_Y_SPIN, kLeastSpacing, kMostSpacing);
+  seconds_.AttachDlgItem(Handle(), IDC_PROP_SECONDS, IDC_PROP_SECONDS_SPIN, kLeastItemSeconds, kMostItemSeconds);
+  seconds_.SetLimit(3);
+  spacingX_.SetLimit(5);
+  spacingY_.SetLimit(5);
+  labelText_.AttachDlgItem(Handle(), IDC_PROP_TEXT);
+  labelText_.SetLimit(250);
+  speed_.AttachDlgItem(Handle(), IDC_PROP_SPEED);
+  speed_.SetRange(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX));
   effects_.Attach(Handle(), Item(IDC_PROP_EFFECTS), Item(IDC_PROP_EFFECT_PREVIEW), kPreviewTimer);
   std::vector<win::TabPages::Page> tabs;
   for (int p = 0; p < kPropertiesPageCount; ++p) {
@@ -216,7 +216,7 @@ void PropertiesWindow::FillControls(const PropertiesForm& form) {
 
   SetChecked(IDC_PROP_USE_EFFECTS, form.ownEffects);
   effects_.SetSelection(form.effects);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_SETPOS, TRUE, form.speed);
+  speed_.SetPosition(form.speed);
   EnableOwnEffects();
 }
 
@@ -246,7 +246,7 @@ PropertiesForm PropertiesWindow::ReadControls() const {
 
   form.ownEffects = Checked(IDC_PROP_USE_EFFECTS);
   form.effects = effects_.Selection();
-  form.speed = ClampEffectSpeed(static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_GETPOS, 0, 0)));
+  form.speed = ClampEffectSpeed(speed_.Position());
   return form;
 }
 
@@ -265,7 +265,7 @@ void PropertiesWindow::ShowLabelFont() {
                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                               WideFromUtf8(shown_.fontName).c_str()));
   // The box lets go of the old font before it is deleted.
-  SendDlgItemMessageW(Handle(), IDC_PROP_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  labelText_.SetFont(font.Get());
   textFont_ = std::move(font);
   SetText(IDC_PROP_TEXT_GROUP, WideFromUtf8(TextGroupCaption(shown_.fontSize)));
 }

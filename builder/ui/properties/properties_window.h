@@ -19,7 +19,10 @@
 #include "winui/colour_font_dialogs.h"
 #include "winui/dialog.h"
 #include "winui/file_dialogs.h"
+#include "winui/spin_edit.h"
 #include "winui/tab_pages.h"
+#include "winui/text_edit.h"
+#include "winui/track_bar.h"
 #include "winui/window.h"
 
 namespace gd {
@@ -89,6 +92,11 @@ class PropertiesWindow final : public win::Dialog {
   std::optional<size_t> current_;
   bool onlySizeAndPosition_ = false;
   win::TabPages tabs_;  // one page a PropertiesPage
+  win::SpinEdit spacingX_;
+  win::SpinEdit spacingY_;
+  win::TextEdit labelText_;
+  win::SpinEdit seconds_;
+  win::TrackBar speed_;
   // What the controls do not hold themselves: colours and the label's font.
   PropertiesForm shown_;
   std::shared_ptr<const Bitmap32> preview_;
