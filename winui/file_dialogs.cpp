@@ -135,6 +135,24 @@ std::optional<std::string> SaveFile(const SaveFileArgs& args) {
   return Utf8FromWide(answer.c_str());
 }
 
+void StartFolder::FileChosen(std::string_view file) {
+  if (std::string folder = FolderOfFile(file); !folder.empty()) folder_ = std::move(folder);
+}
+
+std::vector<std::string> OpenFiles(OpenFileArgs args, StartFolder& start) {
+  args.folder = start.Folder();
+  std::vector<std::string> chosen = OpenFiles(args);
+  if (!chosen.empty()) start.FileChosen(chosen.front());
+  return chosen;
+}
+
+std::optional<std::string> SaveFile(SaveFileArgs args, StartFolder& start) {
+  args.folder = start.Folder();
+  std::optional<std::string> chosen = SaveFile(args);
+  if (chosen) start.FileChosen(*chosen);
+  return chosen;
+}
+
 std::optional<std::string> BrowseForFolder(HWND owner, std::string_view title, std::string_view start) {
   const ComScope com;  // the folder browser's new style needs COM on this thread
   const std::wstring caption = WideFromUtf8(title);

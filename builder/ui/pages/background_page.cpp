@@ -268,10 +268,8 @@ void BackgroundPage::CmdBrowse() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = PictureFileFilters();
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenBackground);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenBackground));
   if (chosen.empty()) return;
-  Host().Folders().RememberFile(FileDialogKind::kOpenBackground, chosen.front());
   // The box's change takes the path into the project.
   SetText(IDC_BG_FILE, WideFromUtf8(chosen.front()));
 }

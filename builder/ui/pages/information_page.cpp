@@ -184,10 +184,8 @@ void InformationPage::CmdLoadReadme() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = {{"Text Files", "*.txt"}, {"All Files", "*.*"}};
-  args.folder = readmeFolder_;
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, readmeFolder_);
   if (chosen.empty()) return;
-  readmeFolder_ = FolderOfFile(chosen.front());
   bool cut = false;
   const std::optional<std::string> bytes = ReadFileStart(chosen.front(), kReadmeReadLimit, cut);
   if (!bytes) return;

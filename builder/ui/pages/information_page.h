@@ -8,6 +8,7 @@
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/tabbed_page.h"
+#include "winui/file_dialogs.h"
 #include "winui/text_edit.h"
 #include "winui/window.h"
 
@@ -37,7 +38,7 @@ class InformationPage final : public TabbedPage {
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   // Where "Load From File..." starts: the folder of the last file loaded.
-  std::string readmeFolder_;
+  win::StartFolder readmeFolder_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   win::TextEdit title_;
   win::TextEdit author_;

@@ -159,11 +159,9 @@ void MusicPage::CmdAdd() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = MusicFileFilters();
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMusic);
   args.multiple = true;
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMusic));
   if (!chosen.empty()) {
-    Host().Folders().RememberFile(FileDialogKind::kOpenMusic, chosen.front());
     Append(chosen);
     Host().Session().MarkModified();
   }

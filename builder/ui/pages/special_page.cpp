@@ -132,10 +132,8 @@ void SpecialPage::CmdSelectImage() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = PictureFilters();
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMedia);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMedia));
   if (chosen.empty()) return;
-  Host().Folders().RememberFile(FileDialogKind::kOpenMedia, chosen.front());
   // The box's change takes the path into the project and loads the picture.
   SetText(IDC_SPECIAL_FILE, WideFromUtf8(chosen.front()));
 }

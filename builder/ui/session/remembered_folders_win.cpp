@@ -6,7 +6,12 @@
 
 namespace gd {
 
-std::string RememberedFolders::FolderFor(FileDialogKind dialog) const {
+RememberedFolders::RememberedFolders()
+    : folders_{Stored(FileDialogKind::kOpenMedia), Stored(FileDialogKind::kOpenMusic),
+               Stored(FileDialogKind::kOpenBackground), Stored(FileDialogKind::kSaveProject),
+               Stored(FileDialogKind::kOpenProject)} {}
+
+std::string RememberedFolders::FolderFor(FileDialogKind dialog) {
   const win::RegistryKey key = win::RegistryKey::Open(HKEY_CURRENT_USER, WideFromUtf8(kBuilderRegistryKey), KEY_QUERY_VALUE);
   if (!key) return {};
   return Utf8FromWide(key.String(WideFromUtf8(FolderValueName(dialog))));

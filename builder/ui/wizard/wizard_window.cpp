@@ -330,22 +330,23 @@ void WizardWindow::AppendPictures(const std::vector<std::string>& paths) {
   UpdateButtons();
 }
 
+win::StartFolder& WizardWindow::MediaFolder() {
+  return setup_.folders ? setup_.folders->For(FileDialogKind::kOpenMedia) : ownMediaFolder_;
+}
+
 void WizardWindow::CmdAddPictures() {
   win::OpenFileArgs args;
   args.owner = Handle();
   args.filters = WizardPictureFileFilters();
   args.filterIndex = kAllPicturesFilter;
   args.multiple = true;
-  if (setup_.folders) args.folder = setup_.folders->FolderFor(FileDialogKind::kOpenMedia);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, MediaFolder());
   if (chosen.empty()) return;
-  if (setup_.folders) setup_.folders->RememberFile(FileDialogKind::kOpenMedia, chosen.front());
   AppendPictures(chosen);
 }
 
 void WizardWindow::CmdAddFolder() {
-  const std::string start = setup_.folders ? setup_.folders->FolderFor(FileDialogKind::kOpenMedia) : std::string();
-  const std::optional<std::string> folder = win::BrowseForFolder(Handle(), "Browse", start);
+  const std::optional<std::string> folder = win::BrowseForFolder(Handle(), "Browse", MediaFolder().Folder());
   if (!folder) return;
   AppendPictures(MediaFilesInFolder(*folder));
 }
@@ -367,10 +368,8 @@ void WizardWindow::CmdBrowse(int editId) {
   args.owner = Handle();
   args.filters = editId == IDC_WIZARD_LOGO_FILE ? PictureFileFilters() : VideoFileFilters();
   args.multiple = true;
-  if (setup_.folders) args.folder = setup_.folders->FolderFor(FileDialogKind::kOpenMedia);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, MediaFolder());
   if (chosen.empty()) return;
-  if (setup_.folders) setup_.folders->RememberFile(FileDialogKind::kOpenMedia, chosen.front());
   // The box holds one file: the first one chosen. Its change notice updates the buttons.
   SetText(editId, WideFromUtf8(chosen.front()));
 }

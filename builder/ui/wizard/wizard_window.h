@@ -67,6 +67,8 @@ class WizardWindow final : public win::Dialog {
   void CmdPickColour(int buttonId);
   void CmdPreviewNow();
   void AppendPictures(const std::vector<std::string>& paths);
+  // Where the dialogs for pictures and videos start.
+  win::StartFolder& MediaFolder();
 
   Setup setup_;
   WizardAnswers answers_;
@@ -80,6 +82,7 @@ class WizardWindow final : public win::Dialog {
   win::TextEdit title_;
   win::TextEdit author_;
   win::TextEdit website_;
+  win::StartFolder ownMediaFolder_;  // without the builder's remembered folders
 };
 
 }  // namespace gd
