@@ -65,6 +65,17 @@ int CALLBACK FolderBrowserProc(HWND dialog, UINT msg, LPARAM, LPARAM start) {
 
 }  // namespace
 
+const std::vector<FileFilter>& MusicFileFilters() {
+  static const std::vector<FileFilter> kFilters{
+      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
+      {"MIDI Files (*.mid)", "*.mid"},
+      {"MP3 Files (*.mp3)", "*.mp3"},
+      {"Wave Files (*.wav)", "*.wav"},
+      {"Windows Media Audio (*wma)", "*wma"},
+  };
+  return kFilters;
+}
+
 std::wstring FilterString(const std::vector<FileFilter>& filters) {
   std::wstring text;
   for (const FileFilter& filter : filters) {

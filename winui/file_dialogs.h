@@ -18,6 +18,10 @@ struct FileFilter {
   std::string patterns;  // "*.jpg;*.png"
 };
 
+// Music files: the builder's Music page and entering sounds, the screensaver's
+// own playlist.
+const std::vector<FileFilter>& MusicFileFilters();
+
 // The dialogs' filter string: name and patterns of each filter, each ended by a
 // NUL, and one more NUL at the end.
 std::wstring FilterString(const std::vector<FileFilter>& filters);

@@ -11,16 +11,6 @@ namespace gd {
 
 namespace {
 
-const std::vector<win::FileFilter>& MelodyFilters() {
-  static const std::vector<win::FileFilter> kFilters{
-      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
-      {"MIDI Files (*.mid)", "*.mid"},
-      {"MP3 Files (*.mp3)", "*.mp3"},
-      {"Wave Files (*.wav)", "*.wav"},
-      {"Windows Media Audio (*wma)", "*wma"},
-  };
-  return kFilters;
-}
 
 // The arrows and the play and stop signs of the picture buttons.
 void DrawPictureButton(const DRAWITEMSTRUCT& item) {
@@ -106,7 +96,7 @@ void PlaylistWindow::UpdateButtons() {
 void PlaylistWindow::OnAddMelody() {
   win::OpenFileArgs args;
   args.owner = Handle();
-  args.filters = MelodyFilters();
+  args.filters = win::MusicFileFilters();
   args.multiple = true;
   const std::vector<std::string> chosen = win::OpenFiles(args, openFolder_);
   if (chosen.empty()) return;

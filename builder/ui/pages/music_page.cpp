@@ -158,7 +158,7 @@ void MusicPage::Append(const std::vector<std::string>& paths) {
 void MusicPage::CmdAdd() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
-  args.filters = MusicFileFilters();
+  args.filters = win::MusicFileFilters();
   args.multiple = true;
   const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMusic));
   if (!chosen.empty()) {

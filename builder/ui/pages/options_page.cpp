@@ -133,7 +133,7 @@ void OptionsPage::OnCommand(int id, int code) {
   } else if (id == IDC_OPT_MASK_BROWSE) {
     CmdBrowse(IDC_OPT_MASK, PictureFileFilters(), "clipart\\masks\\");
   } else if (id == IDC_OPT_SOUND_BROWSE) {
-    CmdBrowse(IDC_OPT_SOUND, MusicFileFilters(), "clipart\\sounds\\");
+    CmdBrowse(IDC_OPT_SOUND, win::MusicFileFilters(), "clipart\\sounds\\");
   } else {
     DefaultHandling();
   }

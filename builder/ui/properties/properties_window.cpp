@@ -306,7 +306,7 @@ void PropertiesWindow::OnCommand(int id, int code) {
     case IDC_PROP_FONT_COLOR: CmdColour(shown_.fontColour, id); break;
     case IDC_PROP_BACKGROUND: CmdColour(shown_.backgroundColour, id); break;
     case IDC_PROP_MASK_BROWSE: CmdBrowse(IDC_PROP_MASK, MaskFilters(), kClipartMasksFolder); break;
-    case IDC_PROP_SOUND_BROWSE: CmdBrowse(IDC_PROP_SOUND, MusicFileFilters(), kClipartSoundsFolder); break;
+    case IDC_PROP_SOUND_BROWSE: CmdBrowse(IDC_PROP_SOUND, win::MusicFileFilters(), kClipartSoundsFolder); break;
     case IDC_PROP_PREVIOUS: CmdStep(false); break;
     case IDC_PROP_NEXT: CmdStep(true); break;
     case IDC_PROP_APPLY_TO_ALL: CmdApplyToAll(); break;
