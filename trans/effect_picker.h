@@ -3,7 +3,8 @@
 // one check box per effect; item i is effect i + 1) and beside it an owner-drawn
 // static whose client area is the samples' 119 x 95 pixels, where a clicked
 // effect plays through the transition engine. The owner dialog forwards its
-// WM_NOTIFY, WM_TIMER and WM_DRAWITEM here.
+// WM_NOTIFY, WM_TIMER and WM_DRAWITEM here (the ticks reach the list's wrapper
+// by themselves).
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,7 @@
 #include "trans/effect_selection.h"
 #include "trans/memory_canvas.h"
 #include "trans/window_dispatcher.h"
+#include "winui/list_view.h"
 
 namespace gd {
 
@@ -75,7 +77,7 @@ class EffectPicker final : public EffectList {
   Bitmap32 sample2_;
   Bitmap32 shown_;  // what the preview control shows
   HWND owner_ = nullptr;
-  HWND list_ = nullptr;
+  win::ListView list_;  // the dialog's, adopted
   HWND preview_ = nullptr;
   UINT_PTR timerId_ = 0;
   WindowDispatcher dispatcher_;
