@@ -5,8 +5,9 @@
 // The parent's dispatch (Window and Dialog) hands the control's WM_COMMAND,
 // WM_NOTIFY and WM_HSCROLL/WM_VSCROLL to the wrapper, which turns them into its
 // callbacks (onClick, ...); what the wrapper does not take, a notification it
-// has no callback for among them, reaches the parent's own OnCommand/OnNotify. A wrapper may also see the control's own
-// messages before the control does (SeeControlMessages).
+// has no callback for among them, reaches the parent's own OnCommand/OnNotify.
+// A wrapper may also see the control's own messages before the control does
+// (SeeControlMessages).
 #pragma once
 
 #include <windows.h>

@@ -1,6 +1,8 @@
 // A dialog from a resource-script template (winui/hwnd_base.h), and small
-// helpers for its controls. The base DlgProc turns the messages our dialogs handle into virtual handlers;
-// one that is not overridden leaves its message to the dialog manager. DlgProc
+// helpers for its controls. The base DlgProc turns the messages our dialogs
+// handle into virtual handlers; one that is not overridden leaves its message
+// to the dialog manager; a control wrapper can adopt a template's control
+// (Control::AttachDlgItem). DlgProc
 // stays overridable for messages without a handler. Modal dialogs run their own
 // message loop; modeless ones need RouteDialogMessage in the program's loop.
 #pragma once

@@ -1,5 +1,7 @@
 // A number box: an edit control for digits with up-down arrows at its right
-// edge (the arrows' buddy), kept within a range.
+// edge (the arrows' buddy), kept within a range: the full-screen preview's
+// duration, and the boxes of the Options page, the item properties window, the
+// wizard and the screensaver's settings dialog.
 #pragma once
 
 #include <windows.h>

@@ -1,6 +1,7 @@
 // A text box: one line, several lines, or rich text (the system's RichEdit
-// from Msftedit.dll, which also takes text beyond an edit control's 32K limit:
-// the build log, the licence text).
+// from Msftedit.dll, which also takes text beyond an edit control's 32K
+// limit). The boxes of the Information page, the wizard and the item
+// properties window are adopted from their templates.
 #pragma once
 
 #include <windows.h>

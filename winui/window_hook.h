@@ -1,6 +1,7 @@
 // Sees a control's messages before the control does (the system's window
 // subclassing), for what a control's notifications do not tell: keys such as
-// Delete and Enter in a list box, or a click on a plain picture panel. The
+// Delete and Enter in a list box (the Media and Music pages), or a click on a
+// plain picture panel (the screensaver's banner strip). The
 // control stays its parent's: the hook neither destroys it nor takes its
 // notifications.
 #pragma once
