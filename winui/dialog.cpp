@@ -9,7 +9,7 @@
 #include "winui/control.h"
 #include "winui/dc.h"
 #include "winui/message_guard.h"
-#include "winui/window.h"
+#include "winui/gdi_object.h"
 
 namespace gd::win {
 

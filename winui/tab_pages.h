@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "winui/tab_control.h"
-#include "winui/window.h"
+#include "winui/gdi_object.h"
 
 namespace gd::win {
 
