@@ -61,8 +61,8 @@ bool BackgroundPage::OnInitDialog() {
     tool.lpszText = text;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
-  anchors_.Add(Handle(), IDC_BG_FILE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_BG_BROWSE, PageAnchors::kMoveRight);
+  Anchor(IDC_BG_FILE, PageAnchors::kStretchRight);
+  Anchor(IDC_BG_BROWSE, PageAnchors::kMoveRight);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
@@ -82,7 +82,6 @@ void BackgroundPage::SetDpi(UINT dpi) {
 
 void BackgroundPage::OnSize(int width, int height) {
   TabbedPage::OnSize(width, height);
-  anchors_.Apply(width, height);
   PlaceGradientRow(width);
 }
 

@@ -8,7 +8,6 @@
 #include "builder/project/project_pages.h"
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/gradient_row.h"
-#include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/preview/background_picture.h"
 #include "builder/ui/pages/tabbed_page.h"
 #include "draw/bitmap32.h"
@@ -50,7 +49,6 @@ class BackgroundPage final : public TabbedPage {
 
   void DrawGradientRow(const DRAWITEMSTRUCT& item);
 
-  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -62,12 +62,12 @@ bool InformationPage::OnInitDialog() {
     box->AttachDlgItem(Handle(), id);
     box->SetLimit(limit);
   }
-  anchors_.Add(Handle(), IDC_INFO_AUTHOR, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_INFO_WEBSITE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_INFO_GO, PageAnchors::kMoveRight);
-  anchors_.Add(Handle(), IDC_INFO_NOTE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_INFO_README, PageAnchors::kStretchRight | PageAnchors::kStretchDown);
-  anchors_.Add(Handle(), IDC_INFO_LOAD_README, PageAnchors::kMoveDown);
+  Anchor(IDC_INFO_AUTHOR, PageAnchors::kStretchRight);
+  Anchor(IDC_INFO_WEBSITE, PageAnchors::kStretchRight);
+  Anchor(IDC_INFO_GO, PageAnchors::kMoveRight);
+  Anchor(IDC_INFO_NOTE, PageAnchors::kStretchRight);
+  Anchor(IDC_INFO_README, PageAnchors::kStretchRight | PageAnchors::kStretchDown);
+  Anchor(IDC_INFO_LOAD_README, PageAnchors::kMoveDown);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
@@ -87,11 +87,6 @@ void InformationPage::SetDpi(UINT dpi) {
   font.lfWeight = FW_BOLD;
   boldFont_ = win::GdiObject<HFONT>(CreateFontIndirectW(&font));
   InvalidateRect(Item(IDC_INFO_NOTE), nullptr, TRUE);
-}
-
-void InformationPage::OnSize(int width, int height) {
-  TabbedPage::OnSize(width, height);
-  anchors_.Apply(width, height);
 }
 
 void InformationPage::ProjectReplaced() {

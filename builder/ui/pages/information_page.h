@@ -6,7 +6,6 @@
 
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_ids.h"
-#include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/tabbed_page.h"
 #include "winui/file_dialogs.h"
 #include "winui/text_edit.h"
@@ -25,7 +24,6 @@ class InformationPage final : public TabbedPage {
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  void OnSize(int width, int height) override;
 
  private:
   void TextChanged(int id);
@@ -34,7 +32,6 @@ class InformationPage final : public TabbedPage {
   void CmdLoadReadme();
   void EnableReadme();
 
-  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   // Where "Load From File..." starts: the folder of the last file loaded.

@@ -47,9 +47,9 @@ SpecialPage::SpecialPage()
 
 bool SpecialPage::OnInitDialog() {
   TabbedPage::OnInitDialog();
-  anchors_.Add(Handle(), IDC_SPECIAL_FILE_LABEL, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_SPECIAL_FILE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_SPECIAL_NOTE, PageAnchors::kStretchRight);
+  Anchor(IDC_SPECIAL_FILE_LABEL, PageAnchors::kStretchRight);
+  Anchor(IDC_SPECIAL_FILE, PageAnchors::kStretchRight);
+  Anchor(IDC_SPECIAL_NOTE, PageAnchors::kStretchRight);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
@@ -67,11 +67,6 @@ void SpecialPage::SetDpi(UINT dpi) {
     shownValid_ = false;
     Show(shownFile_);
   }
-}
-
-void SpecialPage::OnSize(int width, int height) {
-  TabbedPage::OnSize(width, height);
-  anchors_.Apply(width, height);
 }
 
 void SpecialPage::ProjectReplaced() {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "builder/ui/frame_ids.h"
-#include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/tabbed_page.h"
 #include "draw/bitmap32.h"
 
@@ -26,7 +25,6 @@ class SpecialPage final : public TabbedPage {
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  void OnSize(int width, int height) override;
 
  private:
   // The preview picture's path changed: the monitor shows that file, blank when
@@ -35,7 +33,6 @@ class SpecialPage final : public TabbedPage {
   void Show(const std::string& file);
   void CmdSelectImage();
 
-  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -38,7 +38,10 @@ void TabbedPage::SetDpi(UINT dpi) {
   }
 }
 
-void TabbedPage::OnSize(int width, int height) { tabs_.Fit(width, height); }
+void TabbedPage::OnSize(int width, int height) {
+  tabs_.Fit(width, height);
+  anchors_.Apply(width, height);
+}
 
 INT_PTR TabbedPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   // The page's own background shows inside the group boxes (the tab control

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/settings_controls.h"
 #include "builder/ui/pages/step_page.h"
 #include "winui/tab_pages.h"
@@ -40,6 +41,8 @@ class TabbedPage : public StepPage {
 
   // A control a rule of the page hides, whatever its tab.
   void HideByRule(int id, bool hidden) { tabs_.HideControl(id, hidden); }
+  // A control that follows the page's right or bottom edge as the page is sized.
+  void Anchor(int id, unsigned anchors) { anchors_.Add(Handle(), id, anchors); }
   win::TabPages& Tabs() { return tabs_; }
 
  private:
@@ -47,6 +50,7 @@ class TabbedPage : public StepPage {
   TabLayout layout_;
   std::vector<win::TabPages::Page> pages_;  // until the page's dialog exists
   win::TabPages tabs_;
+  PageAnchors anchors_;
 };
 
 }  // namespace gd
