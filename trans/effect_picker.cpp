@@ -55,6 +55,26 @@ void EffectPicker::Attach(HWND owner, HWND list, HWND preview, UINT_PTR timerId)
 
   engine_.emplace(canvas_, dispatcher_, sample1_, sample2_, firstSample_);
   SetTimer(owner_, timerId_, EffectPreview::kTimerIntervalMs, nullptr);
+  ownerHook_.Attach(owner, [this](UINT msg, WPARAM wp, LPARAM lp) { return OwnerMessage(msg, wp, lp); });
+}
+
+std::optional<LRESULT> EffectPicker::OwnerMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_NOTIFY:
+      if (OnNotify(*reinterpret_cast<const NMHDR*>(lp))) return 0;
+      break;
+    case WM_TIMER:
+      if (OnTimer(static_cast<UINT_PTR>(wp))) return 0;
+      break;
+    case WM_DRAWITEM:
+      if (OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp))) return TRUE;
+      break;
+    case WM_DESTROY:
+      // The preview's worker paints the owner: it ends before the owner goes.
+      Stop();
+      break;
+  }
+  return std::nullopt;
 }
 
 void EffectPicker::Stop() {

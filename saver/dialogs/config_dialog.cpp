@@ -373,23 +373,11 @@ INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   return Dialog::DlgProc(msg, wp, lp);
 }
 
-void ConfigDialog::OnTimer(UINT_PTR id) { effects_.OnTimer(id); }
-
-LRESULT ConfigDialog::OnNotify(int /*id*/, NMHDR& header) {
-  effects_.OnNotify(header);
-  return 0;
-}
-
 HBRUSH ConfigDialog::OnCtlColorStatic(HDC dc, HWND control) {
   // Every text and box except the link lies on a page.
   HBRUSH brush = pages_.StaticColour(dc, control);
   if (!brush) DefaultHandling();
   return brush;
-}
-
-bool ConfigDialog::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
-  if (effects_.OnDrawItem(item)) return true;
-  return Dialog::OnDrawItem(id, item);
 }
 
 }  // namespace gd

@@ -51,10 +51,7 @@ class ConfigDialog : public win::Dialog {
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  void OnTimer(UINT_PTR id) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
   HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
-  bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
 
  private:
   void TranslateControls();

@@ -59,12 +59,6 @@ bool OptionsPage::OnInitDialog() {
   return true;
 }
 
-INT_PTR OptionsPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  // The preview's worker paints this page: it ends before the page goes.
-  if (msg == WM_DESTROY) effects_.Stop();
-  return TabbedPage::DlgProc(msg, wp, lp);
-}
-
 void OptionsPage::ProjectReplaced() {
   if (!Handle()) return;
   const ProjectPages& pages = Pages();
@@ -137,20 +131,6 @@ void OptionsPage::OnCommand(int id, int code) {
   } else {
     DefaultHandling();
   }
-}
-
-LRESULT OptionsPage::OnNotify(int id, NMHDR& header) {
-  if (effects_.OnNotify(header)) return 0;
-  return TabbedPage::OnNotify(id, header);
-}
-
-void OptionsPage::OnTimer(UINT_PTR id) {
-  if (!effects_.OnTimer(id)) DefaultHandling();
-}
-
-bool OptionsPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
-  if (effects_.OnDrawItem(item)) return true;
-  return TabbedPage::OnDrawItem(id, item);
 }
 
 void OptionsPage::SecondsTyped() {

@@ -21,12 +21,8 @@ class OptionsPage final : public TabbedPage {
   void ProjectReplaced() override;
 
  protected:
-  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
-  void OnTimer(UINT_PTR id) override;
-  bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
 
  private:
   ProjectPages& Pages();

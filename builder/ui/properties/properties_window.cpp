@@ -130,8 +130,6 @@ bool PropertiesWindow::OnInitDialog() {
 }
 
 INT_PTR PropertiesWindow::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  // The preview's worker paints this window: it ends before the window goes.
-  if (msg == WM_DESTROY) effects_.Stop();
   if (msg == WM_ERASEBKGND) {
     // The window paints what the group boxes leave of the tab's body: in the body's colour.
     const auto dc = reinterpret_cast<HDC>(wp);
@@ -414,18 +412,7 @@ void PropertiesWindow::CmdBrowse(int box, const std::vector<win::FileFilter>& fi
 
 // --- messages -------------------------------------------------------------------
 
-LRESULT PropertiesWindow::OnNotify(int /*id*/, NMHDR& header) {
-  if (effects_.OnNotify(header)) return 0;
-  DefaultHandling();
-  return 0;
-}
-
-void PropertiesWindow::OnTimer(UINT_PTR id) {
-  if (!effects_.OnTimer(id)) DefaultHandling();
-}
-
 bool PropertiesWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
-  if (effects_.OnDrawItem(item)) return true;
   switch (id) {
     case IDC_PROP_PREVIEW: DrawPreview(item); return true;
     case IDC_PROP_FONT_COLOR: win::DrawColourButton(item, static_cast<Color>(shown_.fontColour), win::WindowDpi(Handle())); return true;

@@ -58,8 +58,6 @@ class PropertiesWindow final : public win::Dialog {
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
-  void OnTimer(UINT_PTR id) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
   HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
 
