@@ -24,7 +24,21 @@ bool TabPages::Attach(HWND dialog, int tabsId, std::vector<Page> pages) {
   };
   RebuildTabs();
   Select(0);
+  dialogHook_.Attach(dialog, [this](UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
+    const auto control = reinterpret_cast<HWND>(lp);
+    if (msg != WM_CTLCOLORSTATIC || !OnAPage(control)) return std::nullopt;
+    if (HBRUSH brush = StaticColour(reinterpret_cast<HDC>(wp), control)) return reinterpret_cast<LRESULT>(brush);
+    return std::nullopt;
+  });
   return true;
+}
+
+bool TabPages::OnAPage(HWND control) const {
+  const int id = GetDlgCtrlID(control);
+  for (const Page& page : pages_) {
+    if (std::find(page.controls.begin(), page.controls.end(), id) != page.controls.end()) return true;
+  }
+  return false;
 }
 
 void TabPages::SetTabSize(int width, int height) {

@@ -5,9 +5,9 @@
 // control that hid. A rule of the dialog may leave pages without a tab (the
 // control hides when no tab is left) or hide single controls whatever page
 // shows. The tabs may take one fixed size, or as many rows as their captions
-// need with the controls moved below the last row. The texts and boxes of a
-// page stand on the tabs' body, whose colour the dialog's static controls
-// take (StaticColour). Used by the builder's tabbed step pages and item
+// need with the controls moved below the last row. The texts and boxes of the
+// pages stand on the tabs' body: the piece answers their WM_CTLCOLORSTATIC
+// before the dialog sees it. Used by the builder's tabbed step pages and item
 // properties window and by the screensaver's settings dialog.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "winui/tab_control.h"
+#include "winui/window_hook.h"
 #include "winui/gdi_object.h"
 
 namespace gd::win {
@@ -61,8 +62,8 @@ class TabPages {
   // dialog is hidden it cannot be read yet: the dialog's face stands in.
   COLORREF BodyColour();
   HBRUSH BodyBrush();
-  // WM_CTLCOLORSTATIC: texts and boxes on the body; edit boxes (read-only or
-  // disabled) keep the system's colours (null).
+  // WM_CTLCOLORSTATIC of a page's control: texts and boxes on the body; edit
+  // boxes (read-only or disabled) keep the system's colours (null).
   HBRUSH StaticColour(HDC dc, HWND control);
 
   // The user chose a page by its tab; it shows already.
@@ -75,8 +76,10 @@ class TabPages {
   };
   void RebuildTabs();
   bool ShownOnPage(int id, int page) const;
+  bool OnAPage(HWND control) const;
 
   HWND dialog_ = nullptr;
+  WindowHook dialogHook_;  // the pages' static colours
   TabControl tabs_;
   std::vector<Page> pages_;
   std::vector<bool> hasTab_;

@@ -373,11 +373,4 @@ INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   return Dialog::DlgProc(msg, wp, lp);
 }
 
-HBRUSH ConfigDialog::OnCtlColorStatic(HDC dc, HWND control) {
-  // Every text and box except the link lies on a page.
-  HBRUSH brush = pages_.StaticColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
 }  // namespace gd

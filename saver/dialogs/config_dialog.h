@@ -51,7 +51,6 @@ class ConfigDialog : public win::Dialog {
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
 
  private:
   void TranslateControls();
@@ -79,13 +78,14 @@ class ConfigDialog : public win::Dialog {
   win::WindowHook bannerHook_;   // its click and cursor
   std::array<std::wstring, 5> pageCaptions_;
   win::TabPages pages_;
+  win::SpinEdit seconds_;
+  win::TrackBar speed_;
+  win::LinkStyle link_;
+  // What the size, position and order choices stand for in the settings.
   int sizeTag_ = 0;
   int positionTag_ = 0;
   int orderTag_ = 0;
   bool positionEnabled_ = false;
-  win::LinkStyle link_;
-  win::SpinEdit seconds_;
-  win::TrackBar speed_;
 
   // The first preview plays towards the first sample; the box starts with the second.
   EffectPicker effects_{0};

@@ -188,6 +188,15 @@ TEST(TabPages, TextsStandOnTheTabsBodyAndEditBoxesKeepTheirColours) {
   EXPECT_EQ(painted.lbColor, TabBodyColour(dialog.Item(IDC_TEST_TABS)));
   EXPECT_EQ(dialog.tabs.BodyColour(), painted.lbColor);
   EXPECT_EQ(dialog.tabs.StaticColour(dc, dialog.Item(IDC_TEST_NAME)), nullptr);
+  // The dialog's own answers: its pages' texts stand on the body, a control
+  // off the pages (the Close button) gets the dialog's usual colour.
+  const auto answer = [&](int id) {
+    return reinterpret_cast<HBRUSH>(
+        SendMessageW(dialog.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(dialog.Item(id))));
+  };
+  EXPECT_EQ(answer(IDC_TEST_LOOP), body);
+  EXPECT_NE(answer(IDCANCEL), body);
   ReleaseDC(dialog.Handle(), dc);
 }
 

@@ -51,10 +51,4 @@ INT_PTR TabbedPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   return StepPage::DlgProc(msg, wp, lp);
 }
 
-HBRUSH TabbedPage::OnCtlColorStatic(HDC dc, HWND control) {
-  HBRUSH brush = tabs_.StaticColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
 }  // namespace gd

@@ -37,7 +37,6 @@ class TabbedPage : public StepPage {
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnSize(int width, int height) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
 
   // A control a rule of the page hides, whatever its tab.
   void HideByRule(int id, bool hidden) { tabs_.HideControl(id, hidden); }

@@ -421,17 +421,6 @@ bool PropertiesWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   }
 }
 
-HBRUSH PropertiesWindow::OnCtlColorStatic(HDC dc, HWND control) {
-  // Texts and boxes on a tab stand on the tab's body; the item information does not.
-  if (GetDlgCtrlID(control) < IDC_PROP_FIRST_PAGE_ID) {
-    DefaultHandling();
-    return nullptr;
-  }
-  HBRUSH brush = tabs_.StaticColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
 void PropertiesWindow::DrawPreview(const DRAWITEMSTRUCT& item) const {
   RECT area = item.rcItem;
   FrameRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNSHADOW));

@@ -59,7 +59,6 @@ class PropertiesWindow final : public win::Dialog {
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
 
  private:
   // RenewProperties: shows the current item of the working copy.
