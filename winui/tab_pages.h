@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "winui/gdi_object.h"
 #include "winui/tab_control.h"
 #include "winui/window_hook.h"
-#include "winui/gdi_object.h"
 
 namespace gd::win {
 

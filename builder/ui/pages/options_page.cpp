@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
+#include "builder/ui/session/clipart_folders.h"
 #include "builder/ui/session/file_filters.h"
 #include "builder/ui/session/project_session.h"
-#include "builder/ui/session/remembered_folders.h"
 #include "package/utf8_text.h"
 #include "win/system_folders.h"
 #include "winui/file_dialogs.h"
@@ -14,13 +14,6 @@ namespace gd {
 namespace {
 
 constexpr UINT_PTR kPreviewTimer = 1;
-
-// The builder's own folder followed by `below` ("clipart\masks\").
-std::string ProgramSubfolder(std::string_view below) {
-  std::string folder = FolderOfFile(Utf8FromPath(win::ProgramPath()));
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  return folder + std::string(below);
-}
 
 template <typename Choice>
 const RadioChoice<Choice>* RadioOf(std::span<const RadioChoice<Choice>> radios, int id) {
@@ -125,9 +118,9 @@ void OptionsPage::OnCommand(int id, int code) {
   } else if (id == IDC_OPT_SELECT_ALL || id == IDC_OPT_SELECT_NONE) {
     effects_.CheckAll(id == IDC_OPT_SELECT_ALL);
   } else if (id == IDC_OPT_MASK_BROWSE) {
-    CmdBrowse(IDC_OPT_MASK, PictureFileFilters(), "clipart\\masks\\");
+    CmdBrowse(IDC_OPT_MASK, PictureFileFilters(), kClipartMasksFolder);
   } else if (id == IDC_OPT_SOUND_BROWSE) {
-    CmdBrowse(IDC_OPT_SOUND, win::MusicFileFilters(), "clipart\\sounds\\");
+    CmdBrowse(IDC_OPT_SOUND, win::MusicFileFilters(), kClipartSoundsFolder);
   } else {
     DefaultHandling();
   }
@@ -163,7 +156,7 @@ void OptionsPage::CmdBrowse(int box, const std::vector<win::FileFilter>& filters
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = filters;
   // Always the builder's own clip art, not the folder of the last file chosen.
-  args.folder = ProgramSubfolder(clipartFolder);
+  args.folder = FolderBesideProgram(FolderOfFile(Utf8FromPath(win::ProgramPath())), clipartFolder);
   const std::vector<std::string> chosen = win::OpenFiles(args);
   // The box takes the path as a typed one.
   if (!chosen.empty()) SetText(box, WideFromUtf8(chosen.front()));
