@@ -44,17 +44,6 @@ const std::vector<win::FileFilter>& VideoFileFilters() {
   return kFilters;
 }
 
-const std::vector<win::FileFilter>& MusicFileFilters() {
-  static const std::vector<win::FileFilter> kFilters{
-      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
-      {"MIDI Files (*.mid)", "*.mid"},
-      {"MP3 Files (*.mp3)", "*.mp3"},
-      {"Wave Files (*.wav)", "*.wav"},
-      {"Windows Media Audio (*wma)", "*wma"},
-  };
-  return kFilters;
-}
-
 const std::vector<win::FileFilter>& PictureFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
       {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
