@@ -65,6 +65,17 @@ int CALLBACK FolderBrowserProc(HWND dialog, UINT msg, LPARAM, LPARAM start) {
 
 }  // namespace
 
+const std::vector<FileFilter>& MusicFileFilters() {
+  static const std::vector<FileFilter> kFilters{
+      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
+      {"MIDI Files (*.mid)", "*.mid"},
+      {"MP3 Files (*.mp3)", "*.mp3"},
+      {"Wave Files (*.wav)", "*.wav"},
+      {"Windows Media Audio (*wma)", "*wma"},
+  };
+  return kFilters;
+}
+
 std::wstring FilterString(const std::vector<FileFilter>& filters) {
   std::wstring text;
   for (const FileFilter& filter : filters) {
@@ -133,6 +144,24 @@ std::optional<std::string> SaveFile(const SaveFileArgs& args) {
   }
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   return Utf8FromWide(answer.c_str());
+}
+
+void StartFolder::FileChosen(std::string_view file) {
+  if (std::string folder = FolderOfFile(file); !folder.empty()) folder_ = std::move(folder);
+}
+
+std::vector<std::string> OpenFiles(OpenFileArgs args, StartFolder& start) {
+  args.folder = start.Folder();
+  std::vector<std::string> chosen = OpenFiles(args);
+  if (!chosen.empty()) start.FileChosen(chosen.front());
+  return chosen;
+}
+
+std::optional<std::string> SaveFile(SaveFileArgs args, StartFolder& start) {
+  args.folder = start.Folder();
+  std::optional<std::string> chosen = SaveFile(args);
+  if (chosen) start.FileChosen(*chosen);
+  return chosen;
 }
 
 std::optional<std::string> BrowseForFolder(HWND owner, std::string_view title, std::string_view start) {

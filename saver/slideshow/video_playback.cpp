@@ -27,15 +27,23 @@ HWND CreatePanel(HWND parent) {
 
 }  // namespace
 
-VideoPlayback::VideoPlayback(HWND window, ShowContext& show, std::function<void()> onEnded)
-    : window_(window), show_(show), onEnded_(std::move(onEnded)) {}
+VideoPlayback::VideoPlayback(ShowContext& show, std::function<void()> onEnded)
+    : show_(show), onEnded_(std::move(onEnded)) {}
 
-bool VideoPlayback::Play(const std::string& file, int code, int screenWidth, int screenHeight) {
+bool VideoPlayback::Play(const std::string& file, int code, const ScreenSurface& on) {
   if (!player_) {
     player_ = std::make_unique<MediaPlayer>();
     player_->SetCompletionHandler([this](MediaPlayer&, bool success) { OnPlayerDone(success); });
   }
-  if (!panel_) panel_ = CreatePanel(window_);
+  // The panel lives in the window of the screen the video plays on; it went
+  // with that window if the monitor did.
+  if (panel_ && (!IsWindow(panel_) || GetParent(panel_) != on.window)) {
+    if (IsWindow(panel_)) DestroyWindow(panel_);
+    panel_ = nullptr;
+  }
+  if (!panel_) panel_ = CreatePanel(on.window);
+  const int screenWidth = on.Width();
+  const int screenHeight = on.Height();
   try {
     player_->SetNotify(false);
     player_->Close();
@@ -93,7 +101,7 @@ void VideoPlayback::OnPlayerDone(bool success) {
   if (taskbar) ShowWindow(taskbar, SW_HIDE);
   player_->Close();
   if (taskbar) ShowWindow(taskbar, SW_SHOWNA);
-  if (panel_) ShowWindow(panel_, SW_HIDE);
+  if (panel_ && IsWindow(panel_)) ShowWindow(panel_, SW_HIDE);
   DeleteVideoFile();
   onEnded_();
   playing_ = false;
@@ -104,7 +112,7 @@ void VideoPlayback::Close() {
     player_->SetNotify(false);
     player_->Close();
   }
-  if (panel_) ShowWindow(panel_, SW_HIDE);
+  if (panel_ && IsWindow(panel_)) ShowWindow(panel_, SW_HIDE);
   DeleteVideoFile();
   playing_ = false;
 }

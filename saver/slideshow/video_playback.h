@@ -10,17 +10,18 @@
 #include <string>
 
 #include "media/media_player.h"
+#include "saver/window/screen_surface.h"
 #include "saver/window/show_context.h"
 
 namespace gd {
 
 class VideoPlayback {
  public:
-  VideoPlayback(HWND window, ShowContext& show, std::function<void()> onEnded);
+  VideoPlayback(ShowContext& show, std::function<void()> onEnded);
 
-  // Plays the unpacked video `file` laid out by size-and-position `code` on a
-  // `screenWidth` x `screenHeight` window; false when it cannot be played here.
-  bool Play(const std::string& file, int code, int screenWidth, int screenHeight);
+  // Plays the unpacked video `file` on screen `on`, laid out by size-and-position
+  // `code` at that screen's size; false when it cannot be played here.
+  bool Play(const std::string& file, int code, const ScreenSurface& on);
   bool Playing() const { return playing_; }
   // Closes the player without notification and deletes the video's file.
   void Close();
@@ -29,11 +30,10 @@ class VideoPlayback {
   void OnPlayerDone(bool success);
   void DeleteVideoFile();
 
-  HWND window_;
   ShowContext& show_;
   std::function<void()> onEnded_;
   std::unique_ptr<MediaPlayer> player_;
-  HWND panel_ = nullptr;  // a child of the main window, destroyed with it
+  HWND panel_ = nullptr;  // a child of the screen's window, destroyed with it
   std::string file_;
   bool playing_ = false;
 };

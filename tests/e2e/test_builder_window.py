@@ -6,160 +6,31 @@ frame at 96 and 144 DPI.
 Controls are found and read through tests/tools/dialog_probe.exe."""
 
 import os
-import re
 import shutil
 import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_config_dialog import overlaps, parse_probe_output  # noqa: E402
+from tests.harness.builder import (BUILDER, BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDCANCEL, IDNO, IDOK, IDYES,  # noqa: E402,F401
+                                   MAIN_CLASS, MISSING_FILES, NEW_PROJECT, NO_IMAGES, SAVE_QUESTION, STEPS, TITLE,
+                                   UNREADABLE, Builder)
+from tests.harness.probe import PROBE, Probe, overlaps, parse_probe_output  # noqa: E402,F401
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "builder"
-PROBE = Path(os.environ.get("GD_DIALOG_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "dialog_probe.exe"))
 END_SESSION = Path(os.environ.get("GD_END_SESSION", gdwine.BUILD_ROOT / "win64" / "tests" / "end_session.exe"))
-BUILDER = gdwine.DIST / "glimdeck.exe"
-TITLE = "Glimmerdeck 4"
-MAIN_CLASS = "GlimmerdeckBuilder"
-DESKTOP_KEY = "HKCU\\Control Panel\\Desktop"
-BUILDER_KEY = "HKCU\\Software\\Orvanex\\Glimmerdeck\\4.0"
-NEW_PROJECT = gdwine.CHECKOUT / "builder" / "project" / "tests" / "new_project.gdk"
-DEMO = gdwine.CHECKOUT / "demo" / "Demo.gdk"
-
-STEPS = [
-    ("Media", "Add your images and videos"),
-    ("Music", "Add your sound files"),
-    ("Background", "Customize screen saver background"),
-    ("Information", "Enter some info about your screen saver"),
-    ("Options", "Set options for your screen saver"),
-    ("Special", "Add special features to your screen saver"),
-    ("Create", "Create, preview and save your screen saver"),
-]
-SAVE_QUESTION = "Do you want to save the changes to project?"
-NO_IMAGES = "Your screen saver does not contain any images."
-MISSING_FILES = "One or more image files used in your screensaver project could not be found."
-UNREADABLE = TITLE + " could not open the project."
-IDYES, IDNO, IDCANCEL = 6, 7, 2
 
 
-def _ids():
-    text = (gdwine.CHECKOUT / "builder" / "ui" / "frame_ids.h").read_text()
-    return {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
-
-
-ID = _ids()
-
-
-class Probe:
-    """A top-level window of the builder, by caption and class, seen through the probe."""
-
-    def __init__(self, session, caption, cls=None):
-        self.session, self.caption, self.cls = session, caption, cls
-
-    def controls(self):
-        args = [PROBE, self.caption] + ([self.cls] if self.cls else [])
-        code, out = self.session.wine_command(*args, timeout=30)
-        # Several controls share id 0 (the pages): keep the visible one.
-        return parse_probe_output(out, prefer_visible=True) if code == 0 else None
-
-    def wait(self, timeout=30):
-        return gdwine.wait_until(self.controls, timeout, interval=0.2, what=f"window {self.caption!r}")
-
-    def gone(self, timeout=15):
-        gdwine.wait_until(lambda: self.controls() is None, timeout, interval=0.2, what=f"{self.caption!r} to close")
-
-    def texts(self):
-        return [c.text for c in (self.controls() or {}).values()]
-
-
-class Builder:
-    """A running glimdeck.exe."""
-
-    def __init__(self, session, *args, env=None, cwd=None, program=BUILDER):
-        self.session = session
-        self.proc = session.run(program, *args, env=env, cwd=cwd)
-
-    def main(self, caption=TITLE):
-        return Probe(self.session, caption, MAIN_CLASS)
-
-    def wait_main(self, caption=TITLE, timeout=30):
-        try:
-            return self.main(caption).wait(timeout)
-        except gdwine.WaitTimeout:
-            self.session.end(self.proc)
-            raise
-
-    def message_box(self, text_start, timeout=20):
-        """Waits for a message box captioned with the application title that says `text_start`."""
-        box = Probe(self.session, TITLE, "#32770")
-        gdwine.wait_until(lambda: any(t.startswith(text_start) for t in box.texts()), timeout, interval=0.2,
-                          what=f"message {text_start!r}")
-        return box
-
-    def press(self, probe, control_id):
-        c = gdwine.wait_until(lambda: (probe.controls() or {}).get(control_id), 10, what=f"control {control_id}")
-        x, y = c.centre()
-        self.session.move_mouse(x, y)
-        self.session.click(1)
-
-    def keys(self, *names):
-        self.session.xdotool("key", "--delay", "40", *names)
-
-    def click_step(self, index):
-        controls = self.main_controls()
-        tree = controls[ID["IDC_STEP_TREE"]]
-        height = int(tree.state.split("/")[2])
-        left, top, _, _ = tree.rect
-        self.session.move_mouse(left + 70, top + 2 + height * index + height // 2)
-        self.session.click(1)
-
-    def main_controls(self, caption=None):
-        return gdwine.wait_until(lambda: self.window_controls(caption), 10, what="main window")
-
-    def window_controls(self, caption=None):
-        if caption:
-            return self.main(caption).controls()
-        # The caption changes with the project: find the window by its class alone.
-        for name in (TITLE,) + tuple(self.extra_captions):
-            controls = self.main(name).controls()
-            if controls:
-                return controls
-        return None
-
-    extra_captions = ()
-
-    def step_shown(self):
-        """(selected tree node, caption, description) as the window shows them now."""
-        c = self.main_controls()
-        return (int(c[ID["IDC_STEP_TREE"]].state.split("/")[0]), c[ID["IDC_TITLE_CAPTION"]].text,
-                c[ID["IDC_TITLE_DESCRIPTION"]].text)
-
-    def wait_step(self, index):
-        expected = (index,) + STEPS[index]
-        return gdwine.wait_until(lambda: self.step_shown() == expected, 10, interval=0.2,
-                                 what=f"step {index} shown")
-
-    def close(self):
-        self.session.end(self.proc)
-
-
-class BuilderWindowScenarios(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-builder-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
+class BuilderWindowScenarios(Scenario):
+    scratch_prefix = "gd-builder-"
+    dpi = 96
+    reset_keys = (BUILDER_KEY,)
 
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.help_log = self.work / f"help-{self.id().rsplit('.', 1)[-1]}.log"
         self.help_log.unlink(missing_ok=True)
 
@@ -214,7 +85,7 @@ class BuilderWindowScenarios(unittest.TestCase):
         # ... so Ctrl+N asks to save.
         b.keys("ctrl+n")
         box = b.message_box(SAVE_QUESTION)
-        b.keys("Escape")
+        b.press(box, IDCANCEL)
         box.gone()
         b.wait_main()
 
@@ -227,8 +98,8 @@ class BuilderWindowScenarios(unittest.TestCase):
         b.wait_main()
         b.keys("ctrl+s")
         save_dialog = Probe(self.session, "Save As", "#32770")
-        save_dialog.wait()
-        time.sleep(0.3)
+        # Typed once a box of the dialog has the keyboard.
+        save_dialog.wait_for(lambda c: c["window"].state != "-", "the keyboard")
         # Without its extension: the dialog's default extension adds ".gdk".
         self.session.xdotool("type", "--delay", "20", self.session.windows_path(folder / "Seaside"))
         b.keys("Return")
@@ -301,7 +172,7 @@ class BuilderWindowScenarios(unittest.TestCase):
             b.keys("ctrl+s")
             box = b.message_box(TITLE + " could not save project.")
             self.session.screenshot(SHOTS / "save-failed.png")
-            b.keys("Return")
+            b.press(box, IDOK)
             box.gone()
             self.assertEqual(project.read_bytes(), earlier)
             self.assertEqual(sorted(p.name for p in disk.folder.iterdir()), ["Harbour.gdk", "filler"])
@@ -443,7 +314,7 @@ class BuilderWindowScenarios(unittest.TestCase):
         b = self.start(self.session.windows_path(self.work / "nowhere" / "Gone.gdk"))
         box = b.message_box(UNREADABLE)
         self.session.screenshot(SHOTS / "open-failure.png")
-        b.keys("Return")
+        b.press(box, IDOK)
         box.gone()
         b.wait_main()
         b.wait_step(0)

@@ -8,6 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 TITLE = "Harbour Lights"
@@ -15,22 +16,16 @@ BG_COLOR = 0x2266CC  # red 0xCC, green 0x66, blue 0x22
 BG_RGB = (0xCC, 0x66, 0x22)
 
 
-class Gdbuild(unittest.TestCase):
+class Gdbuild(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         win = cls.session.windows_path
         pictures = [gdwine.make_picture(cls.work / "harbour.jpg", "gradient:navy-yellow"),
                     gdwine.make_picture(cls.work / "pier.png", "gradient:black-white")]
         cls.project = gdproject.write_project(
             cls.work / "Harbour.gdk", media=[win(p) for p in pictures], SSTitle=TITLE, BgColor1=BG_COLOR,
             Seconds=2, Output=win(cls.work / "Harbour"))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def build(self, *args, **kwargs):
         code, printed, errors = self.session.gdbuild(*args, **kwargs)
@@ -39,7 +34,7 @@ class Gdbuild(unittest.TestCase):
     def run_and_look(self, scr, shot):
         proc = self.session.run(scr, "/s")
         window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-        self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         # The first picture (a 4:3 navy-to-yellow gradient) fills the screen.
         seen = []
 

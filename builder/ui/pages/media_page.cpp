@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
+#include "builder/compile/wic_picture_loader.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
 #include "builder/ui/session/file_filters.h"
@@ -86,8 +88,9 @@ MediaList& MediaPage::List() { return *list_; }
 bool MediaPage::OnInitDialog() {
   list_ = std::make_unique<MediaList>(Host().Session().Pages());
   ThumbnailLoaders::Hooks hooks;
+  // One loader per core but the window's, below everything else the user runs.
   hooks.threadStarted = [] {
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   };
   hooks.threadEnding = [] { CoUninitialize(); };
@@ -100,7 +103,11 @@ bool MediaPage::OnInitDialog() {
     if (!thumbnailsPosted_.exchange(true)) PostMessageW(page, kThumbnailsArrived, 0, 0);
   };
   PreviewRenderQueue::Hooks previewHooks;
-  previewHooks.threadStarted = hooks.threadStarted;
+  // The selected item's preview is waited for: it goes before the thumbnails.
+  previewHooks.threadStarted = [] {
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  };
   previewHooks.threadEnding = hooks.threadEnding;
   previewHooks.render = [](const PreviewRenderQueue::Request& request) {
     return RenderSmallPreview(request.path, request.width, request.height);
@@ -343,6 +350,7 @@ void MediaPage::OnCommand(int id, int code) {
 
 void MediaPage::AddFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) List().Add(path);
+  addedSinceFinish_.insert(addedSinceFinish_.end(), paths.begin(), paths.end());
   SyncListBox();
 }
 
@@ -352,6 +360,9 @@ void MediaPage::FinishAdding() {
   loaders_->Start(List().Flags());
   Host().MediaListChanged();
   UpdateButtons();
+  const std::vector<std::string> added = std::exchange(addedSinceFinish_, {});
+  if (const std::string message = MissingDecodersMessageHere(added); !message.empty())
+    Host().Ask(message, MB_OK | MB_ICONINFORMATION);
 }
 
 void MediaPage::CmdAdd() {
@@ -359,13 +370,11 @@ void MediaPage::CmdAdd() {
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = MediaFileFilters();
   args.filterIndex = kAllSupportedFilter;
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMedia);
   args.multiple = true;
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMedia));
   if (!chosen.empty() && PathExists(chosen.front())) {
     addClock_.emplace();
     AddFiles(chosen);
-    Host().Folders().RememberFile(FileDialogKind::kOpenMedia, chosen.front());
     Host().Session().MarkModified();
     FinishAdding();
   }

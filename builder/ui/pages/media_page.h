@@ -95,6 +95,9 @@ class MediaPage final : public StepPage {
   // From the Open dialog's OK until every thumbnail of the list has arrived;
   // the figures go to the file GD_STARTUP_TRACE names (benchmarks).
   std::optional<StartupClock> addClock_;
+  // The files added since the last FinishAdding: one add's pictures are checked
+  // together, so the user hears once what this computer cannot read.
+  std::vector<std::string> addedSinceFinish_;
 };
 
 }  // namespace gd

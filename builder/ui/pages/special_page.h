@@ -6,16 +6,16 @@
 #include <string>
 
 #include "builder/ui/frame_ids.h"
-#include "builder/ui/pages/page_anchors.h"
-#include "builder/ui/pages/page_tabs.h"
-#include "builder/ui/pages/step_page.h"
+#include "builder/ui/media_list/preview_render_queue.h"
+#include "builder/ui/pages/tabbed_page.h"
 #include "draw/bitmap32.h"
 
 namespace gd {
 
-class SpecialPage final : public StepPage {
+class SpecialPage final : public TabbedPage {
  public:
-  SpecialPage() : StepPage(Step::kSpecial, IDD_PAGE_SPECIAL) {}
+  SpecialPage();
+  ~SpecialPage() override;
 
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
@@ -26,20 +26,17 @@ class SpecialPage final : public StepPage {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
-  void OnSize(int width, int height) override;
+  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   // The preview picture's path changed: the monitor shows that file, blank when
   // it is missing or unreadable.
   void PreviewImageChanged();
   void Show(const std::string& file);
+  void TakeRenderedScreen();
   void CmdSelectImage();
 
-  PageTabs tabs_;
-  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -48,6 +45,9 @@ class SpecialPage final : public StepPage {
   // The file screen_ was made of ("" for a blank screen); not valid until made.
   std::string shownFile_;
   bool shownValid_ = false;
+  // Renders the screen beside the window: the first item may be a large photo,
+  // and the window answers while it is decoded.
+  std::unique_ptr<PreviewRenderQueue> renderer_;
 };
 
 }  // namespace gd

@@ -1,15 +1,25 @@
 #include "builder/ui/session/file_filters.h"
 
+#include <string>
+#include <string_view>
+
 namespace gd {
+namespace {
+
+// Every picture kind of the media list: today's photos (HEIC, WebP, ...) too.
+constexpr std::string_view kMediaPicturePatterns =
+    "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.png;*.heic;*.heif;*.webp;*.avif;*.jxr;*.wdp";
+
+}  // namespace
 
 const std::vector<win::FileFilter>& MediaFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
-      {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
+      {"Images (" + std::string(kMediaPicturePatterns) + ")", std::string(kMediaPicturePatterns)},
       {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
       {"GIF Images (*.gif)", "*.gif"},
       {"JPEG Images (*.jpg;*.jpeg)", "*.jpg;*.jpeg"},
       {"Bitmap Images (*.bmp)", "*.bmp"},
-      {"All Supported Files", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png;*.avi;*.mpg;*.mpeg;*.wmv;*.asf"},
+      {"All Supported Files", std::string(kMediaPicturePatterns) + ";*.avi;*.mpg;*.mpeg;*.wmv;*.asf"},
   };
   return kFilters;
 }
@@ -30,17 +40,6 @@ const std::vector<win::FileFilter>& WizardPictureFileFilters() {
 const std::vector<win::FileFilter>& VideoFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
       {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
-  };
-  return kFilters;
-}
-
-const std::vector<win::FileFilter>& MusicFileFilters() {
-  static const std::vector<win::FileFilter> kFilters{
-      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
-      {"MIDI Files (*.mid)", "*.mid"},
-      {"MP3 Files (*.mp3)", "*.mp3"},
-      {"Wave Files (*.wav)", "*.wav"},
-      {"Windows Media Audio (*wma)", "*wma"},
   };
   return kFilters;
 }

@@ -22,12 +22,13 @@ std::string ShortenedInTheMiddle(std::string_view path, size_t width) {
   const size_t slash = path.find_last_of("\\/");
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   constexpr std::string_view kGap = "...\\";
-  if (name.size() + kGap.size() >= width) return std::string(kGap) + std::string(name);
+  std::string shortened;
+  if (name.size() + kGap.size() >= width) return shortened.append(kGap).append(name);
   // The start is cut after a whole folder name, never inside one.
   const size_t room = width - name.size() - kGap.size();
   const size_t cut = path.substr(0, room).find_last_of("\\/");
   const size_t head = cut == std::string_view::npos ? 0 : cut + 1;
-  return std::string(path.substr(0, head)) + std::string(kGap) + std::string(name);
+  return shortened.append(path.substr(0, head)).append(kGap).append(name);
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void RecentProjects::Remove(const std::string& path) {
 }
 
 std::string RecentProjectMenuText(size_t index, std::string_view path, size_t width) {
-  return "&" + std::to_string(index + 1) + " " + DoubledAmpersands(ShortenedInTheMiddle(path, width));
+  std::string text("&");
+  return text.append(std::to_string(index + 1)).append(" ").append(DoubledAmpersands(ShortenedInTheMiddle(path, width)));
 }
 
 }  // namespace gd
