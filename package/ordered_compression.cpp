@@ -1,7 +1,10 @@
 #include "package/ordered_compression.h"
 
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 
+#include "package/compression_trial.h"
 #include "package/zlib_block.h"
 
 namespace gd {
@@ -27,17 +30,37 @@ int OrderedCompression::CoreCount() {
   return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
-void OrderedCompression::Submit(std::vector<uint8_t> data, bool compress) {
-  Job job([data = std::move(data), compress]() mutable {
-    if (!compress) return std::move(data);
-    std::vector<uint8_t> stored = CompressBlock(data);
+void OrderedCompression::Submit(std::vector<uint8_t> data, Storing how) {
+  if (how == Storing::kAsItIs) {
+    // Nothing to gain from a worker.
+    std::promise<StoredBytes> done;
+    done.set_value(StoredBytes{std::move(data), false, {}});
+    results_.push_back(done.get_future());
+    return;
+  }
+  Queue(Job([data = std::move(data), how]() mutable {
+    std::optional<std::vector<uint8_t>> compressed =
+        how == Storing::kCompressed ? CompressBlock(data) : CompressIfItPays(data);
+    if (!compressed) return StoredBytes{std::move(data), false, {}};
     // The unpacked bytes go as soon as they are compressed, not when taken.
     std::vector<uint8_t>().swap(data);
-    return stored;
-  });
+    return StoredBytes{std::move(*compressed), true, {}};
+  }));
+}
+
+void OrderedCompression::SubmitTrial(InputFile file, std::vector<uint8_t> trialBlock) {
+  Queue(Job([file = std::move(file), trialBlock = std::move(trialBlock)]() mutable {
+    if (!TrialPays(trialBlock)) return StoredBytes{{}, false, std::move(file)};
+    std::vector<uint8_t> whole(static_cast<size_t>(file.Size()));
+    if (!file.ReadAt(0, whole)) throw std::runtime_error("cannot read a member's file");
+    return StoredBytes{CompressBlock(whole), true, {}};
+  }));
+}
+
+void OrderedCompression::Queue(Job job) {
   results_.push_back(job.get_future());
-  if (workers_.empty() || !compress) {
-    job();  // nothing to gain from a worker
+  if (workers_.empty()) {
+    job();
     return;
   }
   {
@@ -52,8 +75,8 @@ bool OrderedCompression::OldestReady() const {
          results_.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::vector<uint8_t> OrderedCompression::TakeOldest() {
-  std::future<std::vector<uint8_t>> oldest = std::move(results_.front());
+StoredBytes OrderedCompression::TakeOldest() {
+  std::future<StoredBytes> oldest = std::move(results_.front());
   results_.pop_front();
   return oldest.get();
 }

@@ -1,6 +1,7 @@
 // Compresses package members on worker threads while the caller takes them back
 // in the order it gave them, so the stored bytes are exactly those a one-thread
-// build makes. Workers only compress; whoever takes the results writes them.
+// build makes. Workers only try and compress; whoever takes the results writes
+// them.
 #pragma once
 
 #include <condition_variable>
@@ -11,7 +12,23 @@
 #include <thread>
 #include <vector>
 
+#include "package/binary_file.h"
+
 namespace gd {
+
+// How a member is to be stored.
+enum class Storing {
+  kAsItIs,
+  kCompressed,
+  kCompressedIfItPays,  // raw where zlib saves too little on the trial (CompressIfItPays)
+};
+
+// A member's bytes as they go into the package: in memory, or left in its file.
+struct StoredBytes {
+  std::vector<uint8_t> bytes;
+  bool compressed = false;  // a zlib stream, else the member's own bytes
+  InputFile file;           // open: the member is stored raw, copied from here
+};
 
 class OrderedCompression {
  public:
@@ -26,21 +43,28 @@ class OrderedCompression {
   static int CoreCount();
 
   int Threads() const { return static_cast<int>(workers_.size()); }
-  // Queues `data` to be stored compressed, or unchanged when `compress` is false.
-  void Submit(std::vector<uint8_t> data, bool compress);
+  // Queues `data` to be stored as `how` says.
+  void Submit(std::vector<uint8_t> data, Storing how);
+  // Queues a member larger than a trial block that is still in its `file`, and
+  // its trial block (TrialRangeOf), read from it: where the trial pays, a worker
+  // reads the file whole and compresses it, else the file comes back unread, to
+  // be copied. A file that can then not be read whole fails its member.
+  void SubmitTrial(InputFile file, std::vector<uint8_t> trialBlock);
   // Members submitted and not taken yet.
   size_t Queued() const { return results_.size(); }
   bool OldestReady() const;
   // Waits for the oldest member and returns its stored bytes. Rethrows what its
-  // compression threw.
-  std::vector<uint8_t> TakeOldest();
+  // compression threw (std::runtime_error for a file that failed).
+  StoredBytes TakeOldest();
 
  private:
-  using Job = std::packaged_task<std::vector<uint8_t>()>;
+  using Job = std::packaged_task<StoredBytes()>;
+  // Runs a job that compresses: on a worker, or here without one.
+  void Queue(Job job);
   void Work();
 
   // Only the caller's thread touches the results.
-  std::deque<std::future<std::vector<uint8_t>>> results_;
+  std::deque<std::future<StoredBytes>> results_;
 
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <system_error>
 
+#include "package/compression_trial.h"
 #include "package/zlib_block.h"
 
 namespace gd {
@@ -104,17 +105,28 @@ bool PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase
   m.fill = std::move(fill);
   if (data.Readable()) {
     const int32_t size = CheckedI32(data.Size(), "member size");
-    if (data.IsFile() && !compress) {
+    const Storing how = HowToStore(compress);
+    const TrialRange trial = TrialRangeOf(size);
+    if (data.IsFile() && how == Storing::kAsItIs) {
       // Copied from its file when its turn comes.
       m.readable = true;
       m.unpackedSize = size;
       m.file = std::move(data.file_);
+    } else if (data.IsFile() && how == Storing::kCompressedIfItPays && trial.length < static_cast<size_t>(size)) {
+      // Only its trial block is read now; the file is read whole only if it is
+      // to be compressed, else copied.
+      std::vector<uint8_t> block(trial.length);
+      if (data.file_.ReadAt(trial.offset, block)) {
+        m.readable = true;
+        m.queued = true;
+        m.unpackedSize = size;
+        compression_.SubmitTrial(std::move(data.file_), std::move(block));
+      }
     } else if (std::optional<std::vector<uint8_t>> bytes = data.TakeBytes()) {
       m.readable = true;
       m.queued = true;
-      m.compressed = compress;
       m.unpackedSize = size;
-      compression_.Submit(std::move(*bytes), compress);
+      compression_.Submit(std::move(*bytes), how);
     }
   }
   const bool readable = m.readable;
@@ -129,6 +141,11 @@ bool PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase
   return readable;
 }
 
+void PackageWriter::CopyMember(const InputFile& file, int32_t size) {
+  // Part of it may be in the target already when it fails: the package cannot be finished.
+  if (!CopyRange(file, 0, size, target_)) throw PackageWriteError("cannot copy a member's file into the target file");
+}
+
 void PackageWriter::WriteOldestMember() {
   PendingMember m = std::move(pending_.front());
   pending_.pop_front();
@@ -137,12 +154,19 @@ void PackageWriter::WriteOldestMember() {
   if (m.readable) {
     stored.unpackedSize = m.unpackedSize;
     if (m.queued) {
-      const std::vector<uint8_t> bytes = compression_.TakeOldest();
-      if (m.compressed) stored.storedSize = CheckedI32(static_cast<int64_t>(bytes.size()), "member size");
-      Write(bytes);
-    } else if (!CopyRange(m.file, 0, m.unpackedSize, target_)) {
-      // Part of it may be in the target already: the package cannot be finished.
-      throw PackageWriteError("cannot copy a member's file into the target file");
+      StoredBytes bytes;
+      try {
+        bytes = compression_.TakeOldest();
+      } catch (const std::runtime_error& e) {
+        throw PackageWriteError(e.what());
+      }
+      if (bytes.compressed) stored.storedSize = CheckedI32(static_cast<int64_t>(bytes.bytes.size()), "member size");
+      if (bytes.file.IsOpen())
+        CopyMember(bytes.file, m.unpackedSize);
+      else
+        Write(bytes.bytes);
+    } else {
+      CopyMember(m.file, m.unpackedSize);
     }
   }
   m.fill(stored, std::span(entryTable_).subspan(m.slot * static_cast<size_t>(entrySize_),

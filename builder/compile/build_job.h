@@ -40,6 +40,9 @@ struct BuildEnvironment {
   std::function<void(const std::filesystem::path& target)> stopRunningCopy;
   // Threads that compress members; 0: one per core. Any count gives the same bytes.
   int compressionThreads = 0;
+  // Compresses every member the format compresses, as builds did before members
+  // were tried (PackageWriterOptions::compressOnlyWhereItPays): for comparisons.
+  bool compressEveryMember = false;
 };
 
 struct BuildEvents {

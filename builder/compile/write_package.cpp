@@ -114,6 +114,7 @@ class PackageBuild {
     options.storeMembersRaw = kind_ == BuildKind::kPreview;
     options.compressionThreads =
         env_.compressionThreads > 0 ? env_.compressionThreads : OrderedCompression::CoreCount();
+    options.compressOnlyWhereItPays = !env_.compressEveryMember;
     PackageWriter writer(out, options);
 
     writer.WritePreview(PreviewBmp(PreviewSource(project_, items), env_.pictures));

@@ -24,22 +24,32 @@ std::vector<uint8_t> Extracted(const std::filesystem::path& scr, const std::file
   return ReadAll(to);
 }
 
+// Bytes zlib shrinks well: a slow ramp with a little noise.
+std::vector<uint8_t> CompressibleBytes(size_t n, uint32_t seed) {
+  std::vector<uint8_t> v = NoiseBytes(n, seed);
+  for (size_t i = 0; i < n; ++i)
+    if (i % 7 != 0) v[i] = static_cast<uint8_t>(i / 256);
+  return v;
+}
+
 class EveryMember : public ::testing::TestWithParam<BuildKind> {};
 
-// A screensaver keeps the format's compression rules; a preview stores items,
-// masks, sounds and music raw, which the reader tells by their stored size 0.
+// A screensaver keeps the format's compression rules where compressing pays
+// (noise, like a photo's bytes, is stored raw); a preview stores items, masks,
+// sounds and music raw, which the reader tells by their stored size 0.
 TEST_P(EveryMember, ReadsBackEqualAndInItsStoredForm) {
   const BuildKind kind = GetParam();
   const bool preview = kind == BuildKind::kPreview;
   BuildFixture f;
-  const auto small = NoiseBytes(5000, 1);
-  const auto atLimit = NoiseBytes(kMaxCompressedItemSize, 2);
-  const auto aboveLimit = NoiseBytes(kMaxCompressedItemSize + 1, 3);
-  const auto mask = NoiseBytes(300, 4), sound = NoiseBytes(400, 5), background = NoiseBytes(500, 6);
-  const auto song1 = NoiseBytes(600, 7), song2 = NoiseBytes(700, 8);
+  const auto small = CompressibleBytes(5000, 1);
+  const auto atLimit = CompressibleBytes(kMaxCompressedItemSize, 2);
+  const auto aboveLimit = CompressibleBytes(kMaxCompressedItemSize + 1, 3);
+  const auto photo = NoiseBytes(90000, 12);
+  const auto mask = CompressibleBytes(300, 4), sound = CompressibleBytes(400, 5), background = NoiseBytes(500, 6);
+  const auto song1 = CompressibleBytes(600, 7), song2 = NoiseBytes(700, 8);
 
   ProjectRecord p = BuildFixture::Project(
-      {f.Media("a.JPG", small), f.Media("b.png", atLimit), f.Media("c.avi", aboveLimit)},
+      {f.Media("a.JPG", small), f.Media("b.png", atLimit), f.Media("c.avi", aboveLimit), f.Media("d.jpg", photo)},
       {f.Media("s1.mp3", song1), f.Media("s2.WAV", song2)});
   p.defaultMask = f.Media("m.png", mask);
   p.defaultEnterSound = f.Media("e.wav", sound);
@@ -51,13 +61,14 @@ TEST_P(EveryMember, ReadsBackEqualAndInItsStoredForm) {
   const auto r = PackageReader::Open(scr);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->PackageStart(), static_cast<int64_t>(f.saverStub.size()));
-  ASSERT_EQ(r->Items().size(), 3u);
-  const std::vector<std::vector<uint8_t>> itemBytes = {small, atLimit, aboveLimit};
-  const char* extensions[] = {".jpg", ".png", ".avi"};
-  for (size_t i = 0; i < 3; ++i) {
+  ASSERT_EQ(r->Items().size(), 4u);
+  const std::vector<std::vector<uint8_t>> itemBytes = {small, atLimit, aboveLimit, photo};
+  const char* extensions[] = {".jpg", ".png", ".avi", ".jpg"};
+  for (size_t i = 0; i < 4; ++i) {
     const auto& e = r->Items()[i];
     EXPECT_EQ(e.extension, extensions[i]);
-    EXPECT_EQ(e.storedSize == 0, preview || i == 2) << "a screensaver stores only the item above 7,340,032 bytes raw";
+    EXPECT_EQ(e.storedSize == 0, preview || i >= 2)
+        << "a screensaver stores the item above 7,340,032 bytes and the noise raw, item " << i;
     EXPECT_EQ(Extracted(scr, f.dir / "x", e.unpackedSize, e.storedSize, r->ItemOffset(e)), itemBytes[i]);
     EXPECT_EQ(e.maskIndex, 0);
     EXPECT_EQ(e.soundIndex, 0);
@@ -81,7 +92,8 @@ TEST_P(EveryMember, ReadsBackEqualAndInItsStoredForm) {
             background);
   ASSERT_EQ(r->Music().size(), 2u);
   EXPECT_EQ(r->Music()[1].extension, ".wav");
-  for (const MusicEntry& e : r->Music()) EXPECT_EQ(e.storedSize == 0, preview);
+  EXPECT_EQ(r->Music()[0].storedSize == 0, preview);
+  EXPECT_EQ(r->Music()[1].storedSize, 0) << "noise is stored raw";
   EXPECT_EQ(Extracted(scr, f.dir / "x", r->Music()[0].unpackedSize, r->Music()[0].storedSize,
                       r->MusicOffset(r->Music()[0])),
             song1);
