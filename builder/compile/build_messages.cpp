@@ -1,5 +1,7 @@
 #include "builder/compile/build_messages.h"
 
+#include <algorithm>
+
 #include "builder/compile/build_job.h"
 
 namespace gd {
@@ -15,6 +17,14 @@ std::string BuildResultMessage(int result) {
     default:
       return text + "Make sure the Display Properties window is not open";
   }
+}
+
+std::string UnreadableFilesMessage(const std::vector<std::string>& messages) {
+  std::string text;
+  const size_t shown = std::min(messages.size(), kMostUnreadableFilesShown);
+  for (size_t i = 0; i < shown; ++i) text += (i > 0 ? "\r\n" : "") + messages[i];
+  if (messages.size() > shown) text += "\r\nand " + std::to_string(messages.size() - shown) + " more";
+  return text;
 }
 
 std::string ProjectUnreadableMessage() {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gd {
 
@@ -15,6 +16,12 @@ inline constexpr std::string_view kErrorLoadingMask = "Error loading mask image 
 inline constexpr std::string_view kErrorLoadingSound = "Error loading sound file ";
 inline constexpr std::string_view kErrorLoadingMusic = "Error loading music file ";
 inline constexpr std::string_view kErrorLoadingBackground = "Error loading background image ";
+
+// The messages of the files a build could not read, in one text shown when the
+// build ends: one line each, the first kMostUnreadableFilesShown of them, then
+// "and N more" for the rest. Empty when there are none.
+inline constexpr size_t kMostUnreadableFilesShown = 20;
+std::string UnreadableFilesMessage(const std::vector<std::string>& messages);
 
 // Asked before a screensaver is built from a project without media.
 inline constexpr std::string_view kNoImagesQuestion =

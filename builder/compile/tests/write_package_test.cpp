@@ -412,5 +412,22 @@ TEST(BuildResultMessage, NamesTheCause) {
             "Glimmerdeck 4 could not create screen saver file.\r\rFile saver.bin is missing or invalid");
 }
 
+TEST(UnreadableFilesMessage, OneLineEachAndTheRestCounted) {
+  const auto messages = [](size_t n) {
+    std::vector<std::string> m;
+    for (size_t i = 1; i <= n; ++i) m.push_back("Error loading image C:\\p" + std::to_string(i) + ".jpg");
+    return m;
+  };
+  EXPECT_EQ(UnreadableFilesMessage({}), "");
+  EXPECT_EQ(UnreadableFilesMessage({"Error loading music file C:\\a.mp3"}), "Error loading music file C:\\a.mp3");
+  EXPECT_EQ(UnreadableFilesMessage({"Error loading image C:\\a.jpg", "Error loading music file C:\\b.mp3"}),
+            "Error loading image C:\\a.jpg\r\nError loading music file C:\\b.mp3");
+  std::string twenty;
+  for (const auto& m : messages(20)) twenty += (twenty.empty() ? "" : "\r\n") + m;
+  EXPECT_EQ(UnreadableFilesMessage(messages(20)), twenty) << "twenty are all shown";
+  EXPECT_EQ(UnreadableFilesMessage(messages(21)), twenty + "\r\nand 1 more");
+  EXPECT_EQ(UnreadableFilesMessage(messages(50)), twenty + "\r\nand 30 more");
+}
+
 }  // namespace
 }  // namespace gd

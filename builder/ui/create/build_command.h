@@ -62,8 +62,9 @@ class BuildCommandHost {
   // The Create page's boxes changed from outside the page.
   virtual void SaveOptionsChanged() = 0;
   virtual void DeleteStoredSettings(const std::string& keyBelowCurrentUser) = 0;
-  // Builds the project into `target` with the progress window, shows the
-  // message of a failure and returns the BuildResult.
+  // Builds the project into `target` with the progress window, shows the files
+  // it could not read in one message when it ends, and the message of a failure,
+  // and returns the BuildResult.
   virtual int Build(BuildKind kind, const std::filesystem::path& target) = 0;
   // Starts a program; `arguments` may be empty.
   virtual void Run(const std::filesystem::path& program, std::string_view arguments) = 0;
