@@ -13,13 +13,13 @@ TrialRange TrialRangeOf(int64_t memberSize) {
 
 bool TrialPays(std::span<const uint8_t> block) { return CompressionPays(block.size(), CompressBlock(block).size()); }
 
-std::optional<std::vector<uint8_t>> CompressIfItPays(std::span<const uint8_t> member) {
+std::optional<std::vector<uint8_t>> CompressIfItPays(std::span<const uint8_t> member, const std::atomic<bool>* stop) {
   const TrialRange range = TrialRangeOf(static_cast<int64_t>(member.size()));
   if (range.length < member.size()) {
     if (!TrialPays(member.subspan(static_cast<size_t>(range.offset), range.length))) return std::nullopt;
-    return CompressBlock(member);
+    return CompressBlock(member, stop);
   }
-  std::vector<uint8_t> whole = CompressBlock(member);
+  std::vector<uint8_t> whole = CompressBlock(member, stop);
   if (!CompressionPays(member.size(), whole.size())) return std::nullopt;
   return whole;
 }

@@ -13,6 +13,7 @@
 // 16 KiB show 2.1 to 2.4 in a hundred saved where the whole file gives 2.7.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,8 @@ bool TrialPays(std::span<const uint8_t> block);
 
 // The member compressed at zlib's default level when its trial pays, or nullopt
 // when it is better stored as it is. A member no larger than the trial block is
-// compressed once: its trial is its compression.
-std::optional<std::vector<uint8_t>> CompressIfItPays(std::span<const uint8_t> member);
+// compressed once: its trial is its compression. `stop` as for CompressBlock.
+std::optional<std::vector<uint8_t>> CompressIfItPays(std::span<const uint8_t> member,
+                                                     const std::atomic<bool>* stop = nullptr);
 
 }  // namespace gd

@@ -4,6 +4,8 @@
 // them.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -32,9 +34,11 @@ struct StoredBytes {
 
 class OrderedCompression {
  public:
-  // `threads` workers; 1 or less compresses on the caller's thread in Submit.
+  // `threads` workers, at least one: the caller only queues members and takes
+  // them back, so it can do other things (write, answer a stop) meanwhile.
   explicit OrderedCompression(int threads);
-  // Workers finish the member they are on; members not yet started are dropped.
+  // Members not yet started are dropped; those being compressed are abandoned
+  // within a slice of zlib's work (CompressBlock's stop).
   ~OrderedCompression();
   OrderedCompression(const OrderedCompression&) = delete;
   OrderedCompression& operator=(const OrderedCompression&) = delete;
@@ -53,6 +57,8 @@ class OrderedCompression {
   // Members submitted and not taken yet.
   size_t Queued() const { return results_.size(); }
   bool OldestReady() const;
+  // Waits at most `timeout` for the oldest member; whether it is ready.
+  bool WaitForOldest(std::chrono::milliseconds timeout) const;
   // Waits for the oldest member and returns its stored bytes. Rethrows what its
   // compression threw (std::runtime_error for a file that failed).
   StoredBytes TakeOldest();
@@ -70,6 +76,7 @@ class OrderedCompression {
   std::condition_variable wake_;
   std::deque<Job> jobs_;  // guarded by mutex_
   bool stopping_ = false;  // guarded by mutex_
+  std::atomic<bool> abandon_{false};  // set when the results are no longer wanted
   std::vector<std::thread> workers_;
 };
 

@@ -1,6 +1,7 @@
 #include "package/package_writer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <system_error>
 
@@ -10,6 +11,11 @@
 namespace gd {
 
 namespace {
+
+// Between two questions whether to stop: a slice of a copy takes a few
+// milliseconds, and so does waiting for a compression.
+constexpr int64_t kCopySlice = 2 << 20;
+constexpr std::chrono::milliseconds kWaitSlice(10);
 
 int32_t CheckedI32(int64_t value, const char* what) {
   if (value < 0 || value > std::numeric_limits<int32_t>::max())
@@ -36,6 +42,10 @@ PackageWriter::PackageWriter(OutputFile& target, PackageWriterOptions options)
       packageStart_(target.Position()) {}
 
 PackageWriter::~PackageWriter() = default;
+
+void PackageWriter::StopIfAsked() const {
+  if (options_.stopRequested && options_.stopRequested()) throw PackageWriteStopped();
+}
 
 void PackageWriter::Write(std::span<const uint8_t> bytes) {
   if (!target_.Write(bytes)) throw PackageWriteError("cannot write the target file");
@@ -87,6 +97,7 @@ PackageWriter::EntryFiller PackageWriter::FillerFor(Entry entry) {
 
 void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize) {
   if (stage < stage_ || count < 0) throw PackageWriteError("block out of order");
+  StopIfAsked();
   stage_ = stage;
   blockCount_ = count;
   blockAdded_ = 0;
@@ -99,6 +110,7 @@ void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize) {
 
 bool PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill) {
   if (blockAdded_ >= blockCount_) throw PackageWriteError("more members than announced");
+  StopIfAsked();
   PendingMember m;
   m.slot = static_cast<size_t>(blockAdded_++);
   m.offsetBase = offsetBase;
@@ -142,8 +154,12 @@ bool PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase
 }
 
 void PackageWriter::CopyMember(const InputFile& file, int32_t size) {
-  // Part of it may be in the target already when it fails: the package cannot be finished.
-  if (!CopyRange(file, 0, size, target_)) throw PackageWriteError("cannot copy a member's file into the target file");
+  for (int64_t at = 0; at < size; at += kCopySlice) {
+    StopIfAsked();
+    // Part of it may be in the target already when it fails: the package cannot be finished.
+    if (!CopyRange(file, at, std::min<int64_t>(kCopySlice, size - at), target_))
+      throw PackageWriteError("cannot copy a member's file into the target file");
+  }
 }
 
 void PackageWriter::WriteOldestMember() {
@@ -154,6 +170,8 @@ void PackageWriter::WriteOldestMember() {
   if (m.readable) {
     stored.unpackedSize = m.unpackedSize;
     if (m.queued) {
+      do StopIfAsked();
+      while (!compression_.WaitForOldest(kWaitSlice));
       StoredBytes bytes;
       try {
         bytes = compression_.TakeOldest();
@@ -242,6 +260,7 @@ void PackageWriter::EndMusic() { sizes_.musicBlockSize = EndBlock(); }
 
 PackageTrailer PackageWriter::Finish(PackageTrailer settings, const PackageTexts& texts) {
   if (stage_ == Stage::kDone) throw PackageWriteError("package already finished");
+  StopIfAsked();
   stage_ = Stage::kDone;
   const std::string textBlock = texts.Encode();
   Write(std::span(reinterpret_cast<const uint8_t*>(textBlock.data()), textBlock.size()));

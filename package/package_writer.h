@@ -26,6 +26,11 @@ struct PackageWriteError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Thrown when the writer was asked to stop (PackageWriterOptions::stopRequested).
+struct PackageWriteStopped : std::exception {
+  const char* what() const noexcept override { return "package writing stopped"; }
+};
+
 // A writer holds at most this many members not yet written: being compressed,
 // or waiting behind one that is, in memory or as an open file.
 inline constexpr size_t kMostMembersHeld = 32;
@@ -64,13 +69,17 @@ struct PackageWriterOptions {
   // Items, masks, sounds and music all stored raw (stored size 0), whatever the
   // format's compression rules say: a quick build that is only run once.
   bool storeMembersRaw = false;
-  // Threads that compress members while the writer writes; 1 compresses on the
-  // caller's thread. Either way the package comes out byte for byte the same.
+  // Threads that compress members while the writer writes. Any count gives the
+  // package byte for byte the same.
   int compressionThreads = 1;
   // Items, masks, sounds and music that the format compresses are stored raw
   // where compressing them does not pay (CompressIfItPays). False compresses
   // every one of them, as builds did before: for comparisons.
   bool compressOnlyWhereItPays = true;
+  // Asked on the writer's thread before each member, and every few milliseconds
+  // while a member is copied or the writer waits for one being compressed: true
+  // stops the writer (PackageWriteStopped), whatever the package's state.
+  std::function<bool()> stopRequested = {};
 };
 
 class PackageWriter {
@@ -150,7 +159,9 @@ class PackageWriter {
   // oldest while more than a few are held. Returns whether it was readable.
   bool AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill);
   void WriteOldestMember();
+  // Copies a raw member to the target in slices, asking between them whether to stop.
   void CopyMember(const InputFile& file, int32_t size);
+  void StopIfAsked() const;
   // Writes every member still held and the filled entry table; returns the block's size.
   int32_t EndBlock();
   bool StoreCompressed(bool formatCompresses) const { return formatCompresses && !options_.storeMembersRaw; }

@@ -21,6 +21,7 @@ enum class BuildKind {
 enum BuildResult : int {
   kBuildOk = 0,
   kBuildWriteFailed = 1,
+  kBuildCancelled = 3,  // the user stopped it
   kBuildSetupStubMissing = 11,
   kBuildSaverStubMissing = 12,
 };
@@ -50,6 +51,9 @@ struct BuildEvents {
   std::function<void()> step;
   // A member that could not be read, as its message ("Error loading image " + path).
   std::function<void(const std::string& message)> report;
+  // Asked on the building thread between members and every few milliseconds
+  // inside a long one: true stops the build (kBuildCancelled). May be empty.
+  std::function<bool()> cancelled;
 };
 
 }  // namespace gd

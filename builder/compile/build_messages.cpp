@@ -7,7 +7,7 @@
 namespace gd {
 
 std::string BuildResultMessage(int result) {
-  if (result == kBuildOk) return {};
+  if (result == kBuildOk || result == kBuildCancelled) return {};
   std::string text = std::string(kApplicationTitle) + " could not create screen saver file.\r\r";
   switch (result) {
     case kBuildSetupStubMissing:

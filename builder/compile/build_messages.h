@@ -27,7 +27,8 @@ std::string UnreadableFilesMessage(const std::vector<std::string>& messages);
 inline constexpr std::string_view kNoImagesQuestion =
     "Your screen saver does not contain any images.\r\rDo you wish to continue anyway?";
 
-// The application title followed by the phrase of a non-zero result; empty for 0.
+// The application title followed by the phrase of a failed build's result;
+// empty for success and for a build the user cancelled.
 std::string BuildResultMessage(int result);
 
 // The message of a project file that cannot be read, and of one that reads but

@@ -266,6 +266,62 @@ TEST(MemberStorage, RawMembersWaitingBehindACompressedOneKeepTheirOrder) {
   }
 }
 
+// Stopping: asked before each member and while one is copied or compressed,
+// the writer throws at once and writes nothing more.
+TEST(MemberStorage, StopsBetweenMembersInsideACopyAndWhileACompressionRuns) {
+  TempDir dir;
+  // A raw member of 40 MiB (above the limit), its bytes a sparse file's zeros.
+  const auto video = dir / "video.avi";
+  WriteAll(video, NoiseBytes(64, 80));
+  std::filesystem::resize_file(video, 40u << 20);
+  const std::vector<uint8_t> picture = PatternBytes(kLimit, 81), small = PatternBytes(3000, 82);
+  enum class When { kSecondMember, kInsideTheCopy, kWhileCompressing };
+  for (const When when : {When::kSecondMember, When::kInsideTheCopy, When::kWhileCompressing}) {
+    OutputFile out = OutputFile::Create(dir / "package.scr");
+    ASSERT_TRUE(out.Write(std::vector<uint8_t>{'M', 'Z'}));
+    int asked = 0, askedInsideTheCopy = 0;
+    bool stopNow = false;
+    int64_t copyStart = -1, positionAtStop = -1;
+    PackageWriterOptions options{.compressionThreads = 2};
+    options.stopRequested = [&] {
+      ++asked;
+      if (copyStart >= 0 && out.Position() > copyStart) ++askedInsideTheCopy;
+      if (when == When::kSecondMember) stopNow = asked == 3;  // the block, the first member, the second
+      if (when == When::kInsideTheCopy) stopNow = copyStart >= 0 && out.Position() >= copyStart + (6 << 20);
+      if (stopNow && positionAtStop < 0) positionAtStop = out.Position();
+      return stopNow;
+    };
+    const auto write = [&] {
+      PackageWriter w(out, options);
+      w.WritePreview(std::vector<uint8_t>{'B', 'M'});
+      if (when == When::kWhileCompressing) {
+        w.BeginItems(2);
+        w.AddItem(EntryNamed(".png"), picture);
+        w.AddItem(EntryNamed(".jpg"), small);
+        stopNow = true;  // while the picture is compressed: the writer must not wait for it
+        w.EndItems();
+      }
+      w.BeginItems(3);
+      w.AddItem(EntryNamed(".jpg"), small);
+      copyStart = out.Position() + 1;  // the copy starts behind what is written now
+      w.AddItem(EntryNamed(".avi"), MemberData(InputFile::Open(video)));
+      w.AddItem(EntryNamed(".jpg"), small);
+      w.EndItems();
+      FinishWithoutOtherMembers(w);
+    };
+    EXPECT_THROW(write(), PackageWriteStopped) << static_cast<int>(when);
+    // Nothing written behind the point where the writer was told to stop.
+    EXPECT_EQ(out.Position(), positionAtStop) << static_cast<int>(when);
+    if (when == When::kInsideTheCopy) {
+      EXPECT_LT(out.Position(), copyStart + (40 << 20)) << "stopped inside the copy";
+      EXPECT_GE(askedInsideTheCopy, 3) << "asked again and again while copying";
+    }
+    if (when == When::kWhileCompressing) {
+      EXPECT_EQ(out.Position(), 2 + 2 + 2 * ItemEntry::kSize) << "no member reached the package";
+    }
+  }
+}
+
 #ifndef _WIN32
 // Windows keeps others from writing a member file while it is open, so there it
 // cannot shrink between being handed over and being read.

@@ -10,6 +10,7 @@
 #include "package/ascii_case.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"
+#include "package/replacing_file.h"
 
 namespace gd {
 namespace {
@@ -327,6 +328,54 @@ TEST(WritePackage, FailedBuildsLeaveTheEarlierTargetAsItWas) {
     EXPECT_EQ(f.OutputFolderNames(), std::vector<std::string>{target.filename().string()}) << c.name;
     EXPECT_TRUE(stopped.empty()) << c.name;
   }
+}
+
+// A build cancelled between members or inside a long one, whatever its kind,
+// ends at once and leaves the screensaver built before byte for byte as it
+// was, no work file beside it, and no running copy stopped.
+TEST(WritePackage, ACancelledBuildLeavesEverythingAsItWas) {
+  struct Case {
+    const char* name;
+    BuildKind kind;
+    bool insideTheVideo;
+  };
+  for (const Case c : {Case{"screensaver", BuildKind::kScreensaver, false}, Case{"preview", BuildKind::kPreview, false},
+                       Case{"setup", BuildKind::kSetup, false},
+                       Case{"screensaver inside its video", BuildKind::kScreensaver, true},
+                       Case{"preview inside its video", BuildKind::kPreview, true}}) {
+    BuildFixture f;
+    // A video of 30 MiB, stored raw in every kind of build.
+    const std::string video = f.Media("long.avi", NoiseBytes(64, 14));
+    std::filesystem::resize_file(video, 30u << 20);
+    const ProjectRecord p = BuildFixture::Project(
+        {f.Media("a.jpg", CompressibleBytes(9000, 15)), f.Media("b.jpg", NoiseBytes(9000, 16)), video},
+        {f.Media("s.mp3", CompressibleBytes(5000, 17))});
+    std::vector<std::filesystem::path> stopped;
+    f.env.stopRunningCopy = [&](const std::filesystem::path& t) { stopped.push_back(t); };
+    const auto target = ForcedTarget(f.out / "C", c.kind);
+    const std::vector<uint8_t> earlier = NoiseBytes(5000, 13);
+    testing::WriteAll(target, earlier);
+    const auto work = ReplacingFile::WorkPathFor(target);
+    int askedInsideTheVideo = 0;
+    int stepsAtCancel = -1;
+    f.events.cancelled = [&] {
+      std::error_code ec;
+      const auto written = std::filesystem::file_size(work, ec);
+      if (!ec && written > (1u << 20)) ++askedInsideTheVideo;
+      const bool cancel = c.insideTheVideo ? !ec && written > (12u << 20) : f.steps >= 2;
+      if (cancel && stepsAtCancel < 0) stepsAtCancel = f.steps;
+      return cancel;
+    };
+    EXPECT_EQ(f.Build(p, c.kind, target), kBuildCancelled) << c.name;
+    EXPECT_EQ(ReadAll(target), earlier) << c.name;
+    EXPECT_EQ(f.OutputFolderNames(), std::vector<std::string>{target.filename().string()}) << c.name;
+    EXPECT_TRUE(stopped.empty()) << c.name;
+    EXPECT_EQ(f.steps, stepsAtCancel) << c.name << ": no step after the cancel";
+    if (c.insideTheVideo) {
+      EXPECT_GE(askedInsideTheVideo, 3) << c.name << ": asked again and again while the video was copied";
+    }
+  }
+  EXPECT_EQ(BuildResultMessage(kBuildCancelled), "") << "a cancelled build is no failure to report";
 }
 
 TEST(WritePackage, ATargetThatCannotBeWrittenFailsTheBuild) {
