@@ -1,6 +1,6 @@
 // The three build commands (Create Screensaver, Create Setup, Preview) from the
 // press of the button to the launched or installed result: check the project,
-// choose the target, reset the screensaver's stored settings, build, then run
+// choose the target, build, reset the screensaver's stored settings, then run
 // or install what was written. The window carries out each step through
 // BuildCommandHost; the order and every decision are here, without windows.
 #pragma once
@@ -77,6 +77,7 @@ enum class BuildCommandOutcome {
   kTitleRequested,  // the user went to enter the setup's title
   kFilesMissing,    // a media, music or background file is gone
   kBuildFailed,     // the build reported its failure
+  kBuildCancelled,  // the user stopped the build
   kBuilt,
 };
 

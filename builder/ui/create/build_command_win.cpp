@@ -96,13 +96,16 @@ int WindowBuildHost::Build(BuildKind kind, const std::filesystem::path& target) 
     events.setMaximum = [&progress](int maximum) { progress.SetMaximum(maximum); };
     events.step = [&progress] { progress.Step(); };
     events.report = [&unreadable](const std::string& message) { unreadable.push_back(message); };
+    events.cancelled = [&progress] { return progress.CancelRequested(); };
     try {
       result = WritePackage(project, kind, target, env, events);
     } catch (...) {
       result = kBuildWriteFailed;
     }
-    if (result != kBuildOk) progress.Fill();
+    if (result != kBuildOk && result != kBuildCancelled) progress.Fill();
   }
+  // A build the user stopped ends without a word.
+  if (result == kBuildCancelled) return result;
   if (!unreadable.empty()) ShowUnreadableFiles(setup_.owner, UnreadableFilesMessage(unreadable));
   if (result != kBuildOk) ShowMessage(setup_.owner, BuildResultMessage(result), MB_ICONERROR);
   return result;
