@@ -53,8 +53,12 @@ void BuildProgressWindow::OnCommand(int id, int) {
     return;
   }
   cancelled_ = true;
-  // Taken: the build ends in a moment, and a second click has nothing to do.
-  Enable(IDCANCEL, false);
+  // The build stops at its next question, within milliseconds; the window goes
+  // now, not after the work file is deleted, which takes a while for a large one.
+  // Its owner takes the activation back as it goes: enabled already, though it
+  // sees no message before the build has ended (AnswerMessages).
+  if (const HWND owner = GetWindow(Handle(), GW_OWNER)) EnableWindow(owner, TRUE);
+  ShowWindow(Handle(), SW_HIDE);
 }
 
 void BuildProgressWindow::Repaint() {

@@ -21,8 +21,9 @@ class BuildProgressWindow final : public win::Dialog {
   void Step();
   // A failed build leaves the bar full before the window goes.
   void Fill();
-  // Whether the user asked the build to stop, with Cancel or Escape. Takes the
-  // window's waiting messages first, at most every few milliseconds.
+  // Whether the user asked the build to stop, with Cancel or Escape, which
+  // also hide the window. Takes the window's waiting messages first, at most
+  // every few milliseconds.
   bool CancelRequested();
 
  protected:
