@@ -1,6 +1,7 @@
 // Writes a project out as a compiled screensaver or a setup package, in one
-// pass. Members stored raw (all of a preview's, large items) are copied from
-// their files; those to compress are read whole, a few at a time.
+// pass. Members stored raw (all of a preview's, large items, and those that
+// compressing would not shrink) are copied from their files; the others are read
+// whole and compressed, a few at a time.
 #pragma once
 
 #include <filesystem>
