@@ -406,6 +406,9 @@ int main(int argc, char** argv) {
   const int rawBuild = RawMembers(allScr), rawToday = RawMembers(todayScr);
   const TrialCount photos = CountTrials(media.photos), videos = CountTrials(media.videos),
                    music = CountTrials(media.music);
+  const double photosMb = mb(static_cast<double>(TotalSize(media.photos)));
+  const double videosMb = mb(static_cast<double>(TotalSize(media.videos)));
+  const double musicMb = mb(static_cast<double>(TotalSize(media.music)));
   if (!keep) fs::remove_all(scratch);
 
   std::printf("| figure | 2 cores | %d cores | target |\n|---|---|---|---|\n", cores);
@@ -434,9 +437,8 @@ int main(int argc, char** argv) {
               two.today.peakMb, all.today.cpuSeconds, all.today.peakMb);
   std::printf("\n| figure | value | target |\n|---|---|---|\n");
   std::printf("| project | %zu photos (%.0f MB), %zu videos (%.0f MB), %zu music files (%.0f MB), %zu masks, %zu sounds | about 1 GB |\n",
-              media.photos.size(), mb(static_cast<double>(TotalSize(media.photos))), media.videos.size(),
-              mb(static_cast<double>(TotalSize(media.videos))), media.music.size(),
-              mb(static_cast<double>(TotalSize(media.music))), media.masks.size(), media.sounds.size());
+              media.photos.size(), photosMb, media.videos.size(), videosMb, media.music.size(), musicMb,
+              media.masks.size(), media.sounds.size());
   std::printf("| package: real build / today's build | %.1f MB / %.1f MB = %.4f | <= 1.0100 |\n", buildMb, todayMb,
               buildMb / todayMb);
   std::printf("| package: Preview build (all raw) | %.1f MB | |\n", previewMb);
