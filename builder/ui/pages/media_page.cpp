@@ -40,6 +40,12 @@ constexpr int kGap = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 6;
 constexpr int kListEdgeForDrag = 10;
+// While a drag is held beyond the list's top or bottom edge the list scrolls a
+// row this often.
+constexpr UINT kDragScrollMs = 80;
+constexpr UINT_PTR kDragScrollTimer = 1;
+// Letters typed within this time of each other make one prefix of a file name.
+constexpr DWORD kTypeAheadMs = 1000;
 
 // Thumbnails arrived from a loader thread; the small preview from its renderer.
 constexpr UINT kThumbnailsArrived = WM_APP + 1;
@@ -206,8 +212,12 @@ void MediaPage::SyncListBox() {
     for (; shown > rows; --shown) SendMessageW(box, LB_DELETESTRING, static_cast<WPARAM>(shown - 1), 0);
     SendMessageW(box, WM_SETREDRAW, TRUE, 0);
   }
-  const std::optional<size_t> selected = List().Selection();
-  SendMessageW(box, LB_SETCURSEL, selected ? static_cast<WPARAM>(*selected) : static_cast<WPARAM>(-1), 0);
+  // Several rows may be selected; the current one has the focus rectangle.
+  SendMessageW(box, LB_SETSEL, FALSE, -1);
+  for (size_t row : List().SelectedRows()) SendMessageW(box, LB_SETSEL, TRUE, static_cast<LPARAM>(row));
+  if (const std::optional<size_t> current = List().Selection()) {
+    SendMessageW(box, LB_SETCARETINDEX, *current, FALSE);
+  }
   InvalidateRect(box, nullptr, TRUE);
 }
 

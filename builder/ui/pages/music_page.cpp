@@ -155,6 +155,12 @@ void MusicPage::Append(const std::vector<std::string>& paths) {
   UpdateButtons();
 }
 
+void MusicPage::Restore(std::optional<size_t> selected) {
+  Refill();
+  Select(selected);
+  UpdateButtons();
+}
+
 void MusicPage::CmdAdd() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
@@ -162,8 +168,7 @@ void MusicPage::CmdAdd() {
   args.multiple = true;
   const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMusic));
   if (!chosen.empty()) {
-    Append(chosen);
-    Host().Session().MarkModified();
+    Host().Session().ChangeLists(ItemsChangeName("Add", chosen.size(), "Song", "Songs"), [&] { Append(chosen); });
   }
   UpdateButtons();
 }
@@ -171,17 +176,19 @@ void MusicPage::CmdAdd() {
 void MusicPage::CmdRemove() {
   const std::optional<size_t> selected = Selection();
   if (!selected || *selected >= Playlist().size()) return;
-  Playlist().erase(Playlist().begin() + static_cast<std::ptrdiff_t>(*selected));
-  Refill();
-  if (!Playlist().empty()) Select(std::min(*selected, Playlist().size() - 1));
-  Host().Session().MarkModified();
+  Host().Session().ChangeLists(ItemsChangeName("Remove", 1, "Song", "Songs"), [&] {
+    Playlist().erase(Playlist().begin() + static_cast<std::ptrdiff_t>(*selected));
+    Refill();
+    if (!Playlist().empty()) Select(std::min(*selected, Playlist().size() - 1));
+  });
   UpdateButtons();
 }
 
 void MusicPage::CmdRemoveAll() {
-  Playlist().clear();
-  Refill();
-  Host().Session().MarkModified();
+  Host().Session().ChangeLists(ItemsChangeName("Remove", Playlist().size(), "Song", "Songs"), [&] {
+    Playlist().clear();
+    Refill();
+  });
   UpdateButtons();
 }
 
@@ -191,10 +198,11 @@ void MusicPage::CmdMove(bool up) {
   const size_t from = *selected;
   if (up ? from == 0 : from + 1 >= Playlist().size()) return;
   const size_t to = up ? from - 1 : from + 1;
-  std::swap(Playlist()[from], Playlist()[to]);
-  Refill();
-  Select(to);
-  Host().Session().MarkModified();
+  Host().Session().ChangeLists(ItemsChangeName("Move", 1, "Song", "Songs"), [&] {
+    std::swap(Playlist()[from], Playlist()[to]);
+    Refill();
+    Select(to);
+  });
 }
 
 void MusicPage::CmdPlay() {

@@ -18,8 +18,13 @@ class MusicPage final : public StepPage {
  public:
   MusicPage() : StepPage(Step::kMusic, IDD_PAGE_MUSIC) {}
 
-  // Appends audio files at the end of the playlist (a drop on the window).
+  // Appends audio files at the end of the playlist (a drop on the window; the
+  // caller makes it a step of the history).
   void Append(const std::vector<std::string>& paths);
+  // The selected entry, and showing the playlist again after Undo or Redo put
+  // one back with the entry that was selected then.
+  std::optional<size_t> Selection() const;
+  void Restore(std::optional<size_t> selected);
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
 
@@ -30,7 +35,6 @@ class MusicPage final : public StepPage {
 
  private:
   std::vector<std::string>& Playlist();
-  std::optional<size_t> Selection() const;
   void Select(std::optional<size_t> index);
   void Refill();
   std::optional<LRESULT> ListMessage(UINT msg, WPARAM wp, LPARAM lp);

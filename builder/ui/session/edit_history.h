@@ -21,6 +21,7 @@ struct ListsState {
   TItemSettingsArray items;
   std::vector<std::string> music;
   std::vector<size_t> selectedMedia;  // in list order
+  std::optional<size_t> currentMedia;  // the row the keyboard is on
   std::optional<size_t> selectedMusic;
 
   bool operator==(const ListsState&) const = default;

@@ -147,6 +147,12 @@ ListsState ProjectSession::ListsNow() const {
   return state;
 }
 
+void ProjectSession::RecordListChange(std::string name, ListsState before) {
+  ListsState after = ListsNow();
+  if (after.SameLists(before)) return;
+  history_.Record(std::move(name), std::move(before), std::move(after));
+}
+
 bool ProjectSession::Undo() {
   if (!history_.CanUndo()) return false;
   Restore(history_.Undo());

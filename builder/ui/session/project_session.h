@@ -77,8 +77,13 @@ class ProjectSession {
   void ChangeLists(std::string name, Change change) {
     ListsState before = ListsNow();
     change();
-    history_.Record(std::move(name), std::move(before), ListsNow());
+    RecordListChange(std::move(name), std::move(before));
   }
+  // The same for a change made in several steps (a drag): the lists as they
+  // are now, then, once the change is made, the change from `before`. A change
+  // that left the lists as they were is no step.
+  ListsState ListsNow() const;
+  void RecordListChange(std::string name, ListsState before);
   const EditHistory& History() const { return history_; }
   // False when there is nothing to undo or redo.
   bool Undo();
@@ -134,7 +139,6 @@ class ProjectSession {
  private:
   void ReplacePages(ProjectPages pages);
   void SetFileName(std::string path);
-  ListsState ListsNow() const;
   void Restore(const std::optional<ListsState>& state);
 
   SessionHost& host_;

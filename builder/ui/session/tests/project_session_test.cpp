@@ -297,6 +297,29 @@ TEST_F(ProjectSessionTest, NewAndOpenStartAnEmptyHistory) {
   EXPECT_FALSE(session_.Modified());
 }
 
+TEST_F(ProjectSessionTest, AChangeMadeInStepsIsOneUndoAndNoChangeIsNone) {
+  session_.ChangeLists("Add 3 Items", [&] {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+      session_.Pages().media.push_back(name);
+      session_.Pages().items.emplace_back();
+    }
+  });
+  // A drag moves its row one place at a time; the history holds the whole drag once.
+  const ListsState before = session_.ListsNow();
+  auto& media = session_.Pages().media;
+  std::swap(media[0], media[1]);
+  std::swap(media[1], media[2]);
+  session_.RecordListChange("Move 1 Item", before);
+  EXPECT_EQ(session_.History().UndoName(), "Move 1 Item");
+  // A drag that ends where it began is no change.
+  const ListsState unmoved = session_.ListsNow();
+  session_.RecordListChange("Move 1 Item", unmoved);
+  session_.ChangeLists("Remove 0 Items", [] {});
+  ASSERT_TRUE(session_.Undo());
+  EXPECT_EQ(session_.Pages().media, (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg"}));
+  EXPECT_EQ(session_.History().UndoName(), "Add 3 Items");
+}
+
 TEST_F(ProjectSessionTest, RemovedMissingEntriesCanBeBroughtBack) {
   const std::string path = WriteProject("gone.gdk", {"here.jpg", "gone.jpg"});
   present_ = {"here.jpg"};
