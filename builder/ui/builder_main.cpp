@@ -11,6 +11,7 @@
 #include "builder/ui/frame/splash_window.h"
 #include "draw/win/system_info.h"
 #include "package/utf8_text.h"
+#include "win/com.h"
 #include "win/command_line.h"
 #include "win/startup_clock.h"
 #include "win/system_folders.h"
@@ -39,6 +40,9 @@ class RunningMarker {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   const gd::StartupClock clock;
   const RunningMarker running;
+  // The window thread is a COM apartment: the media list hands its rows to
+  // screen readers in other processes through it, and the shell's dialogs use it.
+  const gd::win::ComScope com;
   gd::win::InitCommonControlClasses();
 
   auto splash = std::make_unique<gd::SplashWindow>();

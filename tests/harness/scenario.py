@@ -75,8 +75,13 @@ class BuilderScenario(Scenario):
         return b.main_controls()[ID[name]]
 
     def list_state(self, b, name="IDC_MEDIA_LIST"):
-        selected, count = self.control(b, name).state.split("/")
+        selected, count = self.control(b, name).state.split("/")[:2]
         return int(selected), int(count)
+
+    def selected_rows(self, b, name="IDC_MEDIA_LIST"):
+        """The rows a list that takes several selected shows selected."""
+        rows = self.control(b, name).state.split("/")[2]
+        return [] if rows == "none" else [int(r) for r in rows.split(",")]
 
     def wait_list(self, b, state, name="IDC_MEDIA_LIST"):
         gdwine.wait_until(lambda: self.list_state(b, name) == state, 20, interval=0.2, what=f"{name} at {state}")

@@ -84,7 +84,19 @@ std::string CheckState(HWND hwnd, const std::wstring& cls) {
   }
   if (cls == L"SysTabControl32") return std::to_string(Ask(hwnd, TCM_GETITEMCOUNT, 0, 0));
   if (cls == L"ListBox") {
-    return std::to_string(Ask(hwnd, LB_GETCURSEL, 0, 0)) + "/" + std::to_string(Ask(hwnd, LB_GETCOUNT, 0, 0));
+    const auto count = static_cast<int>(Ask(hwnd, LB_GETCOUNT, 0, 0));
+    if (!(GetWindowLongW(hwnd, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL))) {
+      return std::to_string(Ask(hwnd, LB_GETCURSEL, 0, 0)) + "/" + std::to_string(count);
+    }
+    // Several rows may be selected: the row with the keyboard, the count, then every selected row.
+    std::string selected;
+    for (int i = 0; i < count; ++i) {
+      if (Ask(hwnd, LB_GETSEL, i, 0) <= 0) continue;
+      if (!selected.empty()) selected += ',';
+      selected += std::to_string(i);
+    }
+    const auto caret = count > 0 ? Ask(hwnd, LB_GETCARETINDEX, 0, 0) : -1;
+    return std::to_string(caret) + "/" + std::to_string(count) + "/" + (selected.empty() ? "none" : selected);
   }
   if (cls == L"SysTreeView32") {
     const auto selected = Ask(hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0);

@@ -200,6 +200,8 @@ void MainWindow::Execute(Command command) {
     case Command::kSaveProject: session_.SaveProject(); break;
     case Command::kSaveProjectAs: session_.SaveProjectAs(); break;
     case Command::kExit: PostMessageW(Handle(), WM_CLOSE, 0, 0); break;
+    case Command::kUndo: CmdUndo(false); break;
+    case Command::kRedo: CmdUndo(true); break;
     case Command::kWizard: CmdWizard(); break;
     case Command::kPreview:
     case Command::kCreateScreensaver:
@@ -211,6 +213,16 @@ void MainWindow::Execute(Command command) {
     case Command::kAbout: CmdAbout(); break;
     default: break;
   }
+}
+
+void MainWindow::CmdUndo(bool redo) {
+  const HWND focus = GetFocus();
+  wchar_t className[16] = {};
+  if (focus && GetClassNameW(focus, className, 16) && lstrcmpiW(className, L"Edit") == 0) {
+    if (!redo) SendMessageW(focus, WM_UNDO, 0, 0);
+    return;
+  }
+  if (redo ? session_.Redo() : session_.Undo()) fullPreview_.RefreshIfShown();
 }
 
 void MainWindow::CmdWizard() {
@@ -344,6 +356,8 @@ void MainWindow::OnDropFiles(HDROP drop) {
 void MainWindow::ProcessDrop(const std::vector<std::string>& paths) {
   MediaPage& media = pages_.Get<MediaPage>(Step::kMedia);
   MusicPage& music = pages_.Get<MusicPage>(Step::kMusic);
+  // Everything one drop adds is one change; a project it opens starts a new history.
+  ListsState before = session_.ListsNow();
   for (const std::string& path : paths) {
     const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
     const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -351,17 +365,16 @@ void MainWindow::ProcessDrop(const std::vector<std::string>& paths) {
       case DropAction::kOpenProject:
         if (session_.MayCloseProject()) {
           session_.OpenProjectFile(path);
+          before = session_.ListsNow();
           ActivateStep(Step::kMedia);
         }
         break;
       case DropAction::kAddMedia:
         media.AddFiles({path});
-        session_.MarkModified();
         ActivateStep(Step::kMedia);
         break;
       case DropAction::kAddMusic:
         music.Append({path});
-        session_.MarkModified();
         ActivateStep(Step::kMusic);
         break;
       case DropAction::kRefuseScreensaver:
@@ -369,11 +382,11 @@ void MainWindow::ProcessDrop(const std::vector<std::string>& paths) {
         break;
       case DropAction::kAddFolder:
         media.AddFolder(path);
-        session_.MarkModified();
         break;
       case DropAction::kIgnore: break;
     }
   }
+  session_.RecordListChange("Drop", std::move(before));
   media.FinishAdding();
 }
 
@@ -415,6 +428,18 @@ void MainWindow::MediaRemoved(const std::vector<size_t>& indices) {
   pages_.Get<MediaPage>(Step::kMedia).RowsRemoved(indices);
   // Missing playlist entries went in the same step.
   pages_.Get<MusicPage>(Step::kMusic).ProjectReplaced();
+}
+
+void MainWindow::ReadSelection(ListsState& state) {
+  const MediaPage& media = pages_.Get<MediaPage>(Step::kMedia);
+  state.selectedMedia = media.SelectedItems();
+  state.currentMedia = media.SelectedItem();
+  state.selectedMusic = pages_.Get<MusicPage>(Step::kMusic).Selection();
+}
+
+void MainWindow::ListsRestored(const ListsState& state) {
+  pages_.Get<MediaPage>(Step::kMedia).Restore(state.selectedMedia, state.currentMedia);
+  pages_.Get<MusicPage>(Step::kMusic).Restore(state.selectedMusic);
 }
 
 int MainWindow::Ask(std::string_view text, UINT buttonsAndIcon) {
@@ -553,6 +578,11 @@ LRESULT MainWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       SetFocus(focusBeforeDeactivation_);
       return 0;
     }
+  }
+  if (msg == WM_INITMENUPOPUP) {
+    const EditHistory& history = session_.History();
+    ShowUndoState(reinterpret_cast<HMENU>(wp), history.CanUndo() ? history.UndoName() : std::string(),
+                  history.CanRedo() ? history.RedoName() : std::string());
   }
   if (msg == WM_QUERYENDSESSION) return OnQueryEndSession();
   if (msg == WM_ENDSESSION) {

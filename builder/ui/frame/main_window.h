@@ -96,10 +96,14 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void PagesReplaced() override;
   void ProjectSaved() override { recovery_.Drop(); }
   void MediaRemoved(const std::vector<size_t>& indices) override;
+  void ReadSelection(ListsState& state) override;
+  void ListsRestored(const ListsState& state) override;
 
  private:
   void ActivateStep(Step step);
   void Execute(Command command);
+  // Ctrl+Z in a text box undoes its typing, not a change of the lists.
+  void CmdUndo(bool redo);
   void ApplyDpi(UINT dpi);
   void CreateToolbar();
   void Layout();

@@ -1,5 +1,6 @@
 #include "builder/ui/frame/menus_and_keys.h"
 
+#include <utility>
 #include <vector>
 
 #include "builder/ui/commands.h"
@@ -19,6 +20,15 @@ HMENU CreateMenuBar(bool withSetupCd) {
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), WideFromUtf8(MenuCaption(menu)).c_str());
   }
   return bar;
+}
+
+void ShowUndoState(HMENU menu, std::string_view undoName, std::string_view redoName) {
+  for (const auto& [command, name] : {std::pair{Command::kUndo, undoName}, std::pair{Command::kRedo, redoName}}) {
+    const auto id = static_cast<UINT>(command);
+    if (GetMenuState(menu, id, MF_BYCOMMAND) == static_cast<UINT>(-1)) continue;
+    ModifyMenuW(menu, id, MF_BYCOMMAND | MF_STRING | (name.empty() ? MF_GRAYED : MF_ENABLED), id,
+                WideFromUtf8(UndoRedoMenuText(command, name)).c_str());
+  }
 }
 
 AcceleratorTable CreateShortcutTable() {

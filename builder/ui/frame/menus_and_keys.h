@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 namespace gd {
@@ -19,6 +20,10 @@ struct AcceleratorDestroyer {
   void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }
 };
 using AcceleratorTable = std::unique_ptr<std::remove_pointer_t<HACCEL>, AcceleratorDestroyer>;
+
+// Before a menu opens: Undo and Redo, where `menu` holds them, name the change
+// they would take back or make again, and are grayed when there is none.
+void ShowUndoState(HMENU menu, std::string_view undoName, std::string_view redoName);
 
 // Each command's shortcut sends the command's id as a WM_COMMAND.
 AcceleratorTable CreateShortcutTable();

@@ -21,6 +21,7 @@
 #include "package/media_kind.h"
 #include "package/utf8_text.h"
 #include "win/startup_clock.h"
+#include "winui/accessible_list.h"
 #include "winui/bitmap_paint.h"
 #include "winui/dpi.h"
 #include "winui/file_dialogs.h"
@@ -69,6 +70,19 @@ std::string FileNameOf(const std::string& path) {
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The row as a screen reader says it: "sea.jpg, C:\Pictures, Harbour".
+std::wstring AccessibleRowName(const std::string& path, const std::string& label) {
+  std::string name = FileNameOf(path) + ", " + FolderOf(path);
+  if (!label.empty()) name += ", " + label;
+  return WideFromUtf8(name);
+}
+
+bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& prefix) {
+  return text.size() >= prefix.size() &&
+         CompareStringOrdinal(text.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+                              static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
 }
 
 void DrawLine(HDC dc, const std::string& text, RECT& area, int height) {
@@ -280,7 +294,23 @@ std::optional<LRESULT> MediaPage::ListMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return listHook_.CallControl(msg, wp, lp) | DLGC_WANTMESSAGE;
       }
       return std::nullopt;
+    case WM_GETOBJECT: {
+      win::AccessibleRows rows;
+      rows.name = [this](size_t row) {
+        return row < List().Count() ? AccessibleRowName(List().Path(row), List().Item(row).labelText) : std::wstring();
+      };
+      return win::AnswerAccessibleRows(Item(IDC_MEDIA_LIST), wp, lp, rows);
+    }
+    case WM_CHAR:
+      // Typing the start of a file name goes to it; owner-drawn rows hold no text to search.
+      if (wp >= L' ') {
+        TypeToFind(static_cast<wchar_t>(wp));
+        return 0;
+      }
+      return std::nullopt;
     case WM_KEYDOWN:
+      // Moving by other keys starts a new search.
+      if (wp != VK_SHIFT && wp != VK_CONTROL) typedPrefix_.clear();
       if (wp == VK_DELETE) {
         CmdRemove();
         return 0;
@@ -292,37 +322,104 @@ std::optional<LRESULT> MediaPage::ListMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return std::nullopt;
     case WM_LBUTTONDOWN: {
       const LRESULT answer = listHook_.CallControl(msg, wp, lp);
+      SelectionChanged();
+      // Shift and Ctrl clicks extend the selection; a plain click may start a drag.
       const LRESULT hit = SendMessageW(Item(IDC_MEDIA_LIST), LB_ITEMFROMPOINT, 0, lp);
-      if (HIWORD(hit) == 0 && LOWORD(hit) < List().Count()) dragSource_ = LOWORD(hit);
+      if (!(wp & (MK_SHIFT | MK_CONTROL)) && HIWORD(hit) == 0 && LOWORD(hit) < List().Count()) {
+        dragSource_ = LOWORD(hit);
+        dragBefore_ = Host().Session().ListsNow();
+      }
       return answer;
     }
     case WM_MOUSEMOVE: {
       if (!dragSource_ || !(wp & MK_LBUTTON)) return std::nullopt;
-      // The row under the pointer's height, taken near the list's left edge.
-      const int y = static_cast<short>(HIWORD(lp));
-      const LRESULT hit = SendMessageW(Item(IDC_MEDIA_LIST), LB_ITEMFROMPOINT, 0,
-                                       MAKELPARAM(win::ScaleForDpi(kListEdgeForDrag, dpi_), static_cast<WORD>(y)));
-      const auto target = static_cast<int>(LOWORD(hit));
-      if (HIWORD(hit) == 0 && target != *dragSource_ && target < static_cast<int>(List().Count())) {
-        List().Move(static_cast<size_t>(*dragSource_), static_cast<size_t>(target));
-        List().Select(static_cast<size_t>(target));
-        dragSource_ = target;
-        SyncListBox();
-        Changed();
-      }
+      DragTo(static_cast<short>(HIWORD(lp)));
       return 0;
     }
+    case WM_TIMER:
+      if (wp != kDragScrollTimer) return std::nullopt;
+      if (dragSource_) {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        ScreenToClient(Item(IDC_MEDIA_LIST), &pointer);
+        DragTo(pointer.y);
+      } else {
+        KillTimer(Item(IDC_MEDIA_LIST), kDragScrollTimer);
+      }
+      return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
     case WM_CAPTURECHANGED:
-      dragSource_.reset();
+      EndDrag();
       return std::nullopt;
     case WM_LBUTTONDBLCLK:
       listHook_.CallControl(msg, wp, lp);
       if (List().Selection()) Host().ShowItemProperties();
       return 0;
     default: return std::nullopt;
+  }
+}
+
+void MediaPage::DragTo(int y) {
+  const HWND box = Item(IDC_MEDIA_LIST);
+  RECT client{};
+  GetClientRect(box, &client);
+  const int rowHeight = std::max(1, win::ScaleForDpi(kRowHeight, dpi_));
+  // Held beyond the top or bottom edge, the list scrolls a row at each tick
+  // and the dragged row follows to the row that came into view.
+  const bool beyond = y < 0 || y >= client.bottom;
+  if (beyond) {
+    SetTimer(box, kDragScrollTimer, kDragScrollMs, nullptr);
+    const auto top = static_cast<int>(SendMessageW(box, LB_GETTOPINDEX, 0, 0));
+    const int inView = std::max(1, static_cast<int>(client.bottom / rowHeight));
+    const int newTop = y < 0 ? std::max(0, top - 1) : top + 1;
+    SendMessageW(box, LB_SETTOPINDEX, static_cast<WPARAM>(newTop), 0);
+    y = y < 0 ? 0 : std::min(static_cast<int>(client.bottom) - 1, (inView - 1) * rowHeight + rowHeight / 2);
+  } else {
+    KillTimer(box, kDragScrollTimer);
+  }
+  // The row under the pointer's height, taken near the list's left edge.
+  const LRESULT hit = SendMessageW(box, LB_ITEMFROMPOINT, 0,
+                                   MAKELPARAM(win::ScaleForDpi(kListEdgeForDrag, dpi_), static_cast<WORD>(y)));
+  const auto target = static_cast<int>(LOWORD(hit));
+  if (HIWORD(hit) != 0 || target == *dragSource_ || target >= static_cast<int>(List().Count())) return;
+  List().Move(static_cast<size_t>(*dragSource_), static_cast<size_t>(target));
+  List().Select(static_cast<size_t>(target));
+  dragSource_ = target;
+  SyncListBox();
+  if (beyond) SendMessageW(box, LB_SETCARETINDEX, static_cast<WPARAM>(target), FALSE);
+}
+
+void MediaPage::EndDrag() {
+  KillTimer(Item(IDC_MEDIA_LIST), kDragScrollTimer);
+  dragSource_.reset();
+  // The whole drag is one change, however many rows it passed.
+  if (std::optional<ListsState> before = std::exchange(dragBefore_, std::nullopt)) {
+    Host().Session().RecordListChange(ItemsChangeName("Move", 1), std::move(*before));
+    Host().MediaListChanged();
+  }
+}
+
+void MediaPage::TypeToFind(wchar_t typed) {
+  if (List().Empty()) return;
+  const DWORD now = GetTickCount();
+  if (now - lastTypedAt_ > kTypeAheadMs) typedPrefix_.clear();
+  lastTypedAt_ = now;
+  typedPrefix_ += typed;
+  // A new prefix looks from the row after the current one; a longer one from
+  // the current row itself, so "s", "se", "sea" stay on the row they found.
+  const size_t count = List().Count();
+  const size_t current = List().Selection().value_or(0);
+  const size_t start = typedPrefix_.size() == 1 ? current + 1 : current;
+  for (size_t step = 0; step < count; ++step) {
+    const size_t row = (start + step) % count;
+    if (StartsWithIgnoringCase(WideFromUtf8(FileNameOf(List().Path(row))), typedPrefix_)) {
+      List().Select(row);
+      SyncListBox();
+      ShowPreview();
+      return;
+    }
   }
 }
 
@@ -384,8 +481,7 @@ void MediaPage::CmdAdd() {
   const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMedia));
   if (!chosen.empty() && PathExists(chosen.front())) {
     addClock_.emplace();
-    AddFiles(chosen);
-    Host().Session().MarkModified();
+    Host().Session().ChangeLists(ItemsChangeName("Add", chosen.size()), [&] { AddFiles(chosen); });
     FinishAdding();
   }
   UpdateButtons();
@@ -399,39 +495,58 @@ void MediaPage::CmdAddFolder() {
   const std::optional<std::string> folder = win::BrowseForFolder(
       GetAncestor(Handle(), GA_ROOT), "Browse", Host().Folders().FolderFor(FileDialogKind::kOpenMedia));
   if (!folder) return;
-  AddFolder(*folder);
-  Host().Session().MarkModified();
+  Host().Session().ChangeLists("Add Folder", [&] { AddFolder(*folder); });
   FinishAdding();
 }
 
 void MediaPage::CmdRemove() {
-  const std::optional<size_t> selected = List().Selection();
-  if (!selected) return;
-  List().Remove(*selected);
-  SyncListBox();
+  const size_t count = List().SelectedRows().size();
+  if (count == 0) return;
+  Host().Session().ChangeLists(ItemsChangeName("Remove", count), [&] {
+    List().RemoveSelected();
+    SyncListBox();
+  });
   Host().MediaListChanged();
-  Changed();
   UpdateButtons();
   ShowPreview();
 }
 
 void MediaPage::CmdRemoveAll() {
-  List().RemoveAll();
-  ClearPreview();
-  SyncListBox();
+  if (List().Empty()) return;
+  Host().Session().ChangeLists(ItemsChangeName("Remove", List().Count()), [&] {
+    List().RemoveAll();
+    ClearPreview();
+    SyncListBox();
+  });
   Host().MediaListChanged();
-  Changed();
   UpdateButtons();
 }
 
 void MediaPage::CmdMove(bool up) {
-  if (!(up ? List().MoveSelectedUp() : List().MoveSelectedDown())) return;
+  const size_t count = List().SelectedRows().size();
+  bool moved = false;
+  Host().Session().ChangeLists(ItemsChangeName("Move", count), [&] {
+    moved = up ? List().MoveSelectedUp() : List().MoveSelectedDown();
+  });
+  if (!moved) return;
   SyncListBox();
   Host().MediaListChanged();
-  Changed();
 }
 
-void MediaPage::Changed() { Host().Session().MarkModified(); }
+void MediaPage::Restore(const std::vector<size_t>& selected, std::optional<size_t> current) {
+  if (!list_) return;
+  List().Restore(selected, current);
+  SyncListBox();
+  // Rows whose thumbnails never arrived wait for a loader again.
+  loaders_->Start(List().Flags());
+  Host().MediaListChanged();
+  UpdateButtons(false);
+  ShowPresentPreview();
+}
+
+std::vector<size_t> MediaPage::SelectedItems() const {
+  return list_ ? list_->SelectedRows() : std::vector<size_t>();
+}
 
 void MediaPage::UpdateButtons(bool redrawPreview) {
   const bool any = !List().Empty();
@@ -448,9 +563,15 @@ void MediaPage::UpdateButtons(bool redrawPreview) {
 }
 
 void MediaPage::SelectionChanged() {
-  const LRESULT selected = SendDlgItemMessageW(Handle(), IDC_MEDIA_LIST, LB_GETCURSEL, 0, 0);
-  List().Select(selected == LB_ERR ? std::nullopt : std::optional<size_t>(static_cast<size_t>(selected)));
-  ShowPreview();
+  const HWND box = Item(IDC_MEDIA_LIST);
+  const auto count = static_cast<int>(SendMessageW(box, LB_GETSELCOUNT, 0, 0));
+  std::vector<int> rows(static_cast<size_t>(std::max(0, count)));
+  if (count > 0) SendMessageW(box, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(rows.data()));
+  const LRESULT caret = SendMessageW(box, LB_GETCARETINDEX, 0, 0);
+  const std::optional<size_t> before = List().Selection();
+  List().SelectRows(std::vector<size_t>(rows.begin(), rows.end()),
+                    caret == LB_ERR ? std::nullopt : std::optional<size_t>(static_cast<size_t>(caret)));
+  if (List().Selection() != before) ShowPreview();
 }
 
 // --- the small preview ------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "builder/ui/media_list/media_list.h"
 #include "builder/ui/media_list/preview_render_queue.h"
 #include "builder/ui/pages/step_page.h"
+#include "builder/ui/session/edit_history.h"
 #include "builder/ui/media_list/thumbnail_loader.h"
 #include "win/startup_clock.h"
 #include "winui/window.h"
@@ -44,6 +45,10 @@ class MediaPage final : public StepPage {
   // preview's Previous and Next); the small preview follows with Redraw.
   std::optional<size_t> SelectedItem() const;
   void SelectItem(size_t index);
+  // Every selected row in list order, for the edit history; and the rows and
+  // selection an Undo or Redo put back.
+  std::vector<size_t> SelectedItems() const;
+  void Restore(const std::vector<size_t>& selected, std::optional<size_t> current);
 
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
@@ -70,12 +75,16 @@ class MediaPage final : public StepPage {
   void CmdRemoveAll();
   void CmdMove(bool up);
   void SelectionChanged();
+  // The mouse drag of a row: it follows the pointer's height, scrolling the
+  // list while held beyond its edge; its end records the drag as one change.
+  void DragTo(int y);
+  void EndDrag();
+  void TypeToFind(wchar_t typed);
   void ShowPreview();
   // Enables the buttons by the list, selects the first item when none is.
   void UpdateButtons(bool redrawPreview = true);
   // The selected row's preview when its file is there; a clear panel otherwise.
   void ShowPresentPreview();
-  void Changed();
 
   std::unique_ptr<MediaList> list_;
   std::unique_ptr<ThumbnailLoaders> loaders_;
@@ -83,6 +92,9 @@ class MediaPage final : public StepPage {
   std::atomic<bool> thumbnailsPosted_ = false;
   win::WindowHook listHook_;
   std::optional<int> dragSource_;
+  std::optional<ListsState> dragBefore_;  // the lists as the drag found them
+  std::wstring typedPrefix_;
+  DWORD lastTypedAt_ = 0;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   win::GdiObject<HFONT> boldFont_;
   OwnedIcon upIcon_;

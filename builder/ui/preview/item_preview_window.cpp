@@ -410,8 +410,9 @@ void ItemPreviewWindow::CmdDuration(int seconds) {
   if (!item || showingVideo_) return;
   const ProjectPages& pages = host_->Session().Pages();
   // The project's own time stores -1, so the item follows later changes of it.
-  item->imageDuration = static_cast<double>(seconds) == pages.seconds ? -1 : seconds;
-  host_->Session().MarkModified();
+  host_->Session().ChangeLists("Duration", [&] {
+    item->imageDuration = static_cast<double>(seconds) == pages.seconds ? -1 : seconds;
+  });
 }
 
 void ItemPreviewWindow::HideChrome() {
@@ -531,10 +532,11 @@ void ItemPreviewWindow::EndDrag(bool drop) {
   if (drop && item && labelRect_) {
     // Even a click without a move takes the position its place belongs to.
     const LabelDrop placed = LabelDropFor(DroppedLabel(), screenW_, screenH_);
-    item->labelPosition = placed.position;
-    item->labelSpacingX = placed.spacing_x;
-    item->labelSpacingY = placed.spacing_y;
-    host_->Session().MarkModified();
+    host_->Session().ChangeLists("Move Label", [&] {
+      item->labelPosition = placed.position;
+      item->labelSpacingX = placed.spacing_x;
+      item->labelSpacingY = placed.spacing_y;
+    });
     ComposeLabel(*item);
     InvalidateRect(Handle(), nullptr, FALSE);
     UpdateWindow(Handle());

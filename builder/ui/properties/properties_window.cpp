@@ -332,7 +332,7 @@ void PropertiesWindow::CmdStep(bool forward) {
 bool PropertiesWindow::CmdApply() {
   StoreCurrent();
   ProjectPages& pages = host_.session->Pages();
-  if (copy_->CommitTo(pages.items)) host_.session->MarkModified();
+  host_.session->ChangeLists("Item Properties", [&] { copy_->CommitTo(pages.items); });
   if (host_.onApplied) host_.onApplied();
   // Redrawing the list may have removed an entry whose file was gone: the
   // working copy follows the list again.

@@ -109,3 +109,34 @@ TEST(MenuBar, EveryCommandStandsInItsMenuWithItsShortcut) {
 
 }  // namespace
 }  // namespace gd
+
+namespace gd {
+namespace {
+
+std::pair<std::string, bool> EntryOf(HMENU bar, Command command) {
+  wchar_t text[128] = {};
+  GetMenuStringW(bar, static_cast<UINT>(command), text, 128, MF_BYCOMMAND);
+  const UINT state = GetMenuState(bar, static_cast<UINT>(command), MF_BYCOMMAND);
+  return {Utf8FromWide(text), (state & MF_GRAYED) == 0};
+}
+
+TEST(UndoMenuEntries, NameTheChangeAndAreGrayedWithoutOne) {
+  HMENU bar = CreateMenuBar(false);
+  ShowUndoState(bar, "Remove 12 Items", "");
+  EXPECT_EQ(EntryOf(bar, Command::kUndo), std::make_pair(std::string("&Undo Remove 12 Items\tCtrl+Z"), true));
+  EXPECT_EQ(EntryOf(bar, Command::kRedo), std::make_pair(std::string("&Redo\tCtrl+Y"), false));
+  // The next opening shows the history as it is then.
+  ShowUndoState(bar, "", "Add 1 Item");
+  EXPECT_EQ(EntryOf(bar, Command::kUndo), std::make_pair(std::string("&Undo\tCtrl+Z"), false));
+  EXPECT_EQ(EntryOf(bar, Command::kRedo), std::make_pair(std::string("&Redo Add 1 Item\tCtrl+Y"), true));
+  // A menu without the entries is left as it is.
+  HMENU other = CreatePopupMenu();
+  AppendMenuW(other, MF_STRING, 1, L"Other");
+  ShowUndoState(other, "Remove 1 Item", "");
+  EXPECT_EQ(GetMenuItemCount(other), 1);
+  DestroyMenu(other);
+  DestroyMenu(bar);
+}
+
+}  // namespace
+}  // namespace gd
