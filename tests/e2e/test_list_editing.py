@@ -120,6 +120,25 @@ class ListEditingScenarios(BuilderScenario):
         self.session.xdotool("type", "--delay", "40", "ES")
         gdwine.wait_until(lambda: self.list_state(b)[0] == 4, 10, interval=0.2, what="estuary.bmp found")
 
+    def test_a_drag_held_below_the_list_scrolls_it_and_the_row_follows_to_the_end(self):
+        rows = [(self.win(self.pictures[i % 5]), {}) for i in range(14)]
+        project = gdproject.write_project(self.work / "Long.gdk", media=rows)
+        b = self.start(self.win(project), caption=f"{TITLE} - Long.gdk")
+        self.wait_list(b, (0, 14))
+        self.focus_list(b)
+        left, _, _, bottom = self.control(b, "IDC_MEDIA_LIST").rect
+        self.session.move_mouse(*self.row_point(b, 0))
+        self.session.xdotool("mousedown", "1")
+        self.session.move_mouse(*self.row_point(b, 1))
+        gdwine.wait_until(lambda: self.list_state(b)[0] == 1, 10, interval=0.2, what="the drag under way")
+        # Held still below the bottom edge: the list scrolls until the row is last.
+        self.session.move_mouse(left + 120, bottom + 20)
+        gdwine.wait_until(lambda: self.list_state(b)[0] == 13, 30, interval=0.2, what="the row dragged to the end")
+        self.session.xdotool("mouseup", "1")
+        self.session.screenshot(self.shots / "dragged-to-the-end.png")
+        b.keys("ctrl+z")
+        gdwine.wait_until(lambda: self.list_state(b)[0] == 0, 10, interval=0.2, what="the drag undone")
+
     def test_a_screen_reader_reads_each_row_name_folder_and_label(self):
         b, _, caption = self.open_project("Read.gdk")
         def rows():
