@@ -21,6 +21,13 @@ HMENU CreateMenuBar(bool withSetupCd) {
   return bar;
 }
 
+HMENU MenuOf(HMENU bar, Menu menu) {
+  for (size_t i = 0; i < std::size(kMenuBar); ++i) {
+    if (kMenuBar[i] == menu) return GetSubMenu(bar, static_cast<int>(i));
+  }
+  return nullptr;
+}
+
 AcceleratorTable CreateShortcutTable() {
   std::vector<ACCEL> keys;
   for (const CommandInfo& info : AllCommands()) {
