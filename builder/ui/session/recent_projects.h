@@ -65,7 +65,7 @@ ListedProjectOutcome OpenListedProject(ProjectSession& session, const std::strin
 // is usable in it and nothing else.
 RecentProjects LoadRecentProjects(std::string_view key = kBuilderRegistryKey);
 // Writes the whole list, removing the values of entries it no longer has;
-// false when the key cannot be written (the list then lasts until the builder ends).
+// false when the key cannot be written (an unwritable profile only costs the list).
 bool StoreRecentProjects(const RecentProjects& recent, std::string_view key = kBuilderRegistryKey);
 #endif
 
