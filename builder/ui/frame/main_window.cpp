@@ -96,6 +96,7 @@ bool MainWindow::Create() {
 bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   canMakeSetupCd_ = CreateCdBurner(Handle())->Equipped();
   SetMenu(Handle(), CreateMenuBar(canMakeSetupCd_));
+  recent_.Attach(MenuOf(GetMenu(Handle()), Menu::kFile));
   shortcuts_ = CreateShortcutTable();
   if (!tree_.Create(Handle(), IDC_STEP_TREE) || !band_.Create(Handle(), IDC_TITLE_BAND) || !pages_.Create(Handle(), *this)) {
     return false;
@@ -183,6 +184,11 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
   }
   if (const std::optional<Command> command = CommandFromId(id); command && !control) {
     Execute(*command);
+    return;
+  }
+  if (!control && recent_.Choose(id, session_, [this](const std::string& question) {
+        return Ask(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+      })) {
     return;
   }
   DefaultHandling();
@@ -418,6 +424,11 @@ void MainWindow::OnDestroy() {
 }
 
 // --- the session's questions ------------------------------------------------
+
+void MainWindow::ProjectSaved() {
+  recovery_.Drop();
+  recent_.Used(session_.FileName());
+}
 
 void MainWindow::PagesReplaced() {
   recovery_.Drop();

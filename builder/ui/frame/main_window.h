@@ -15,6 +15,7 @@
 #include "builder/ui/commands.h"
 #include "builder/ui/help_viewer.h"
 #include "builder/ui/frame/menus_and_keys.h"
+#include "builder/ui/frame/recent_projects_menu.h"
 #include "builder/ui/page_host.h"
 #include "builder/ui/preview/item_preview_window.h"
 #include "builder/ui/session/project_recovery_win.h"
@@ -94,7 +95,8 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void ShowError(const std::string& message) override;
   void CaptionChanged(const std::string& caption) override;
   void PagesReplaced() override;
-  void ProjectSaved() override { recovery_.Drop(); }
+  void ProjectSaved() override;
+  void ProjectOpened(const std::string& path) override { recent_.Used(path); }
   void MediaRemoved(const std::vector<size_t>& indices) override;
   void ReadSelection(ListsState& state) override;
   void ListsRestored(const ListsState& state) override;
@@ -128,6 +130,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   ProjectRecovery recovery_;
   HelpViewer help_;
   RememberedFolders folders_;
+  RecentProjectsMenu recent_;
   StepTree tree_;
   TitleBand band_;
   MediaPlayer player_;

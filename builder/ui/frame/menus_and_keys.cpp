@@ -31,6 +31,13 @@ void ShowUndoState(HMENU menu, std::string_view undoName, std::string_view redoN
   }
 }
 
+HMENU MenuOf(HMENU bar, Menu menu) {
+  for (size_t i = 0; i < std::size(kMenuBar); ++i) {
+    if (kMenuBar[i] == menu) return GetSubMenu(bar, static_cast<int>(i));
+  }
+  return nullptr;
+}
+
 AcceleratorTable CreateShortcutTable() {
   std::vector<ACCEL> keys;
   for (const CommandInfo& info : AllCommands()) {

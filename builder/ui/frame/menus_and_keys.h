@@ -9,12 +9,16 @@
 #include <string_view>
 #include <type_traits>
 
+#include "builder/ui/commands.h"
+
 namespace gd {
 
 // Every command of a menu under its menu, captions with their shortcut texts;
 // Create Setup CD only where a CD writer was found. The window the menu is
 // attached to destroys it.
 HMENU CreateMenuBar(bool withSetupCd);
+// The popup under `menu` in a bar CreateMenuBar made.
+HMENU MenuOf(HMENU bar, Menu menu);
 
 struct AcceleratorDestroyer {
   void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }

@@ -81,6 +81,12 @@ bool ProjectSession::SaveProjectFile(const std::string& path) {
 }
 
 bool ProjectSession::OpenProjectFile(const std::string& path) {
+  if (!TakeOverProjectFile(path)) return false;
+  host_.ProjectOpened(path);
+  return true;
+}
+
+bool ProjectSession::TakeOverProjectFile(const std::string& path) {
   host_.LoadingStarted();
   const ProjectReadResult read = ReadProjectFile(PathFromUtf8(path));
   if (read.status != ProjectReadStatus::kOk) {
@@ -100,7 +106,7 @@ bool ProjectSession::OpenProjectFile(const std::string& path) {
 }
 
 bool ProjectSession::RecoverProject(const std::string& copy, const std::string& originalFile) {
-  if (!OpenProjectFile(copy)) return false;
+  if (!TakeOverProjectFile(copy)) return false;
   SetFileName(originalFile);
   otherChanges_ = true;
   return true;

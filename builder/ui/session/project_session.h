@@ -46,6 +46,9 @@ class SessionHost {
   virtual void PagesReplaced() {}
   // The project was written to its file.
   virtual void ProjectSaved() {}
+  // A project file was read and taken over (a recovery copy is not one: the
+  // project it restores keeps its own file name).
+  virtual void ProjectOpened(const std::string& /*path*/) {}
   // Media entries at these indices (last first) were removed with their settings.
   virtual void MediaRemoved(const std::vector<size_t>& /*indices*/) {}
   virtual void CaptionChanged(const std::string& /*caption*/) {}
@@ -137,6 +140,8 @@ class ProjectSession {
   void CheckForMissingFiles();
 
  private:
+  // OpenProjectFile without telling the host that a file was opened.
+  bool TakeOverProjectFile(const std::string& path);
   void ReplacePages(ProjectPages pages);
   void SetFileName(std::string path);
   void Restore(const std::optional<ListsState>& state);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builder/ui/session/project_session.h"
 #include "package/ascii_case.h"
 
 namespace gd {
@@ -55,6 +56,25 @@ void RecentProjects::Remove(const std::string& path) {
 std::string RecentProjectMenuText(size_t index, std::string_view path, size_t width) {
   std::string text("&");
   return text.append(std::to_string(index + 1)).append(" ").append(DoubledAmpersands(ShortenedInTheMiddle(path, width)));
+}
+
+std::string RecentProjectValueName(size_t index) { return "RecentProject" + std::to_string(index + 1); }
+
+std::string RecentProjectMissingQuestion(std::string_view path) {
+  std::string question("The project \"");
+  return question.append(path).append(
+      "\" could not be found. Most likely the file has been moved or deleted. Would you like to remove it from the "
+      "list of recent projects?");
+}
+
+ListedProjectOutcome OpenListedProject(ProjectSession& session, const std::string& path, const FileExists& exists,
+                                       const std::function<bool(const std::string& question)>& askYesNo) {
+  if (!exists(path)) {
+    return askYesNo(RecentProjectMissingQuestion(path)) ? ListedProjectOutcome::kMissingTakenOff
+                                                         : ListedProjectOutcome::kMissingKept;
+  }
+  if (!session.MayCloseProject() || !session.OpenProjectFile(path)) return ListedProjectOutcome::kNotOpened;
+  return ListedProjectOutcome::kOpened;
 }
 
 }  // namespace gd
