@@ -105,6 +105,9 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   next_ = CreateButton(Handle(), IDC_NEXT, L"&Next >");
   helpButton_ = CreateButton(Handle(), IDC_HELP_BUTTON, L"&Help");
   tree_.onStepChosen = [this](Step step) { ActivateStep(step); };
+  focusCycle_.Attach(Handle(), [this] {
+    return std::vector<HWND>{tree_.Handle(), pages_.Page(step_).Handle(), previous_, next_, helpButton_};
+  });
   if (setup_.hideSplash) setup_.hideSplash();
 
   // The window's size is designed at 96 DPI; it opens centred and never larger than the screen.
@@ -155,6 +158,7 @@ bool MainWindow::TranslateShortcut(MSG& msg) {
   if (!shortcuts_ || !Handle()) return false;
   // Only keys meant for this window or its parts; other windows have their own keys.
   if (msg.hwnd != Handle() && GetAncestor(msg.hwnd, GA_ROOT) != Handle()) return false;
+  if (focusCycle_.OnKey(msg)) return true;
   return TranslateAcceleratorW(Handle(), shortcuts_.get(), &msg) != 0;
 }
 
