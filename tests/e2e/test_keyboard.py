@@ -12,12 +12,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.harness.builder import ID, PID, TAB_MARKERS, CREATE_MARKERS, OPTIONS_MARKERS  # noqa: E402
+from tests.harness.builder import gradient_picture, scaled, ID, PID, TAB_MARKERS, CREATE_MARKERS, OPTIONS_MARKERS  # noqa: E402
 from tests.harness.probe import Probe  # noqa: E402
-from tests.harness.project_files import saved_settings  # noqa: E402
+from tests.harness.project_files import item_fields, saved_settings  # noqa: E402
 from tests.harness.scenario import BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "keyboard"
+DURATION = 5  # the preview toolbar's Duration box
 
 
 def peek(scr):
@@ -27,7 +28,9 @@ def peek(scr):
     return dict(line.split("=", 1) for line in out.splitlines())
 
 
-class KeyboardScenarios(BuilderScenario):
+class KeyboardBase(BuilderScenario):
+    """Where the keyboard is, and keys that take it somewhere."""
+
     scratch_prefix = "gd-keyboard-"
 
     @classmethod
@@ -75,6 +78,44 @@ class KeyboardScenarios(BuilderScenario):
         b.keys("Home", *["Down"] * index)
         b.wait_step(index)
 
+    def check_focus_marks(self, dpi):
+        """The marks of the focus on Next and on the chosen gradient picture, seen on screen."""
+        b = self.start()
+        self.key_step(b, 2)
+        self.tab_to(b, ID["IDC_NEXT"])
+        self.session.screenshot(SHOTS / f"focus-next-{dpi}.png")
+        self.tab_to(b, ID["IDC_BG_GRADIENTS"])
+        b.keys("Right")
+        row = self.control(b, "IDC_BG_GRADIENTS").rect
+        area = (row[0], row[1], row[2] - row[0], row[3] - row[1])
+        focused = SHOTS / f"focus-gradient-{dpi}.png"
+        unfocused = SHOTS / f"unfocused-gradient-{dpi}.png"
+        # The second picture chosen, its mark drawn.
+        self.session.screenshot(focused)
+        b.keys("Tab")
+        gdwine.wait_until(lambda: self.focus(b) != ID["IDC_BG_GRADIENTS"], 10, what="the focus gone on")
+        gdwine.wait_until(lambda: self.session.screenshot(unfocused) or
+                          gdwine.pixels(unfocused, area) != gdwine.pixels(focused, area), 10,
+                          what="the mark gone with the focus")
+        # The mark is what differs: black and white dashes, on the second picture alone.
+        before, after = gdwine.pixels(focused, area), gdwine.pixels(unfocused, area)
+        changed = [(x, y, before[y][x]) for y in range(len(before)) for x in range(len(before[0]))
+                   if before[y][x] != after[y][x]]
+        self.assertEqual({c for _, _, c in changed}, {(0, 0, 0), (255, 255, 255)})
+        xs = [x for x, _, _ in changed]
+        ys = [y for _, y, _ in changed]
+        width = row[2] - row[0]
+        self.assertTrue(width // 8 - 2 < min(xs) and max(xs) < 2 * width // 8 + 2, f"mark at {min(xs)}..{max(xs)}")
+        self.assertLess(abs((max(xs) - min(xs)) - (max(ys) - min(ys))), 2, "the mark is a square")
+        # Its lines are one pixel wide at 96 DPI, two at 144.
+        middle = (min(xs) + max(xs)) // 2
+        column = sorted(y for x, y, _ in changed if x == middle)
+        thickness = next((i for i, y in enumerate(column) if y != column[0] + i), len(column))
+        self.assertEqual(thickness, scaled(1, dpi))
+        return changed
+
+
+class KeyboardScenarios(KeyboardBase):
     def test_a_project_made_filled_built_and_saved_by_keyboard_alone(self):
         w = self.work
         pictures = [gdwine.make_picture(w / f"{n}.jpg", f"xc:{c}", "320x240") for n, c in [("k1", "red"), ("k2", "blue")]]
@@ -146,7 +187,7 @@ class KeyboardScenarios(BuilderScenario):
         self.assertEqual(saved["Files"].split(), [self.win(p) for p in pictures])
         self.assertEqual(saved["Mdfile"].split(), [self.win(music)])
         self.assertEqual((saved["Seconds"], saved["Output"]), ("7", self.win(scr)))
-        self.assertIn("Harbour at night", project.read_text(encoding="latin-1"))
+        self.assertEqual([f["LabelText"] for f in item_fields(project, "LabelText")], ["", "Harbour at night"])
         package = peek(scr)
         self.assertEqual({k: package.get(k) for k in ("items", "music", "seconds")},
                          {"items": "2", "music": "1", "seconds": "7"})
@@ -155,14 +196,136 @@ class KeyboardScenarios(BuilderScenario):
         b = self.start()
         b.wait_step(0)
         b.keys("Tab")
-        gdwine.wait_until(lambda: self.focus(b) is not None, 10, what="a focus")
-        # Round from the tree.
-        while self.focus(b) != ID["IDC_STEP_TREE"]:
-            b.keys("Tab")
+        self.tab_to(b, ID["IDC_STEP_TREE"])
+        # The empty list's page: the list, Add and Add Folder; Previous is off on the first step.
         forward = self.tab_round(b, "Tab")
-        print(forward)
-        backward = self.tab_round(b, "shift+Tab")
-        print(backward)
+        page = [ID[n] for n in ("IDC_MEDIA_LIST", "IDC_MEDIA_ADD", "IDC_MEDIA_ADD_FOLDER")]
+        buttons = [ID["IDC_NEXT"], ID["IDC_HELP_BUTTON"], ID["IDC_STEP_TREE"]]
+        self.assertEqual(forward, page + buttons)
+        self.assertEqual(self.tab_round(b, "shift+Tab"), list(reversed(page + buttons[:2])) + [ID["IDC_STEP_TREE"]])
+        # On the second step Previous is on and takes its turn; the tree's arrows change the step.
+        b.keys("Down")
+        b.wait_step(1)
+        forward = self.tab_round(b, "Tab")
+        self.assertEqual(forward[-4:], [ID["IDC_PREVIOUS"], ID["IDC_NEXT"], ID["IDC_HELP_BUTTON"], ID["IDC_STEP_TREE"]])
+        self.assertIn(ID["IDC_MUSIC_ADD"], forward)
+        # A button reached by Tab takes Space: Next goes on to the third step.
+        self.tab_to(b, ID["IDC_NEXT"])
+        b.keys("space")
+        b.wait_step(2)
+
+    def test_ctrl_tab_changes_the_tabs_of_a_page_and_of_the_properties_window(self):
+        picture = gdwine.make_picture(self.work / "tabs.jpg", "xc:orange")
+        b = self.start()
+        self.drop(picture)
+        self.wait_list(b, (0, 1))
+        self.key_step(b, 4)
+        self.tab_to(b, ID["IDC_OPTIONS_TABS"])
+        shown = lambda markers, c: [i for i, m in enumerate(markers) if c[ID[m]].visible]  # noqa: E731
+        for index in [1, 2, 3, 4, 5, 6, 0]:
+            b.keys("ctrl+Tab")
+            gdwine.wait_until(lambda i=index: shown(OPTIONS_MARKERS, b.main_controls()) == [i], 10,
+                              what=f"options tab {index}")
+        for index in [6, 5]:
+            b.keys("ctrl+shift+Tab")
+            gdwine.wait_until(lambda i=index: shown(OPTIONS_MARKERS, b.main_controls()) == [i], 10,
+                              what=f"options tab {index} backwards")
+        # From a control of a tab too, and Ctrl+PageUp as in property sheets.
+        self.tab_to(b, ID["IDC_OPT_EXIT_MOUSE_MOVE"])
+        b.keys("ctrl+Prior")
+        gdwine.wait_until(lambda: shown(OPTIONS_MARKERS, b.main_controls()) == [4], 10, what="options tab 4")
+
+        # The properties window, a modal dialog of its own: Ctrl+Tab round its tabs.
+        self.key_step(b, 0)
+        self.tab_to(b, ID["IDC_MEDIA_PROPERTIES"])
+        b.keys("space")
+        props = Probe(self.session, "Properties", "#32770")
+        pshown = lambda c: [i for i, m in enumerate(TAB_MARKERS) if c[PID[m]].visible]  # noqa: E731
+        props.wait_for(lambda c: pshown(c) == [0], "the label tab")
+        for index in [1, 2, 3, 0]:
+            b.keys("ctrl+Tab")
+            props.wait_for(lambda c, i=index: pshown(c) == [i], f"properties tab {index}")
+        b.keys("ctrl+shift+Tab")
+        props.wait_for(lambda c: pshown(c) == [3], "properties tab 3 backwards")
+        b.keys("Escape")
+        props.gone()
+
+    def test_gradient_pictures_by_arrows_and_the_effect_list_by_space(self):
+        b = self.start()
+        self.key_step(b, 2)
+        self.tab_to(b, ID["IDC_BG_GRADIENTS"])
+        # The arrows stay with the row (the focus does not move on) and move the choice.
+        b.keys("Right", "Right", "End", "Left", "Home", "Right")
+        self.assertEqual(self.focus(b), ID["IDC_BG_GRADIENTS"])
+        self.tab_round(b, "Tab")  # the round comes back through the row
+        self.tab_to(b, ID["IDC_BG_GRADIENTS"])
+        b.keys("Right", "space")
+
+        # The effect list: Select None by Space, then Space ticks the rows the arrows reach.
+        self.key_step(b, 4)
+        self.tab_to(b, ID["IDC_OPTIONS_TABS"])
+        b.keys("ctrl+Tab", "ctrl+Tab")
+        gdwine.wait_until(lambda: self.control(b, "IDC_OPT_EFFECTS").visible, 10, what="the effects tab")
+        self.tab_to(b, ID["IDC_OPT_SELECT_NONE"])
+        b.keys("space")
+        self.wait_state(b, "IDC_OPT_EFFECTS", "none")
+        self.tab_to(b, ID["IDC_OPT_EFFECTS"], key="shift+Tab")
+        b.keys("Home", "space", "Down", "Down", "space", "Down", "space", "space")
+        self.wait_state(b, "IDC_OPT_EFFECTS", "0,2")
+
+        project = self.work / "arrows.gdk"
+        b.keys("ctrl+s")
+        self.type_into_dialog(b, "Save As", self.win(project))
+        gdwine.wait_until(project.is_file, 20, what="project saved")
+        saved = saved_settings(project)
+        self.assertEqual(saved["GradientNum"], "3")
+        self.assertEqual(saved["Effect"], "0103")
+
+    def test_the_preview_toolbars_duration_typed_and_applied_by_enter(self):
+        picture = gdwine.make_picture(self.work / "duration.jpg", "xc:green")
+        b = self.start()
+        self.drop(picture)
+        self.wait_list(b, (0, 1))
+        b.keys("Tab")
+        self.tab_to(b, ID["IDC_MEDIA_FULL_PREVIEW"])
+        b.keys("space")
+        preview = Probe(self.session, "Fullscreen Preview", "GlimmerdeckFullscreenPreview")
+        toolbar = Probe(self.session, "Toolbar", "GlimmerdeckPreviewToolbar")
+        preview.wait()
+        toolbar.wait_for(lambda c: c[DURATION].enabled and c[DURATION].text == "5", "the project's 5 seconds")
+        # Tab hands the keyboard to the box; typed digits wait for Enter, which gives it back.
+        b.keys("Tab")
+        toolbar.wait_for(lambda c: c["window"].state == str(DURATION), "the box with the keyboard")
+        self.session.xdotool("type", "--delay", "10", "12")
+        toolbar.wait_for(lambda c: c[DURATION].text == "12", "12 typed")
+        self.session.screenshot(SHOTS / "duration-typed.png")
+        b.keys("Return")
+        toolbar.wait_for(lambda c: c["window"].state == "-", "the keyboard back with the preview")
+        # Escape puts back what the box had.
+        b.keys("Tab")
+        toolbar.wait_for(lambda c: c["window"].state == str(DURATION), "the box with the keyboard again")
+        self.session.xdotool("type", "--delay", "10", "99")
+        toolbar.wait_for(lambda c: c[DURATION].text == "99", "99 typed")
+        b.keys("Escape")
+        toolbar.wait_for(lambda c: c[DURATION].text == "12" and c["window"].state == "-", "12 back")
+        # Escape on the preview itself ends it.
+        b.keys("Escape")
+        preview.gone()
+        project = self.work / "duration.gdk"
+        b.keys("ctrl+s")
+        self.type_into_dialog(b, "Save As", self.win(project))
+        gdwine.wait_until(project.is_file, 20, what="project saved")
+        self.assertEqual([f["ImageDuration"] for f in item_fields(project, "ImageDuration")], ["12"])
+
+    def test_focus_marks_at_96_dpi(self):
+        self.check_focus_marks(96)
+
+
+class FocusMarksAt144Dpi(KeyboardBase):
+    dpi = 144
+
+    def test_focus_marks_at_144_dpi(self):
+        self.check_focus_marks(144)
 
 
 if __name__ == "__main__":
