@@ -12,7 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.harness.builder import gradient_picture, scaled, ID, PID, TAB_MARKERS, CREATE_MARKERS, OPTIONS_MARKERS  # noqa: E402
+from tests.harness.builder import NO_IMAGES, SAVE_QUESTION, TITLE, Builder, gradient_picture, scaled, ID, PID, TAB_MARKERS, CREATE_MARKERS, OPTIONS_MARKERS  # noqa: E402
 from tests.harness.probe import Probe  # noqa: E402
 from tests.harness.project_files import item_fields, saved_settings  # noqa: E402
 from tests.harness.scenario import BuilderScenario  # noqa: E402
@@ -70,6 +70,23 @@ class KeyboardBase(BuilderScenario):
             self.session.xdotool("key", key)
             gdwine.wait_until(lambda: self.focus(b) != before, 10, interval=0.1, what=f"{key} moving the focus")
         self.fail(f"{key} never reached {control_id}")
+
+    def preview_crop(self, b):
+        left, top, right, bottom = self.control(b, "IDC_OPT_EFFECT_PREVIEW").rect
+        shot = self.session.screenshot(SHOTS / "effect-preview.png")
+        return gdwine.pixels(shot, crop=(left + 2, top + 2, right - left - 4, bottom - top - 4))
+
+    def preview_rest(self, b):
+        """The effect preview once three looks in a row are alike (one effect may wait for the
+        preview's next tick, 200 ms, after another ends)."""
+        looks = [None]
+
+        def resting():
+            looks.append(self.preview_crop(b))
+            return len(looks) >= 4 and looks[-1] == looks[-2] == looks[-3]
+
+        gdwine.wait_until(resting, 30, interval=0.1, what="the effect preview at rest")
+        return looks[-1]
 
     def key_step(self, b, index):
         """Goes to a step by the tree's keys: Tab to the tree, Home, Down."""
@@ -272,6 +289,10 @@ class KeyboardScenarios(KeyboardBase):
         self.tab_to(b, ID["IDC_OPT_EFFECTS"], key="shift+Tab")
         b.keys("Home", "space", "Down", "Down", "space", "Down", "space", "space")
         self.wait_state(b, "IDC_OPT_EFFECTS", "0,2")
+        # An arrow plays the effect it reaches, as a click does: the preview goes to the other sample.
+        before = self.preview_rest(b)
+        b.keys("Up")
+        gdwine.wait_until(lambda: self.preview_rest(b) != before, 30, interval=0, what="the effect played")
 
         project = self.work / "arrows.gdk"
         b.keys("ctrl+s")
@@ -316,6 +337,57 @@ class KeyboardScenarios(KeyboardBase):
         self.type_into_dialog(b, "Save As", self.win(project))
         gdwine.wait_until(project.is_file, 20, what="project saved")
         self.assertEqual([f["ImageDuration"] for f in item_fields(project, "ImageDuration")], ["12"])
+
+    def test_the_toolbar_from_the_menu_bar_and_the_usual_shortcuts(self):
+        help_log = self.work / "help.log"
+        b = Builder(self.session, cwd=self.work, env={"GD_HELP_REQUEST_LOG": self.win(help_log)})
+        self.addCleanup(b.close)
+        b.wait_main()
+        b.keys("Tab")
+        self.tab_to(b, ID["IDC_STEP_TREE"])
+        buttons = [k for k in b.main_controls() if isinstance(k, str) and k.startswith("tb")]
+        toolbar = lambda: self.control(b, "IDC_TOOLBAR").state  # noqa: E731  the lit button
+        lit = lambda n: buttons[n][2:]  # noqa: E731
+        # F10 puts the keyboard on the menu bar, Tab from there on the toolbar's first button.
+        b.keys("F10", "Tab")
+        self.wait_focus(b, ID["IDC_TOOLBAR"])
+        gdwine.wait_until(lambda: toolbar() == lit(0), 10, what="New lit")
+        self.session.screenshot(SHOTS / "toolbar-lit.png")
+        for key, n in [("Right", 1), ("Right", 2), ("End", len(buttons) - 1), ("Left", len(buttons) - 2),
+                       ("Home", 0)]:
+            b.keys(key)
+            gdwine.wait_until(lambda n=n: toolbar() == lit(n), 10, what=f"button {n} lit after {key}")
+        # Escape gives the keyboard back to the tree; Alt and Tab reach the bar as F10 does.
+        b.keys("Escape")
+        self.wait_focus(b, ID["IDC_STEP_TREE"])
+        gdwine.wait_until(lambda: toolbar() == "-", 10, what="no button lit")
+        b.keys("alt", "Tab")
+        self.wait_focus(b, ID["IDC_TOOLBAR"])
+        # Enter presses the lit button: Open shows the system's dialog.
+        b.keys("Right", "Return")
+        dialog = Probe(self.session, "Open", "#32770")
+        dialog.wait()
+        b.keys("Escape")
+        dialog.gone()
+
+        # The shortcuts: Ctrl+O, F1, and the menus' Alt letters.
+        b.keys("ctrl+o")
+        dialog.wait()
+        b.keys("Escape")
+        dialog.gone()
+        b.keys("F1")
+        gdwine.wait_until(lambda: help_log.exists() and help_log.read_text().splitlines(), 15, what="help asked")
+        b.keys("alt+m", "c")  # Make > Create Screensaver File, with no pictures yet
+        b.message_box(NO_IMAGES)
+        b.keys("Return")
+        picture = gdwine.make_picture(self.work / "shortcut.jpg", "xc:purple")
+        self.drop(picture)
+        self.wait_list(b, (0, 1))
+        b.keys("alt+f", "n")  # File > New Project, on a changed project
+        b.message_box(SAVE_QUESTION)
+        b.keys("n")
+        self.wait_list(b, (-1, 0))
+        gdwine.wait_until(lambda: b.main(TITLE).controls(), 10, what="the new project's caption")
 
     def test_focus_marks_at_96_dpi(self):
         self.check_focus_marks(96)

@@ -25,6 +25,7 @@
 #include "builder/ui/frame/step_pages.h"
 #include "builder/ui/frame/step_tree.h"
 #include "builder/ui/frame/title_band.h"
+#include "builder/ui/frame/toolbar_access.h"
 #include "winui/colour_font_dialogs.h"
 #include "winui/image_list.h"
 #include "winui/toolbar.h"
@@ -141,6 +142,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   HWND helpButton_ = nullptr;
   AcceleratorTable shortcuts_;
   FocusCycle focusCycle_;
+  ToolbarAccess toolbarAccess_;
   win::GdiObject<HFONT> font_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   Step step_ = Step::kMedia;
