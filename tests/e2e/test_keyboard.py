@@ -99,6 +99,12 @@ class KeyboardBase(BuilderScenario):
         """The marks of the focus on Next and on the chosen gradient picture, seen on screen."""
         b = self.start()
         self.key_step(b, 2)
+        self.session.screenshot(SHOTS / f"focus-tree-{dpi}.png")
+        b.keys("F10", "Tab")
+        gdwine.wait_until(lambda: self.control(b, "IDC_TOOLBAR").state != "-", 10, what="a toolbar button lit")
+        self.session.screenshot(SHOTS / f"focus-toolbar-{dpi}.png")
+        b.keys("Escape")
+        self.wait_focus(b, ID["IDC_STEP_TREE"])
         self.tab_to(b, ID["IDC_NEXT"])
         self.session.screenshot(SHOTS / f"focus-next-{dpi}.png")
         self.tab_to(b, ID["IDC_BG_GRADIENTS"])
@@ -370,16 +376,15 @@ class KeyboardScenarios(KeyboardBase):
         b.keys("Escape")
         dialog.gone()
 
-        # The shortcuts: Ctrl+O, F1, and the menus' Alt letters.
+        # The shortcuts: Ctrl+O, the menus' Alt letters, F1.
         b.keys("ctrl+o")
         dialog.wait()
         b.keys("Escape")
         dialog.gone()
-        b.keys("F1")
-        gdwine.wait_until(lambda: help_log.exists() and help_log.read_text().splitlines(), 15, what="help asked")
         b.keys("alt+m", "c")  # Make > Create Screensaver File, with no pictures yet
-        b.message_box(NO_IMAGES)
-        b.keys("Return")
+        box = b.message_box(NO_IMAGES)
+        b.keys("n")  # not built after all
+        box.gone()
         picture = gdwine.make_picture(self.work / "shortcut.jpg", "xc:purple")
         self.drop(picture)
         self.wait_list(b, (0, 1))
@@ -388,6 +393,9 @@ class KeyboardScenarios(KeyboardBase):
         b.keys("n")
         self.wait_list(b, (-1, 0))
         gdwine.wait_until(lambda: b.main(TITLE).controls(), 10, what="the new project's caption")
+        # F1 last: the help window it opens takes the keyboard.
+        b.keys("F1")
+        gdwine.wait_until(lambda: help_log.exists() and help_log.read_text().splitlines(), 15, what="help asked")
 
     def test_focus_marks_at_96_dpi(self):
         self.check_focus_marks(96)
