@@ -37,6 +37,11 @@ void EffectPicker::Attach(HWND owner, HWND list, HWND preview, UINT_PTR timerId)
   list_.onCheckChanged = [this](int, bool) {
     if (settingChecks_ == 0) ChecksChangedByUser();
   };
+  // The arrows move through the list as clicks do: the effect reached plays
+  // (Space ticks or clears it, the list view's own key).
+  list_.onSelectionChanged = [this](int item) {
+    if (engine_ && item >= 0) engine_->OnListClick();
+  };
   ++settingChecks_;
   ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   RECT client{};

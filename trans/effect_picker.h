@@ -2,7 +2,7 @@
 // settings dialog and the builder's windows show it. A list view (report view,
 // one check box per effect; item i is effect i + 1) and beside it an owner-drawn
 // static whose client area is the samples' 119 x 95 pixels, where a clicked
-// effect plays through the transition engine. The picker sees the owner
+// effect, or one the arrows move to, plays through the transition engine. The picker sees the owner
 // dialog's messages before the dialog does: the list's clicks, the preview's
 // timer and drawing, and the owner's end, before which the preview stops.
 #pragma once

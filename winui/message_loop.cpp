@@ -1,6 +1,7 @@
 #include "winui/message_loop.h"
 
 #include "winui/dialog.h"
+#include "winui/tab_pages.h"
 
 namespace gd::win {
 
@@ -8,7 +9,7 @@ int RunMessageLoop(const std::function<bool(MSG&)>& takesMessage) {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (takesMessage && takesMessage(msg)) continue;
-    if (RouteDialogMessage(msg)) continue;
+    if (RouteTabPagesKey(msg) || RouteDialogMessage(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
@@ -28,7 +29,7 @@ void RunModalWindow(HWND window, HWND owner) {
       if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (RouteDialogMessage(msg)) continue;
+    if (RouteTabPagesKey(msg) || RouteDialogMessage(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

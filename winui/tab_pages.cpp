@@ -6,6 +6,60 @@
 #include <climits>
 
 namespace gd::win {
+namespace {
+
+// The attached pieces of this thread's dialogs, and the message filter that
+// brings them the keys of modal dialogs' own loops.
+struct Attached {
+  std::vector<TabPages*> pieces;
+  HHOOK filter = nullptr;
+};
+
+Attached& AttachedPieces() {
+  thread_local Attached attached;
+  return attached;
+}
+
+LRESULT CALLBACK KeyFilter(int code, WPARAM wp, LPARAM lp) {
+  if (code == MSGF_DIALOGBOX && lp && RouteTabPagesKey(*reinterpret_cast<const MSG*>(lp))) return TRUE;
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
+bool AltDown() { return (GetKeyState(VK_MENU) & 0x8000) != 0; }
+
+}  // namespace
+
+TabPages::~TabPages() {
+  Attached& attached = AttachedPieces();
+  std::erase(attached.pieces, this);
+  if (attached.pieces.empty() && attached.filter) {
+    UnhookWindowsHookEx(attached.filter);
+    attached.filter = nullptr;
+  }
+}
+
+bool RouteTabPagesKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || !ControlDown() || AltDown()) return false;
+  bool backwards = false;
+  switch (msg.wParam) {
+    case VK_TAB: backwards = ShiftDown(); break;
+    case VK_NEXT: break;
+    case VK_PRIOR: backwards = true; break;
+    default: return false;
+  }
+  // The innermost shown dialog that holds the key's window.
+  TabPages* chosen = nullptr;
+  for (TabPages* pieces : AttachedPieces().pieces) {
+    const HWND dialog = pieces->Dialog();
+    if (!dialog || !IsWindowVisible(dialog) || !(msg.hwnd == dialog || IsChild(dialog, msg.hwnd))) continue;
+    if (!chosen || IsChild(chosen->Dialog(), dialog)) chosen = pieces;
+  }
+  if (!chosen) return false;
+  chosen->SelectNeighbour(backwards);
+  return true;
+}
 
 std::vector<int> TabPages::IdRange(int first, int last) {
   std::vector<int> ids;
@@ -16,6 +70,11 @@ std::vector<int> TabPages::IdRange(int first, int last) {
 bool TabPages::Attach(HWND dialog, int tabsId, std::vector<Page> pages) {
   dialog_ = dialog;
   if (!tabs_.AttachDlgItem(dialog, tabsId)) return false;
+  Attached& attached = AttachedPieces();
+  if (std::find(attached.pieces.begin(), attached.pieces.end(), this) == attached.pieces.end()) {
+    attached.pieces.push_back(this);
+  }
+  if (!attached.filter) attached.filter = SetWindowsHookExW(WH_MSGFILTER, KeyFilter, nullptr, GetCurrentThreadId());
   pages_ = std::move(pages);
   hasTab_.assign(pages_.size(), true);
   tabs_.onSelectionChanged = [this](int tab) {
@@ -80,6 +139,19 @@ void TabPages::Fit(int width, int height) {
     SetWindowPos(p.control, nullptr, p.at.x, p.at.y + shift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   InvalidateRect(dialog_, nullptr, TRUE);
+}
+
+void TabPages::SelectNeighbour(bool backwards) {
+  const int count = static_cast<int>(pages_.size());
+  for (int offset = 1; offset <= count; ++offset) {
+    const int start = selected_ < 0 ? (backwards ? 0 : -1) : selected_;
+    const int page = ((start + (backwards ? -offset : offset)) % count + count) % count;
+    if (!hasTab_[static_cast<size_t>(page)]) continue;
+    if (page == selected_) return;
+    Select(page);
+    if (onSelected) onSelected(selected_);
+    return;
+  }
 }
 
 int TabPages::PageOfTab(int tab) const {

@@ -8,7 +8,11 @@
 // need with the controls moved below the last row. The texts and boxes of the
 // pages stand on the tabs' body: the piece answers their WM_CTLCOLORSTATIC
 // before the dialog sees it. Used by the builder's tabbed step pages and item
-// properties window and by the screensaver's settings dialog.
+// properties window and by the screensaver's settings dialog. Ctrl+Tab and
+// Ctrl+Shift+Tab (Ctrl+PageDown and Ctrl+PageUp too) anywhere in the dialog
+// choose the next or previous tab, as in the system's property sheets: the
+// program's message loops offer their keys to RouteTabPagesKey, and the loops of
+// modal dialogs reach it through a message filter while any TabPages is attached.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +29,11 @@ namespace gd::win {
 
 class TabPages {
  public:
+  TabPages() = default;
+  ~TabPages();
+  TabPages(const TabPages&) = delete;
+  TabPages& operator=(const TabPages&) = delete;
+
   struct Page {
     std::string caption;        // UTF-8
     std::vector<int> controls;  // ids in the dialog; an id without a control is passed over
@@ -48,6 +57,11 @@ class TabPages {
   // Shows `page` and chooses its tab; no page at all for -1 or a page without a tab.
   void Select(int page);
   int Selected() const { return selected_; }
+  HWND Dialog() const { return dialog_; }
+  // The next page with a tab after the one shown (the previous one backwards),
+  // round from the last to the first, chosen as the user's choice is
+  // (onSelected follows).
+  void SelectNeighbour(bool backwards);
   // The page of the tab at `tab`, -1 when there is none.
   int PageOfTab(int tab) const;
   // Which pages have a tab. The page shown stays unless it lost its tab, when
@@ -92,5 +106,9 @@ class TabPages {
   GdiObject<HBRUSH> bodyBrush_;
   COLORREF bodyColour_ = 0;
 };
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp pressed in a shown
+// dialog with tab pages change its tab; true when the key was taken.
+bool RouteTabPagesKey(const MSG& msg);
 
 }  // namespace gd::win

@@ -17,7 +17,77 @@ bool Toolbar::Create(HWND parent, const CreateArgs& args) {
   SendMessageW(Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(args.images));
   // The tooltip asks the toolbar's parent for its texts: its requests come here too.
   if (auto tooltip = reinterpret_cast<HWND>(SendMessageW(Handle(), TB_GETTOOLTIPS, 0, 0))) AttachPart(tooltip);
-  return true;
+  return SeeControlMessages();
+}
+
+void Toolbar::TakeKeyboard() {
+  const HWND focus = GetFocus();
+  if (focus != Handle()) focusBefore_ = focus;
+  SetFocus(Handle());
+  MoveLight(1, true);
+}
+
+int Toolbar::HotButton() const {
+  const auto index = static_cast<int>(SendMessageW(Handle(), TB_GETHOTITEM, 0, 0));
+  if (index < 0) return -1;
+  TBBUTTON tb{};
+  if (!SendMessageW(Handle(), TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tb))) return -1;
+  return tb.idCommand;
+}
+
+void Toolbar::MoveLight(int step, bool toEnd) {
+  const auto count = static_cast<int>(SendMessageW(Handle(), TB_BUTTONCOUNT, 0, 0));
+  const auto usable = [&](int index) {
+    TBBUTTON tb{};
+    SendMessageW(Handle(), TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tb));
+    return !(tb.fsStyle & BTNS_SEP) && (tb.fsState & TBSTATE_ENABLED) && !(tb.fsState & TBSTATE_HIDDEN);
+  };
+  const int lit = static_cast<int>(SendMessageW(Handle(), TB_GETHOTITEM, 0, 0));
+  const int direction = step < 0 ? -1 : 1;
+  // From beyond an end (Home, End, or nothing lit yet) or from the lit button.
+  const int from = (toEnd || lit < 0) ? (direction > 0 ? -1 : count) : lit;
+  for (int i = from + direction; i >= 0 && i < count; i += direction) {
+    if (!usable(i)) continue;
+    SendMessageW(Handle(), TB_SETHOTITEM, static_cast<WPARAM>(i), 0);
+    return;
+  }
+}
+
+void Toolbar::LeaveKeyboard() {
+  SendMessageW(Handle(), TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+  const HWND back = focusBefore_;
+  focusBefore_ = nullptr;
+  if (GetFocus() == Handle()) SetFocus(back && IsWindow(back) ? back : GetParent(Handle()));
+}
+
+LRESULT Toolbar::OnControlMessage(UINT msg, WPARAM wp, LPARAM /*lp*/) {
+  switch (msg) {
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      switch (wp) {
+        case VK_LEFT: MoveLight(-1); return 0;
+        case VK_RIGHT: MoveLight(1); return 0;
+        case VK_HOME: MoveLight(1, true); return 0;
+        case VK_END: MoveLight(-1, true); return 0;
+        case VK_ESCAPE: LeaveKeyboard(); return 0;
+        case VK_RETURN:
+        case VK_SPACE: {
+          const int id = HotButton();
+          LeaveKeyboard();
+          if (id >= 0 && onClick) onClick(id);
+          return 0;
+        }
+      }
+      break;
+    case WM_CHAR:
+      return 0;  // the bar's keys are handled above; nothing to type into
+    case WM_KILLFOCUS:
+      SendMessageW(Handle(), TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+      focusBefore_ = nullptr;
+      break;
+  }
+  return DefaultHandling();
 }
 
 void Toolbar::AddButton(const Button& button) {

@@ -1,6 +1,9 @@
 // A toolbar of image buttons with tooltips; a button may be a toggle or open a
 // drop-down menu (the builder's New/Open/Build bar and its recent projects). A
 // button may carry a text beside its image, drawn bold where it stands out.
+// The bar can take the keyboard (TakeKeyboard): its buttons light up one at a
+// time under Left, Right, Home and End, Enter or Space presses the lit one,
+// Escape leaves, and the focus goes back where it was.
 #pragma once
 
 #include <windows.h>
@@ -52,6 +55,12 @@ class Toolbar : public Control {
   // it before adding buttons with a text (their widths follow it).
   void SetTextFont(HFONT font);
 
+  // The keyboard to the bar, its first enabled button lit.
+  void TakeKeyboard();
+  bool HasKeyboard() const { return GetFocus() == Handle(); }
+  // The lit button's id, -1 for none.
+  int HotButton() const;
+
   std::function<void(int id)> onClick;
   // A drop-down button was pressed; `button` is its rectangle on the screen,
   // where the menu goes.
@@ -60,8 +69,15 @@ class Toolbar : public Control {
  protected:
   bool OnCommand(int id, int code, LRESULT& result) override;
   bool OnNotify(NMHDR& header, LRESULT& result) override;
+  LRESULT OnControlMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
+  // Lights the next enabled button in the direction of `step` (separators and
+  // disabled buttons passed over; the ends hold), or with `toEnd` the first
+  // (step > 0) or last one.
+  void MoveLight(int step, bool toEnd = false);
+  void LeaveKeyboard();
+
   // Widens a bold button by what its text's bold weight needs beyond the
   // regular one, which the toolbar measured it with.
   void FitBoldText(int id, const std::wstring& text);
@@ -74,6 +90,7 @@ class Toolbar : public Control {
   std::map<int, int> buttonImages_;
   std::set<int> boldButtons_;
   GdiObject<HFONT> boldFont_;
+  HWND focusBefore_ = nullptr;  // where the keyboard goes back from the bar
 };
 
 }  // namespace gd::win

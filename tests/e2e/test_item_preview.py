@@ -22,7 +22,7 @@ from tests.harness import gdwine  # noqa: E402
 from tests.harness.builder import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, PID, SAVE_QUESTION, TAB_MARKERS,  # noqa: E402
                                    TITLE, Builder)
 from tests.harness.probe import Probe  # noqa: E402
-from tests.harness.project_files import escape  # noqa: E402
+from tests.harness.project_files import escape, item_fields  # noqa: E402
 from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "item-preview"
@@ -54,13 +54,6 @@ def write_project(path, items):
                   flags=re.S)
     text = re.sub(r"<PreviewImage>.*?</PreviewImage>", "<PreviewImage></PreviewImage>", text)
     Path(path).write_text(text, encoding="latin-1")
-
-
-def item_fields(path, *names):
-    """{name: value} of each item of a saved project, in list order."""
-    text = Path(path).read_text(encoding="latin-1")
-    return [{n: re.search(rf"<{n}>(.*?)</{n}>", item, re.S).group(1) for n in names}
-            for item in re.findall(r"<Item>.*?</Item>", text, re.S)]
 
 
 def labelled(position, sx, sy, **more):

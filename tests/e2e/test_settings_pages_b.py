@@ -75,6 +75,21 @@ class SettingsPagesB(BuilderScenario):
         gdwine.wait_until(settled, 15, interval=0.1, what=what)
         return last[0]
 
+    def wait_rest(self, b):
+        """The preview once it rests on a sample through two settled looks in a row: one played
+        effect may still wait for the preview's next tick after another ends."""
+        either = lambda p: is_sky(p) or is_orange_or_brown(p)  # noqa: E731
+        last = self.wait_preview(b, either, "the preview to rest")
+
+        def again():
+            nonlocal last
+            now = self.wait_preview(b, either, "the preview to rest")
+            same, last = now == last, now
+            return same
+
+        gdwine.wait_until(again, 30, interval=0, what="the preview resting")
+        return last
+
     def check_layout(self, b, tabs, first_id, last_id, where):
         """Every visible control of the page lies inside the tab control; none but
         the group boxes overlap another."""
@@ -150,10 +165,13 @@ class SettingsPagesB(BuilderScenario):
         self.session.screenshot(SHOTS / "effects-after-first-click.png")
         b.keys("space", "Down", "Down", "Down", "space")
         self.wait_state(b, "IDC_OPT_EFFECTS", "2,5")
-        # A second click plays towards the first sample again.
+        # The arrows played the effects they reached (as many as the preview had time for):
+        # it rests on one sample or the other, and a second click plays towards the other one.
+        rest = self.wait_rest(b)
+        other, name = (is_orange_or_brown, "second") if is_sky(rest[0][0]) else (is_sky, "first")
         self.session.move_mouse(effects[0] + 70, effects[1] + 8 + ROW * 7)
         self.session.click(1)
-        self.wait_preview(b, is_sky, "the second click's effect to end on the first sample")
+        self.wait_preview(b, other, f"the second click's effect to end on the {name} sample")
         self.assertEqual(self.control(b, "IDC_OPT_EFFECTS").state, "2,5", "a click on an item ticks nothing")
         # The speed: End goes to Fast (10), Left one step back.
         self.press(b, "IDC_OPT_SPEED")

@@ -50,6 +50,13 @@ def saved_settings(path):
     return {name: unescape(value) for name, value in re.findall(r"<(\w+)>([^<]*)</\1>", text)}
 
 
+def item_fields(path, *names):
+    """{name: value} of each item of a saved project, in list order."""
+    text = Path(path).read_text(encoding="latin-1")
+    return [{n: re.search(rf"<{n}>(.*?)</{n}>", item, re.S).group(1) for n in names}
+            for item in re.findall(r"<Item>.*?</Item>", text, re.S)]
+
+
 def embedded_screensaver(setup_bytes):
     """The screensaver inside a setup package, found from the end as the installer finds it."""
     embedded, = struct.unpack_from("<i", setup_bytes, len(setup_bytes) - 930)

@@ -10,7 +10,7 @@
 // escaped to "\\n"), window style (GWL_STYLE, 8 hex digits). The client area's line has id "client", the whole
 // window's "window". Tab controls add their item count as checked, track bars their position, list boxes
 // "selected/count", tree views "selected/count/item height" (the selected top-level item's index, -1 for
-// none), progress bars "position/maximum". The "window" line's state is the id of the control with the keyboard
+// none), progress bars "position/maximum", toolbars the command id of the lit (hot) button ("-" for none). The "window" line's state is the id of the control with the keyboard
 // focus in that window, "-" for none. A toolbar's line is followed by one line per button, its id "tb" and
 // the command id, class "ToolbarButton", checked "arrow" for a button with a drop-down arrow ("-" otherwise),
 // its text and its TBBUTTON style. Exit code 0 when the window exists, 2 when not, 4 when it does not
@@ -69,8 +69,34 @@ std::wstring ClassOf(HWND hwnd) {
   return name;
 }
 
+// The command id of a toolbar's button at `index`, read from the other process; -1 when unknown.
+int ToolbarButtonId(HWND toolbar, int index) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(toolbar, &processId);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return -1;
+  int id = -1;
+  if (auto* remote = static_cast<TBBUTTON*>(
+          VirtualAllocEx(process, nullptr, sizeof(TBBUTTON), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))) {
+    TBBUTTON local{};
+    SIZE_T read = 0;
+    if (Ask(toolbar, TB_GETBUTTON, index, reinterpret_cast<LPARAM>(remote)) &&
+        ReadProcessMemory(process, remote, &local, sizeof local, &read)) {
+      id = local.idCommand;
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  }
+  CloseHandle(process);
+  return id;
+}
+
 // The cross-process messages below carry no pointers, so they work on another program's controls.
 std::string CheckState(HWND hwnd, const std::wstring& cls) {
+  if (cls == TOOLBARCLASSNAMEW) {
+    const auto hot = static_cast<int>(Ask(hwnd, TB_GETHOTITEM, 0, 0));
+    const int id = hot >= 0 ? ToolbarButtonId(hwnd, hot) : -1;
+    return id >= 0 ? std::to_string(id) : "-";
+  }
   if (cls == L"SysListView32") {
     std::string ticked;
     const int count = static_cast<int>(Ask(hwnd, LVM_GETITEMCOUNT, 0, 0));

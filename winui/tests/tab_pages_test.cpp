@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -148,6 +150,70 @@ TEST(TabPages, RulesLeaveOutTabsAndControls) {
   EXPECT_FALSE(IsWindowVisible(tabControl));
   dialog.tabs.ShowTabs([](int page) { return page == 2; });
   EXPECT_TRUE(IsWindowVisible(tabControl));
+}
+
+// The keyboard's modifier keys as the thread sees them, for the keys a test hands over.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::initializer_list<int> keys) {
+    GetKeyboardState(before_);
+    BYTE held[256];
+    std::copy(std::begin(before_), std::end(before_), std::begin(held));
+    for (int key : keys) held[key] = 0x80;
+    SetKeyboardState(held);
+  }
+  ~HeldKeys() { SetKeyboardState(before_); }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  BYTE before_[256] = {};
+};
+
+MSG KeyDown(HWND to, WPARAM key) { return MSG{to, WM_KEYDOWN, key, 1, 0, {}}; }
+
+TEST(TabPages, CtrlTabGoesRoundTheTabsTheRulesLeaveAndCtrlShiftTabBack) {
+  TabsDialog dialog;
+  ShowWindow(dialog.Handle(), SW_SHOW);
+  std::vector<int> chosen;
+  dialog.tabs.onSelected = [&](int page) { chosen.push_back(page); };
+  // The second page has no tab: the keys pass over it, and round from the last to the first.
+  dialog.tabs.ShowTabs([](int page) { return page != 1; });
+  const HWND name = dialog.Item(IDC_TEST_NAME);
+  {
+    const HeldKeys ctrl{VK_CONTROL};
+    EXPECT_TRUE(RouteTabPagesKey(KeyDown(name, VK_TAB)));
+    EXPECT_TRUE(RouteTabPagesKey(KeyDown(dialog.Item(IDC_TEST_NOTE), VK_TAB)));
+    EXPECT_TRUE(RouteTabPagesKey(KeyDown(dialog.Handle(), VK_PRIOR)));
+    EXPECT_TRUE(RouteTabPagesKey(KeyDown(name, VK_NEXT)));
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{2, 0, 2, 0}));
+  dialog.ExpectShown(0);
+  {
+    const HeldKeys ctrlShift{VK_CONTROL, VK_SHIFT};
+    EXPECT_TRUE(RouteTabPagesKey(KeyDown(name, VK_TAB)));
+  }
+  EXPECT_EQ(chosen.back(), 2);
+  dialog.ExpectShown(2);
+
+  // Tab alone, Ctrl with another key, Ctrl+Alt+Tab, or a window outside the dialog: not the tabs' keys.
+  chosen.clear();
+  EXPECT_FALSE(RouteTabPagesKey(KeyDown(name, VK_TAB)));
+  {
+    const HeldKeys ctrl{VK_CONTROL};
+    EXPECT_FALSE(RouteTabPagesKey(KeyDown(name, 'A')));
+    testing::TestParent other;
+    EXPECT_FALSE(RouteTabPagesKey(KeyDown(other.Handle(), VK_TAB)));
+    // A hidden dialog's tabs stay as they are.
+    ShowWindow(dialog.Handle(), SW_HIDE);
+    EXPECT_FALSE(RouteTabPagesKey(KeyDown(name, VK_TAB)));
+  }
+  {
+    const HeldKeys ctrlAlt{VK_CONTROL, VK_MENU};
+    ShowWindow(dialog.Handle(), SW_SHOW);
+    EXPECT_FALSE(RouteTabPagesKey(KeyDown(name, VK_TAB)));
+  }
+  EXPECT_TRUE(chosen.empty());
 }
 
 TEST(TabPages, TheControlsFollowTheRowsOfTabs) {

@@ -86,6 +86,39 @@ TEST_F(ToolbarFixture, AClickedButtonCallsOnClickWithItsIdAndADisabledOneDoesNot
   EXPECT_TRUE(toolbar.IsEnabled(kNew));
 }
 
+TEST_F(ToolbarFixture, TheKeyboardLightsEnabledButtonsOneByOneAndEnterPressesTheLitOne) {
+  ShowWindow(parent.Handle(), SW_SHOW);
+  SetForegroundWindow(parent.Handle());
+  const HWND before = CreateWindowExW(0, L"BUTTON", L"Before", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 100, 80, 24,
+                                      parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetFocus(before);
+  toolbar.SetEnabled(kRecent, false);
+  const auto key = [&](WPARAM k) { SendMessageW(toolbar.Handle(), WM_KEYDOWN, k, 1); };
+  toolbar.TakeKeyboard();
+  EXPECT_TRUE(toolbar.HasKeyboard());
+  // The first button lights; Right passes over the separator and the disabled button; the ends hold.
+  struct Step {
+    WPARAM key;
+    int lit;
+  };
+  EXPECT_EQ(toolbar.HotButton(), kNew);
+  for (const Step& step : {Step{VK_RIGHT, kOpen}, Step{VK_RIGHT, kPreview}, Step{VK_RIGHT, kPreview},
+                           Step{VK_HOME, kNew}, Step{VK_LEFT, kNew}, Step{VK_END, kPreview}, Step{VK_LEFT, kOpen}}) {
+    key(step.key);
+    EXPECT_EQ(toolbar.HotButton(), step.lit) << step.key;
+  }
+  // Enter presses the lit button and the keyboard goes back where it was.
+  key(VK_RETURN);
+  EXPECT_EQ(clicks, (std::vector<int>{kOpen}));
+  EXPECT_EQ(GetFocus(), before);
+  EXPECT_EQ(toolbar.HotButton(), -1);
+  // Escape leaves without pressing anything.
+  toolbar.TakeKeyboard();
+  key(VK_ESCAPE);
+  EXPECT_EQ(GetFocus(), before);
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
 TEST_F(ToolbarFixture, AToggleStaysDownUntilClickedAgain) {
   ClickButton(kPreview);
   EXPECT_TRUE(toolbar.IsChecked(kPreview));

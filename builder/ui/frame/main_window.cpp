@@ -106,6 +106,10 @@ bool MainWindow::OnCreate(const CREATESTRUCTW&) {
   next_ = CreateButton(Handle(), IDC_NEXT, L"&Next >");
   helpButton_ = CreateButton(Handle(), IDC_HELP_BUTTON, L"&Help");
   tree_.onStepChosen = [this](Step step) { ActivateStep(step); };
+  toolbarAccess_.Attach(Handle(), [this] { return toolbar_.get(); });
+  focusCycle_.Attach(Handle(), [this] {
+    return std::vector<HWND>{tree_.Handle(), pages_.Page(step_).Handle(), previous_, next_, helpButton_};
+  });
   if (setup_.hideSplash) setup_.hideSplash();
 
   // The window's size is designed at 96 DPI; it opens centred and never larger than the screen.
@@ -156,6 +160,7 @@ bool MainWindow::TranslateShortcut(MSG& msg) {
   if (!shortcuts_ || !Handle()) return false;
   // Only keys meant for this window or its parts; other windows have their own keys.
   if (msg.hwnd != Handle() && GetAncestor(msg.hwnd, GA_ROOT) != Handle()) return false;
+  if (focusCycle_.OnKey(msg) || toolbarAccess_.OnKey(msg)) return true;
   return TranslateAcceleratorW(Handle(), shortcuts_.get(), &msg) != 0;
 }
 

@@ -14,6 +14,7 @@
 #include "builder/ui/create/build_command_win.h"
 #include "builder/ui/commands.h"
 #include "builder/ui/help_viewer.h"
+#include "builder/ui/frame/focus_cycle.h"
 #include "builder/ui/frame/menus_and_keys.h"
 #include "builder/ui/frame/recent_projects_menu.h"
 #include "builder/ui/page_host.h"
@@ -25,6 +26,7 @@
 #include "builder/ui/frame/step_pages.h"
 #include "builder/ui/frame/step_tree.h"
 #include "builder/ui/frame/title_band.h"
+#include "builder/ui/frame/toolbar_access.h"
 #include "winui/colour_font_dialogs.h"
 #include "winui/image_list.h"
 #include "winui/toolbar.h"
@@ -53,7 +55,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   // Offers to restore the changes a builder that did not end cleanly left
   // behind; true when they were restored (the arguments are then not opened).
   bool OfferRecovery();
-  // The window's keyboard shortcuts; true when `msg` was one of them.
+  // The window's keyboard shortcuts and its Tab round; true when `msg` was one of them.
   bool TranslateShortcut(MSG& msg);
 
   Step CurrentStep() const { return step_; }
@@ -146,6 +148,8 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   HWND next_ = nullptr;
   HWND helpButton_ = nullptr;
   AcceleratorTable shortcuts_;
+  FocusCycle focusCycle_;
+  ToolbarAccess toolbarAccess_;
   win::GdiObject<HFONT> font_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   Step step_ = Step::kMedia;

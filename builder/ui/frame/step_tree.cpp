@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "builder/ui/frame_fonts.h"
 #include "package/utf8_text.h"
 #include "winui/dpi.h"
@@ -69,15 +71,21 @@ LRESULT StepTree::OnCustomDraw(const NMTVCUSTOMDRAW& draw) const {
       return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT: {
       const auto node = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
-      DrawNode(draw.nmcd.hdc, draw.nmcd.rc, StepAt(static_cast<int>(draw.nmcd.lItemlParam)), node == Selected(),
-               node == hot_);
+      const bool selected = node == Selected();
+      DrawNode(draw.nmcd.hdc, draw.nmcd.rc, StepAt(static_cast<int>(draw.nmcd.lItemlParam)), selected, node == hot_,
+               selected && ShowsFocus());
       return CDRF_SKIPDEFAULT;
     }
   }
   return CDRF_DODEFAULT;
 }
 
-void StepTree::DrawNode(HDC dc, const RECT& row, Step step, bool selected, bool hot) const {
+bool StepTree::ShowsFocus() const {
+  // As the system's controls: only once the keyboard has been used in the window.
+  return GetFocus() == Handle() && !(SendMessageW(Handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+}
+
+void StepTree::DrawNode(HDC dc, const RECT& row, Step step, bool selected, bool hot, bool focused) const {
   const COLORREF background = ColourOr(TreeView_GetBkColor(Handle()), COLOR_WINDOW);
   const COLORREF text = ColourOr(TreeView_GetTextColor(Handle()), COLOR_WINDOWTEXT);
   win::GdiObject<HBRUSH> brush(CreateSolidBrush(background));
@@ -93,7 +101,20 @@ void StepTree::DrawNode(HDC dc, const RECT& row, Step step, bool selected, bool 
   RECT textBox{row.left + win::ScaleForDpi(kTextLeft, dpi_), row.top + win::ScaleForDpi(kTextTop, dpi_), row.right,
                row.bottom};
   const std::wstring caption = WideFromUtf8(TextOf(step).caption);
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textBox, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  constexpr UINT kFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textBox, kFormat);
+  if (focused) {
+    // The keyboard's mark around the chosen step's caption.
+    RECT mark = textBox;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &mark, kFormat | DT_CALCRECT);
+    const int pad = win::ScaleForDpi(2, dpi_);
+    InflateRect(&mark, pad, pad / 2);
+    mark.right = std::min(mark.right, row.right);
+    mark.bottom = std::min(mark.bottom, row.bottom);
+    SetTextColor(dc, text);
+    SetBkColor(dc, background);
+    DrawFocusRect(dc, &mark);
+  }
 }
 
 void StepTree::SetHot(HTREEITEM node) {
@@ -117,6 +138,15 @@ LRESULT StepTree::OnControlMessage(UINT msg, WPARAM /*wp*/, LPARAM lp) {
     }
     case WM_MOUSELEAVE:
       SetHot(nullptr);
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE:
+      // The chosen node's mark follows the keyboard.
+      if (const HTREEITEM node = Selected()) {
+        RECT row{};
+        if (TreeView_GetItemRect(Handle(), node, &row, FALSE)) InvalidateRect(Handle(), &row, FALSE);
+      }
       break;
   }
   return DefaultHandling();

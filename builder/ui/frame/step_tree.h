@@ -1,6 +1,7 @@
 // The step tree on the left of the main window: one node per step, each drawn
 // by us with the step's icon, its text bold when selected and underlined under
-// the mouse.
+// the mouse, and the chosen one's caption in a focus rectangle while the tree
+// has the keyboard.
 #pragma once
 
 #include <windows.h>
@@ -33,7 +34,9 @@ class StepTree : public win::TreeView {
 
  private:
   LRESULT OnCustomDraw(const NMTVCUSTOMDRAW& draw) const;
-  void DrawNode(HDC dc, const RECT& row, Step step, bool selected, bool hot) const;
+  void DrawNode(HDC dc, const RECT& row, Step step, bool selected, bool hot, bool focused) const;
+  // Whether the chosen node shows the keyboard's mark now.
+  bool ShowsFocus() const;
   void SetHot(HTREEITEM node);
 
   std::array<HTREEITEM, kStepCount> nodes_{};

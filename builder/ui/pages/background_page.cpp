@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "winui/colour_button.h"
 #include "builder/ui/session/file_filters.h"
@@ -22,6 +23,38 @@ constexpr int kPreviewWidth = 223;
 constexpr int kPreviewHeight = 167;
 
 Pixel32 SystemPixel(int index) { return ColorToPixel(static_cast<Color>(GetSysColor(index))); }
+
+// The keyboard's mark inside a picture: a border `thickness` pixels wide of
+// black and white dashes, seen on any gradient (the system's dotted XOR
+// rectangle vanishes on a middle grey).
+void DrawFocusMark(Bitmap32& row, const Rect& r, int thickness) {
+  const Pixel32 black = ColorToPixel(0x000000);
+  const Pixel32 white = ColorToPixel(0xFFFFFF);
+  const int dash = 2 * thickness;
+  const auto colour = [&](int along) { return (along / dash) % 2 == 0 ? black : white; };
+  for (int x = r.left; x < r.right; x += thickness) {
+    const int to = std::min(x + thickness, r.right);
+    row.FillRect({x, r.top, to, r.top + thickness}, colour(x - r.left));
+    row.FillRect({x, r.bottom - thickness, to, r.bottom}, colour(x - r.left));
+  }
+  for (int y = r.top; y < r.bottom; y += thickness) {
+    const int to = std::min(y + thickness, r.bottom);
+    row.FillRect({r.left, y, r.left + thickness, to}, colour(y - r.top));
+    row.FillRect({r.right - thickness, y, r.right, to}, colour(y - r.top));
+  }
+}
+
+std::optional<GradientKey> GradientKeyOf(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+    case VK_UP: return GradientKey::kPrevious;
+    case VK_RIGHT:
+    case VK_DOWN: return GradientKey::kNext;
+    case VK_HOME: return GradientKey::kFirst;
+    case VK_END: return GradientKey::kLast;
+  }
+  return std::nullopt;
+}
 
 
 // A busy cursor while a picture of the screen's size is drawn.
@@ -61,6 +94,8 @@ bool BackgroundPage::OnInitDialog() {
     tool.lpszText = text;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  gradientKeys_.Attach(Item(IDC_BG_GRADIENTS),
+                       [this](UINT msg, WPARAM wp, LPARAM lp) { return GradientRowMessage(msg, wp, lp); });
   Anchor(IDC_BG_FILE, PageAnchors::kStretchRight);
   Anchor(IDC_BG_BROWSE, PageAnchors::kMoveRight);
   SetDpi(win::WindowDpi(Handle()));
@@ -154,6 +189,8 @@ void BackgroundPage::OnCommand(int id, int code) {
     case IDC_BG_GRADIENTS:
       if (code == STN_CLICKED || code == STN_DBLCLK) {
         if (const int n = GradientUnderCursor()) ChooseGradient(n);
+        // The keys go on from the clicked picture.
+        SetFocus(Item(IDC_BG_GRADIENTS));
       }
       return;
     case IDC_BG_COLOR1:
@@ -204,6 +241,37 @@ void BackgroundPage::ChooseGradient(int n) {
   }
   InvalidateRect(Item(IDC_BG_GRADIENTS), nullptr, FALSE);
   RedrawPreview();
+}
+
+std::optional<LRESULT> BackgroundPage::GradientRowMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_GETDLGCODE: {
+      // The arrows stay with the row rather than moving the focus; Enter picks
+      // rather than pressing the page's default button.
+      LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      const auto* asked = reinterpret_cast<const MSG*>(lp);
+      if (asked && asked->message == WM_KEYDOWN && asked->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
+      return code;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE:
+      InvalidateRect(Item(IDC_BG_GRADIENTS), nullptr, FALSE);
+      break;
+    case WM_KEYDOWN: {
+      const int chosen = Host().Session().Pages().gradientNum;
+      if (const std::optional<GradientKey> key = GradientKeyOf(wp)) {
+        ChooseGradient(GradientAfterKey(chosen, *key));
+        return 0;
+      }
+      if (wp == VK_SPACE || wp == VK_RETURN) {
+        ChooseGradient(chosen >= 1 && chosen <= kGradientPictureCount ? chosen : 1);
+        return 0;
+      }
+      break;
+    }
+  }
+  return std::nullopt;
 }
 
 void BackgroundPage::FillGradients() {
@@ -327,6 +395,15 @@ void BackgroundPage::DrawGradientRow(const DRAWITEMSTRUCT& item) {
     row.FillRect({o.left, o.bottom - pen, o.right, o.bottom}, colour);
     row.FillRect({o.left, o.top, o.left + pen, o.bottom}, colour);
     row.FillRect({o.right - pen, o.top, o.right, o.bottom}, colour);
+  }
+  // The keyboard's mark on the chosen picture while the row has the focus
+  // (once the keyboard has been used in the window, as the system's marks).
+  const HWND control = Item(IDC_BG_GRADIENTS);
+  const bool marksShown = !(SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+  if (GetFocus() == control && marksShown) {
+    const Rect p = row_.Picture(chosen >= 1 && chosen <= kGradientPictureCount ? chosen : 1);
+    const int inset = win::ScaleForDpi(3, dpi_);
+    DrawFocusMark(row, {p.left + inset, p.top + inset, p.right - inset, p.bottom - inset}, win::ScaleForDpi(1, dpi_));
   }
   win::PaintBitmap32(item.hDC, item.rcItem.left, item.rcItem.top, row);
 }

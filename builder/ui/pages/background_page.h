@@ -12,6 +12,7 @@
 #include "builder/ui/pages/tabbed_page.h"
 #include "draw/bitmap32.h"
 #include "winui/colour_font_dialogs.h"
+#include "winui/window_hook.h"
 
 namespace gd {
 
@@ -48,6 +49,9 @@ class BackgroundPage final : public TabbedPage {
   void CmdFullPreview(bool withImage);
 
   void DrawGradientRow(const DRAWITEMSTRUCT& item);
+  // The row's own messages: it takes the focus and the arrows, Home, End,
+  // Space and Enter.
+  std::optional<LRESULT> GradientRowMessage(UINT msg, WPARAM wp, LPARAM lp);
 
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
@@ -57,6 +61,7 @@ class BackgroundPage final : public TabbedPage {
   Bitmap32 preview_;
   win::ColourPicker colours_;
   HWND tooltip_ = nullptr;
+  win::WindowHook gradientKeys_;
 };
 
 }  // namespace gd

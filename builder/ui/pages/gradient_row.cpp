@@ -1,5 +1,7 @@
 #include "builder/ui/pages/gradient_row.h"
 
+#include <algorithm>
+
 namespace gd {
 namespace {
 
@@ -44,6 +46,17 @@ int GradientRowLayout::PictureAt(int x, int y) const {
     if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return n;
   }
   return 0;
+}
+
+int GradientAfterKey(int chosen, GradientKey key) {
+  if (chosen < 1 || chosen > kGradientPictureCount) return key == GradientKey::kLast ? kGradientPictureCount : 1;
+  switch (key) {
+    case GradientKey::kPrevious: return std::max(1, chosen - 1);
+    case GradientKey::kNext: return std::min(kGradientPictureCount, chosen + 1);
+    case GradientKey::kFirst: return 1;
+    case GradientKey::kLast: return kGradientPictureCount;
+  }
+  return chosen;
 }
 
 }  // namespace gd

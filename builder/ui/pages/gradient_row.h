@@ -34,4 +34,11 @@ struct GradientRowLayout {
   int PictureAt(int x, int y) const;
 };
 
+// The keys that move the choice along the row while it has the focus.
+enum class GradientKey { kPrevious, kNext, kFirst, kLast };
+
+// The picture (1..8) a key moves the choice to from `chosen` (0 for none: the
+// row starts at its first picture). The ends hold: no key wraps round.
+int GradientAfterKey(int chosen, GradientKey key);
+
 }  // namespace gd

@@ -177,6 +177,8 @@ void ItemPreviewWindow::OnKeyDown(UINT virtualKey) {
     EndPreview();
     return;
   }
+  // Tab hands the keyboard to the toolbar's Duration box.
+  if (virtualKey == VK_TAB && mode_ == Mode::kItem && toolbar_.TakeKeyboard()) return;
   DefaultHandling();
 }
 

@@ -156,7 +156,11 @@ bool PreviewToolbarWindow::OnCreate(const CREATESTRUCTW&) {
   args.minimum = 0;
   args.maximum = 600;
   if (!duration_.Create(Handle(), args)) return false;
-  duration_.onValueChanged = [this](int value) { if (onDurationChanged) onDurationChanged(value); };
+  duration_.onValueChanged = [this](int value) {
+    // Typed digits wait for Enter; the arrows' steps count at once.
+    if (!typing_ && onDurationChanged) onDurationChanged(value);
+  };
+  durationKeys_.Attach(duration_.Handle(), [this](UINT msg, WPARAM wp, LPARAM) { return DurationMessage(msg, wp); });
   dpi_ = win::WindowDpi(Handle());
   Layout();
   return true;
@@ -165,11 +169,17 @@ bool PreviewToolbarWindow::OnCreate(const CREATESTRUCTW&) {
 LRESULT PreviewToolbarWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     // A click anywhere on the toolbar leaves the preview active.
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    // A click into the Duration box takes the keyboard there.
+    case WM_MOUSEACTIVATE:
+      if (reinterpret_cast<HWND>(wp) == duration_.Handle() && IsWindowEnabled(duration_.Handle())) {
+        StartTyping();
+        return MA_ACTIVATE;
+      }
+      return MA_NOACTIVATE;
     case WM_ACTIVATE:
       // The Duration arrows still take the activation (and with it the keys,
       // Escape among them): it goes back to the preview once the click is done.
-      if (LOWORD(wp) != WA_INACTIVE) PostMessageW(Handle(), kReturnActivation, 0, 0);
+      if (LOWORD(wp) != WA_INACTIVE && !typing_) PostMessageW(Handle(), kReturnActivation, 0, 0);
       break;
     case kReturnActivation:
       if (const HWND owner = GetWindow(Handle(), GW_OWNER); owner && IsWindowVisible(owner)) {
@@ -179,6 +189,54 @@ LRESULT PreviewToolbarWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
   }
   return win::Window::WndProc(msg, wp, lp);
+}
+
+bool PreviewToolbarWindow::TakeKeyboard() {
+  if (!Visible() || !IsWindowEnabled(duration_.Handle())) return false;
+  StartTyping();
+  SetForegroundWindow(Handle());
+  SetFocus(duration_.Handle());
+  SendMessageW(duration_.Handle(), EM_SETSEL, 0, -1);
+  return true;
+}
+
+void PreviewToolbarWindow::StartTyping() {
+  if (typing_) return;
+  typing_ = true;
+  typingFrom_ = duration_.Value();
+}
+
+void PreviewToolbarWindow::FinishTyping(bool apply) {
+  if (!typing_) return;
+  typing_ = false;
+  if (apply) {
+    const int seconds = duration_.Value();
+    duration_.SetValue(seconds);  // a number beyond the range shows as the end it counts as
+    if (seconds != typingFrom_ && onDurationChanged) onDurationChanged(seconds);
+  } else {
+    duration_.SetValue(typingFrom_);
+  }
+  PostMessageW(Handle(), kReturnActivation, 0, 0);
+}
+
+std::optional<LRESULT> PreviewToolbarWindow::DurationMessage(UINT msg, WPARAM wp) {
+  switch (msg) {
+    case WM_KEYDOWN:
+      if (wp == VK_RETURN || wp == VK_TAB || wp == VK_ESCAPE) {
+        FinishTyping(wp != VK_ESCAPE);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      // Their characters would only beep in a one-line box.
+      if (wp == L'\r' || wp == L'\t' || wp == 0x1B) return 0;
+      break;
+    case WM_KILLFOCUS:
+      // The keyboard taken elsewhere (a click on the preview): what was typed counts.
+      FinishTyping(true);
+      break;
+  }
+  return std::nullopt;
 }
 
 bool PreviewToolbarWindow::OnEraseBackground(HDC dc) {
@@ -265,6 +323,8 @@ void PreviewToolbarWindow::KeepOn(const RECT& monitor) {
 
 void PreviewToolbarWindow::ShowItemKind(bool still, int seconds) {
   EnableWindow(buttons_[2].Handle(), still ? TRUE : FALSE);
+  // Another item shown while typing: its own value stands, nothing typed counts.
+  typing_ = false;
   EnableWindow(duration_.Handle(), still ? TRUE : FALSE);
   EnableWindow(duration_.Arrows(), still ? TRUE : FALSE);
   duration_.SetValue(still ? seconds : 0);

@@ -1,7 +1,10 @@
 // The full-screen preview's floating "Toolbar": Previous, Next, Label, the
 // shown item's display time (Duration, 0 to 600 seconds) and Properties. It
 // stays above every window and never takes activation from the preview, so
-// its buttons act on a click without taking the keyboard focus.
+// its buttons act on a click without taking the keyboard focus. The Duration
+// box alone takes the keyboard, when clicked or when the preview hands it over
+// (Tab): digits typed there count once Enter (or Tab) applies them, Escape puts
+// back the value it had, and either way the keyboard returns to the preview.
 #pragma once
 
 #include <windows.h>
@@ -9,10 +12,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "builder/ui/frame_art.h"
 #include "winui/spin_edit.h"
+#include "winui/window_hook.h"
 #include "winui/window.h"
 
 namespace gd {
@@ -63,12 +68,16 @@ class PreviewToolbarWindow final : public win::Window {
   // video: both disabled and Duration 0.
   void ShowItemKind(bool still, int seconds);
   int Duration() const { return duration_.Value(); }
+  // The keyboard goes to the Duration box, its text selected (nothing happens
+  // while the box is off or the toolbar hidden). True when it went.
+  bool TakeKeyboard();
+  bool Typing() const { return typing_; }
 
   std::function<void()> onPrevious;
   std::function<void()> onNext;
   std::function<void()> onLabel;
   std::function<void()> onProperties;
-  // Each step of the Duration box, with its new value.
+  // Each step of the Duration box's arrows, and a typed value applied, with the new value.
   std::function<void(int seconds)> onDurationChanged;
 
  protected:
@@ -80,10 +89,17 @@ class PreviewToolbarWindow final : public win::Window {
 
  private:
   void Layout();
+  void StartTyping();
+  // Ends typing into the box: the typed value applied, or the old one back.
+  void FinishTyping(bool apply);
+  std::optional<LRESULT> DurationMessage(UINT msg, WPARAM wp);
 
   std::array<ToolButton, 4> buttons_;  // Previous, Next, Label, Properties
   HWND durationCaption_ = nullptr;
   win::SpinEdit duration_;
+  win::WindowHook durationKeys_;
+  bool typing_ = false;
+  int typingFrom_ = 0;  // the box's value when typing began
   win::GdiObject<HFONT> font_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   bool placed_ = false;

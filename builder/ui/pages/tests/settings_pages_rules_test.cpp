@@ -40,6 +40,25 @@ TEST(GradientRowLayout, AtHigherDpisEveryLengthIsScaledToWholePixels) {
   }
 }
 
+TEST(GradientAfterKey, ArrowsStepOneAtATimeHomeAndEndJumpAndTheEndsHold) {
+  using K = GradientKey;
+  struct Case {
+    int chosen;
+    K key;
+    int after;
+  };
+  const Case cases[] = {
+      {3, K::kNext, 4},     {3, K::kPrevious, 2}, {8, K::kNext, 8},  {1, K::kPrevious, 1},
+      {5, K::kFirst, 1},    {2, K::kLast, 8},
+      // No picture chosen (or a value no picture has): the row starts at its first picture.
+      {0, K::kNext, 1},     {0, K::kPrevious, 1}, {0, K::kLast, 8}, {9, K::kNext, 1},
+      {-1, K::kFirst, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GradientAfterKey(c.chosen, c.key), c.after) << c.chosen << " " << static_cast<int>(c.key);
+  }
+}
+
 TEST(GradientRowLayout, ARowTooWideForItsPlaceIsLaidOutAtTheLargestLowerDpiThatFits) {
   EXPECT_EQ(GradientRowLayout::Fitting(144, 713).pictureSize, 69);  // fits as it is
   const GradientRowLayout fitted = GradientRowLayout::Fitting(144, 620);
