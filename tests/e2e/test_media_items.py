@@ -92,8 +92,10 @@ class MediaItems(Scenario):
 
     def file_sizes(self, prefix, seconds, interval=0.03, until=None):
         """The sizes of the temporary file(s) named `prefix`*, as they change, for `seconds` or
-        until `until(seen, size)` holds (size is None while no such file exists)."""
+        until `until(seen, size)` holds (size is None while no such file exists). A size counts once
+        two looks in a row find it: a file caught while the runtime still writes it is not a melody."""
         seen = []
+        last = None
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             try:
@@ -101,8 +103,9 @@ class MediaItems(Scenario):
                 size = files[0].stat().st_size if files else None
             except FileNotFoundError:  # deleted between listing and reading
                 size = None
-            if size and (not seen or seen[-1] != size):
+            if size and size == last and (not seen or seen[-1] != size):
                 seen.append(size)
+            last = size
             if until and until(seen, size):
                 break
             time.sleep(interval)
