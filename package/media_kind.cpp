@@ -10,13 +10,17 @@ namespace {
 
 // ".TIF" is offered by the builder's Add dialog but is no kind here: a folder
 // or a drop adds only the kinds below.
-constexpr std::array<std::pair<std::string_view, MediaKind>, 16> kKinds{{
+constexpr std::array<std::pair<std::string_view, MediaKind>, 24> kKinds{{
     {".GIF", MediaKind::kImage},  {".JPG", MediaKind::kImage},  {".BMP", MediaKind::kImage},
     {".JPEG", MediaKind::kImage}, {".PNG", MediaKind::kImage},  {".AVI", MediaKind::kVideo},
     {".MPG", MediaKind::kVideo},  {".MPEG", MediaKind::kVideo}, {".WMV", MediaKind::kVideo},
     {".ASF", MediaKind::kVideo},  {".SWF", MediaKind::kFlash},  {".FLA", MediaKind::kFlash},
     {".WAV", MediaKind::kAudio},  {".MID", MediaKind::kAudio},  {".MP3", MediaKind::kAudio},
     {".WMA", MediaKind::kAudio},
+    // What phones and cameras record today.
+    {".MP4", MediaKind::kVideo},  {".M4V", MediaKind::kVideo},  {".MOV", MediaKind::kVideo},
+    {".3GP", MediaKind::kVideo},  {".MKV", MediaKind::kVideo},
+    {".M4A", MediaKind::kAudio},  {".AAC", MediaKind::kAudio},  {".FLAC", MediaKind::kAudio},
 }};
 
 }  // namespace

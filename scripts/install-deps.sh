@@ -14,6 +14,10 @@ PACKAGES=(
   fonts-wine fonts-liberation fonts-dejavu-core
   # generated test media and audio output
   ffmpeg sox pulseaudio gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # H.264 and AAC for Media Foundation under Wine (its decoders run on GStreamer)
+  gstreamer1.0-libav
+  # ASF (.wmv, .wma, .asf) demuxing
+  gstreamer1.0-plugins-ugly
   # misc
   procps python3 file
   # photos tagged with an EXIF orientation, made in the tests

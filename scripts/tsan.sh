@@ -26,3 +26,7 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/saver/tests/saver
 cmake --build "$build" -j "$jobs" --target package_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/package/tests/package_tests" \
   --gtest_filter='OrderedCompression.*:MemberStorage.*'
+# Media files play on a worker that reads ahead and hands frames to the window's thread.
+cmake --build "$build" -j "$jobs" --target media_core_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/media/tests/media_core_tests" \
+  --gtest_filter='PlaybackEngine.*'
