@@ -162,7 +162,7 @@ class Worker {
           clock_.Pause(Wall());
           if (output_) output_->Pause();
         }
-        Wait(std::nullopt);
+        Wait(playing, std::nullopt);
         continue;
       }
       if (!clockStarted_) {
@@ -183,7 +183,7 @@ class Worker {
         s_.Tell(Event::kEnded);
         continue;
       }
-      Wait(queue_.empty() ? kPollInterval : std::clamp(queue_.front().time - now, kMediaTicksPerMs, kPollInterval));
+      Wait(playing, queue_.empty() ? kPollInterval : std::clamp(queue_.front().time - now, kMediaTicksPerMs, kPollInterval));
     }
   }
 
@@ -193,12 +193,11 @@ class Worker {
     return clock_.Now(Wall(), output_->Heard(), output_->Queued() > 0);
   }
 
-  // Waits for a command, or for `timeout` of media time when given.
-  void Wait(std::optional<MediaTime> timeout) {
+  // Waits for a command that changes what the loop saw (`playing`), or for
+  // `timeout` of media time when given.
+  void Wait(bool playing, std::optional<MediaTime> timeout) {
     std::unique_lock lock(s_.mutex);
-    const auto woken = [this, playing = s_.playing] {
-      return s_.stop || s_.rewinds != rewindsSeen_ || s_.playing != playing;
-    };
+    const auto woken = [this, playing] { return s_.stop || s_.rewinds != rewindsSeen_ || s_.playing != playing; };
     if (timeout) {
       s_.wake.wait_for(lock, std::chrono::microseconds(*timeout / 10), woken);
     } else {

@@ -58,6 +58,8 @@ class MediaSource {
   virtual Read ReadAudio(AudioChunk& out) = 0;
   // Back to the start; false when the file cannot go back.
   virtual bool Rewind() = 0;
+  // To the key frame at or before `time`; false when the file cannot seek.
+  virtual bool SeekTo(MediaTime) { return false; }
   // Milliseconds spent converting frames so far.
   virtual double ConversionMs() const { return 0; }
 };
@@ -85,6 +87,8 @@ struct PlaybackStats {
   // How far the clock had passed each frame's time when it was handed over.
   double offsetMeanMs = 0;
   double offsetMaxMs = 0;
+  // What the owner spent drawing the frames it took (the engine leaves it 0).
+  double drawingMs = 0;
 };
 
 class PlaybackEngine {

@@ -17,8 +17,9 @@ namespace {
 
 // The open dialog's filter, "|" standing for the separating zeros.
 constexpr wchar_t kMelodyFilter[] =
-    L"Audio Files (*.mid;*.mp3;*wma;*.wav)|*.wav;*.mid;*.mp3;*wma|MIDI Files (*.mid)|*.mid|MP3 Files "
-    L"(*.mp3)|*.mp3|Wave Files (*.wav)|*.wav|Windows Media Audio (*wma)|*wma|";
+    L"Audio Files (*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid)|*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid|MIDI Files (*.mid)|*.mid|MP3 Files (*.mp3)|*.mp3|"
+    L"AAC Audio (*.m4a;*.aac)|*.m4a;*.aac|FLAC Audio (*.flac)|*.flac|Wave Files (*.wav)|*.wav|"
+    L"Windows Media Audio (*wma)|*wma|";
 
 // The arrows and the play and stop signs of the picture buttons.
 void DrawPictureButton(const DRAWITEMSTRUCT& item) {

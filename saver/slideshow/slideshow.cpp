@@ -104,7 +104,10 @@ Slideshow::Slideshow(HWND window, ShowContext& show, Screens& screens, MusicPlay
       music_(music),
       retryFinish_(std::move(retryFinish)),
       gif_(window, screens, show.settings),
-      video_(window, show, [this] { ArmStepTimer(true, 1); }),
+      video_(window, show, screens,
+             {.ready = [this](const Bitmap32& composed) { ShowVideoItem(composed); },
+              .failed = [this] { VideoFailed(); },
+              .ended = [this] { ArmStepTimer(true, 1); }}),
       prefetchEnabled_(EnvironmentValue(L"GD_PREFETCH") != L"0"),
       stepLog_(EnvironmentValue(L"GD_STEP_LOG")) {}
 
@@ -199,7 +202,7 @@ void Slideshow::Start() {
   if (!desktopStart) sequence_->ChooseNextCounter(settings.effectSelection);
 
   const int n = sequence_->ItemCount();
-  if (n == 0 || video_.Playing()) {
+  if (n == 0 || video_.Active()) {
     ArmStepTimer(false, stepIntervalMs_);
   } else if (desktopStart) {
     ArmStepTimer(true, 1);
@@ -242,7 +245,7 @@ void Slideshow::OnStepTimer() {
   sequence_->ChooseNextCounter(show_.settings.effectSelection);
 
   const int n = sequence_->ItemCount();
-  bool on = !(n < 2 || video_.Playing() || TransitionBusy || playback_ == Playback::kPaused);
+  bool on = !(n < 2 || video_.Active() || TransitionBusy || playback_ == Playback::kPaused);
   if (sequence_->SingleFlashItem()) on = true;
   ArmStepTimer(on, sequence_->IntervalMs(show_.settings.seconds, lastLoadedItem_));
   // While a transition runs the next item waits for its end, so both do not share the cores.
@@ -323,6 +326,7 @@ void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) const
 }
 
 void Slideshow::ShowItem(int index, bool desktopStart) {
+  video_.Close();  // a step away from a playing video (the presentation's Next or Back)
   LoadedSettings& settings = show_.settings;
   std::optional<PrefetchedItem> ready;
   if (!desktopStart) ready = prefetch_.Take(index, background_.Width(), background_.Height());
@@ -442,18 +446,34 @@ Bitmap32 Slideshow::ReadMask(const ItemEntry& item) const {
 }
 
 bool Slideshow::StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file) {
-  // The background (with the logo) shows around the video.
-  const LoadedSettings& settings = show_.settings;
-  if (logo_) DrawPlaced(composed, *logo_, settings.logoPosition, settings.logoSpacingX, settings.logoSpacingY);
-  screens_.ShowOnAll(composed);
-  const Bitmap32& screen = screens_.Main().picture;
-  if (!video_.Play(file, code, screen.Width(), screen.Height())) return false;
+  // The background with the logo and the label shows around the video.
+  DrawLogoAndLabel(composed, show_.package->Items()[static_cast<size_t>(index)]);
   ArmStepTimer(false, stepIntervalMs_);
+  videoItem_ = index;
+  video_.Start(file, code, std::move(composed), screens_.After(targetScreen_));
+  return true;  // its file stays while it plays
+}
+
+void Slideshow::ShowVideoItem(const Bitmap32& composed) {
+  // The video's first frame is composed: it comes on screen as an item does.
   currentItem_ = -1;  // no still picture for the wallpaper command
-  lastLoadedItem_ = index;
+  lastLoadedItem_ = videoItem_;
+  targetScreen_ = screens_.After(targetScreen_);
   show_.settings.desktopStart = false;
+  if (firstFrameDirect_) {
+    screens_.ShowOnAll(composed);
+  } else {
+    StartItemTransition(composed);
+  }
   firstFrameDirect_ = false;
-  return true;
+  // Its frames start once it is on screen: now, or when the transition ends.
+  if (!TransitionBusy && playback_ == Playback::kPlaying) video_.Play();
+}
+
+void Slideshow::VideoFailed() {
+  // The step ends quietly; the next one follows after the display time.
+  const bool on = sequence_->ItemCount() >= 2 && playback_ == Playback::kPlaying && !TransitionBusy;
+  ArmStepTimer(on, sequence_->IntervalMs(show_.settings.seconds, lastLoadedItem_));
 }
 
 void Slideshow::StartItemTransition(const Bitmap32& composed) {
@@ -475,7 +495,12 @@ void Slideshow::StartItemTransition(const Bitmap32& composed) {
 
 void Slideshow::OnTransitionEnded() {
   gif_.Animate();  // the item is on screen
-  if (playback_ == Playback::kPlaying) ArmStepTimer(true, stepIntervalMs_);
+  if (video_.Active()) {
+    // A video's frames follow its transition; its end starts the next step.
+    if (!StopTransition && playback_ == Playback::kPlaying) video_.Play();
+  } else if (playback_ == Playback::kPlaying) {
+    ArmStepTimer(true, stepIntervalMs_);
+  }
   if (!StopTransition) PrefetchNextItem();
   if (StopTransition) retryFinish_();  // the pending finish
 }
@@ -525,6 +550,10 @@ void Slideshow::Back() {
 void Slideshow::Play() {
   playback_ = Playback::kPlaying;
   if (panel_) panel_->SetPlaying(true);
+  if (video_.Active()) {
+    if (!TransitionBusy) video_.Play();  // a paused video goes on where it was
+    return;
+  }
   if (!TransitionBusy) ArmStepTimer(true, 1);
 }
 
@@ -533,6 +562,7 @@ void Slideshow::Pause() {
   if (panel_) panel_->SetPlaying(false);
   ArmStepTimer(false, stepIntervalMs_);
   SkipTransition = true;
+  video_.Pause();
 }
 
 }  // namespace gd

@@ -120,6 +120,8 @@ class Slideshow {
   Bitmap32 ReadMask(const ItemEntry& item) const;
   void DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) const;
   bool StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file);
+  void ShowVideoItem(const Bitmap32& composed);
+  void VideoFailed();
   void StartItemTransition(const Bitmap32& composed);
   void OnTransitionEnded();
   void ArmStepTimer(bool on, int32_t intervalMs);
@@ -149,6 +151,7 @@ class Slideshow {
   ItemPrefetch prefetch_;
 
   int currentItem_ = -1;
+  int videoItem_ = -1;             // the video item being opened or played
   int lastLoadedItem_ = 0;
   int targetScreen_ = 0;           // items alternate between the screens
   bool firstFrameDirect_ = true;   // the first picture (and a desktop start) shows without a transition

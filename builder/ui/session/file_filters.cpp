@@ -5,11 +5,11 @@ namespace gd {
 const std::vector<win::FileFilter>& MediaFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
       {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
-      {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
+      {"Video Files (*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg)", "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg"},
       {"GIF Images (*.gif)", "*.gif"},
       {"JPEG Images (*.jpg;*.jpeg)", "*.jpg;*.jpeg"},
       {"Bitmap Images (*.bmp)", "*.bmp"},
-      {"All Supported Files", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png;*.avi;*.mpg;*.mpeg;*.wmv;*.asf"},
+      {"All Supported Files", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png;*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg"},
   };
   return kFilters;
 }
@@ -29,16 +29,18 @@ const std::vector<win::FileFilter>& WizardPictureFileFilters() {
 
 const std::vector<win::FileFilter>& VideoFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
-      {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
+      {"Video Files (*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg)", "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg"},
   };
   return kFilters;
 }
 
 const std::vector<win::FileFilter>& MusicFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
-      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
+      {"Audio Files (*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid)", "*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid"},
       {"MIDI Files (*.mid)", "*.mid"},
       {"MP3 Files (*.mp3)", "*.mp3"},
+      {"AAC Audio (*.m4a;*.aac)", "*.m4a;*.aac"},
+      {"FLAC Audio (*.flac)", "*.flac"},
       {"Wave Files (*.wav)", "*.wav"},
       {"Windows Media Audio (*wma)", "*wma"},
   };
