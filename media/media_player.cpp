@@ -1,22 +1,11 @@
 #include "media/media_player.h"
 
-#include <cwctype>
-
 #include "media/av_player.h"
 #include "package/utf8_text.h"
 
 namespace gd {
 
 namespace {
-
-std::wstring UpperExtension(const std::wstring& path) {
-  const auto dot = path.find_last_of(L'.');
-  const auto slash = path.find_last_of(L"\\/");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return L"";
-  std::wstring ext = path.substr(dot);
-  for (wchar_t& c : ext) c = static_cast<wchar_t>(std::towupper(c));
-  return ext;
-}
 
 bool FileExists(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -25,10 +14,7 @@ bool FileExists(const std::wstring& path) {
 
 }  // namespace
 
-bool PlaysThroughMci(const std::wstring& path) {
-  const std::wstring ext = UpperExtension(path);
-  return ext == L".MID" || ext == L".MIDI" || ext == L".RMI";
-}
+bool PlaysThroughMci(const std::wstring& path) { return MciDeviceType(path) == L"sequencer"; }
 
 MediaPlayer::MediaPlayer() = default;
 

@@ -78,11 +78,41 @@ class LockedBuffer {
   bool locked_ = false;
 };
 
+// A source reader over the file, found by its content: a video named
+// otherwise (an entering sound's extension is cut to four letters) still
+// finds its decoder.
+ComPtr<IMFSourceReader> CreateReader(const std::wstring& path) {
+  ComPtr<IMFSourceResolver> resolver;
+  if (FAILED(MFCreateSourceResolver(resolver.Put()))) return {};
+  MF_OBJECT_TYPE objectType = MF_OBJECT_INVALID;
+  ComPtr<IUnknown> object;
+  if (FAILED(resolver->CreateObjectFromURL(path.c_str(),
+                                           MF_RESOLUTION_MEDIASOURCE | MF_RESOLUTION_READ |
+                                               MF_RESOLUTION_CONTENT_DOES_NOT_HAVE_TO_MATCH_EXTENSION_OR_MIME_TYPE,
+                                           nullptr, &objectType, object.Put()))) {
+    return {};
+  }
+  ComPtr<IMFMediaSource> mediaSource;
+  if (FAILED(object->QueryInterface(IID_PPV_ARGS(mediaSource.Put())))) return {};
+  ComPtr<IMFSourceReader> reader;
+  if (FAILED(MFCreateSourceReaderFromMediaSource(mediaSource.Get(), nullptr, reader.Put()))) {
+    mediaSource->Shutdown();
+    return {};
+  }
+  return reader;
+}
+
 class MfSource final : public MediaSource {
  public:
-  explicit MfSource(ComPtr<IMFSourceReader> reader) : reader_(std::move(reader)) {}
+  MfSource(std::wstring path, const MediaSourceOptions& options) : path_(std::move(path)), options_(options) {}
+
+  bool Open() {
+    reader_ = CreateReader(path_);
+    return reader_ && Prepare(options_);
+  }
 
   bool Prepare(const MediaSourceOptions& options) {
+    info_ = MediaInfo{};
     reader_->SetStreamSelection(static_cast<DWORD>(MF_SOURCE_READER_ALL_STREAMS), FALSE);
     // A stream is asked for only when it is there: reading one that is not can block.
     if (options.picture && HasStream(kVideo)) {
@@ -151,7 +181,16 @@ class MfSource final : public MediaSource {
     return Read::kFailed;
   }
 
-  bool Rewind() override { return SeekTo(0); }
+  // Opened anew rather than sought back: a reader that goes round and round for
+  // hours (a lone video repeats for ever) keeps nothing of the rounds before.
+  bool Rewind() override {
+    const MediaInfo before = info_;
+    reader_.Reset();
+    if (!Open()) return false;
+    return info_.hasVideo == before.hasVideo && info_.audio.has_value() == before.audio.has_value() &&
+           (!info_.audio || (info_.audio->channels == before.audio->channels &&
+                             info_.audio->sampleRate == before.audio->sampleRate));
+  }
 
   bool SeekTo(MediaTime time) override {
     PROPVARIANT position;
@@ -268,6 +307,8 @@ class MfSource final : public MediaSource {
     return true;
   }
 
+  std::wstring path_;
+  MediaSourceOptions options_;
   ComPtr<IMFSourceReader> reader_;
   MediaInfo info_;
   YuvFormat format_ = YuvFormat::kI420;
@@ -285,27 +326,8 @@ class MfSource final : public MediaSource {
 }  // namespace
 
 std::unique_ptr<MediaSource> OpenMediaFoundationSource(const std::wstring& path, const MediaSourceOptions& options) {
-  // By the file's content: a video named otherwise (an entering sound's
-  // extension is cut to four letters) still finds its reader.
-  ComPtr<IMFSourceResolver> resolver;
-  if (FAILED(MFCreateSourceResolver(resolver.Put()))) return nullptr;
-  MF_OBJECT_TYPE objectType = MF_OBJECT_INVALID;
-  ComPtr<IUnknown> object;
-  if (FAILED(resolver->CreateObjectFromURL(path.c_str(),
-                                           MF_RESOLUTION_MEDIASOURCE | MF_RESOLUTION_READ |
-                                               MF_RESOLUTION_CONTENT_DOES_NOT_HAVE_TO_MATCH_EXTENSION_OR_MIME_TYPE,
-                                           nullptr, &objectType, object.Put()))) {
-    return nullptr;
-  }
-  ComPtr<IMFMediaSource> mediaSource;
-  if (FAILED(object->QueryInterface(IID_PPV_ARGS(mediaSource.Put())))) return nullptr;
-  ComPtr<IMFSourceReader> reader;
-  if (FAILED(MFCreateSourceReaderFromMediaSource(mediaSource.Get(), nullptr, reader.Put()))) {
-    mediaSource->Shutdown();
-    return nullptr;
-  }
-  auto source = std::make_unique<MfSource>(std::move(reader));
-  if (!source->Prepare(options)) return nullptr;
+  auto source = std::make_unique<MfSource>(path, options);
+  if (!source->Open()) return nullptr;
   return source;
 }
 

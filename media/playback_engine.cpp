@@ -18,6 +18,9 @@ constexpr MediaTime kLongestGap = kMediaTicksPerSecond / 4;
 constexpr MediaTime kPollInterval = 10 * kMediaTicksPerMs;
 constexpr size_t kSparePictures = 4;
 constexpr MediaTime kOverrun = 2 * kMediaTicksPerSecond;
+constexpr MediaTime kSoundBlock = kMediaTicksPerSecond / 10;
+// Pieces of sound in a row that hold nothing before the sound counts as ended.
+constexpr int kMostEmptyChunks = 64;
 constexpr auto kStopWait = std::chrono::seconds(3);
 
 }  // namespace
@@ -78,7 +81,12 @@ class Worker {
   using Event = PlaybackEngine::Event;
 
   Worker(State& state, std::unique_ptr<MediaSource> source, std::unique_ptr<AudioOutput> output)
-      : s_(state), source_(std::move(source)), output_(std::move(output)), info_(source_->Info()) {}
+      : s_(state), source_(std::move(source)), output_(std::move(output)), info_(source_->Info()) {
+    if (info_.audio) {
+      soundBlockBytes_ = static_cast<size_t>(info_.audio->channels) * 2 * static_cast<size_t>(info_.audio->sampleRate) *
+                         static_cast<size_t>(kSoundBlock / kMediaTicksPerMs) / 1000;
+    }
+  }
 
   void Run() {
     if (info_.hasVideo && !WaitForOutputSize()) return;
@@ -113,6 +121,8 @@ class Worker {
     videoEnded_ = !info_.hasVideo;
     audioEnded_ = !output_;
     audioStart_.reset();
+    emptyChunks_ = 0;
+    pending_.clear();
     clockStarted_ = false;
     ended_ = false;
     if (output_) {
@@ -122,11 +132,8 @@ class Worker {
     if (info_.hasVideo) {
       VideoFrame first;
       first.picture = s_.Spare();
-      MediaSource::Read r;
-      do {
-        r = source_->ReadVideo(std::numeric_limits<MediaTime>::min(), width_, height_, first);
-      } while (r == MediaSource::Read::kSkipped);
-      if (r != MediaSource::Read::kOk) return false;
+      if (source_->ReadVideo(std::numeric_limits<MediaTime>::min(), width_, height_, first) != MediaSource::Read::kOk)
+        return false;
       firstFrameTime_ = first.time;
       handedOverAt_ = first.time;
       const MediaTime shownAt = first.time;
@@ -245,16 +252,23 @@ class Worker {
     s_.Recycle(std::move(picture));
   }
 
-  // Reads one piece of sound when the output wants more; true when it read.
+  // Reads sound when the output wants more, and writes it in blocks of at least
+  // kSoundBlock (decoders give a few milliseconds at a time, and every block
+  // costs the device); true when it read.
   bool FeedSound() {
     if (!output_ || audioEnded_ || output_->Queued() >= PlaybackEngine::kSoundAhead) return false;
     AudioChunk chunk;
     const MediaSource::Read r = source_->ReadAudio(chunk);
-    if (r == MediaSource::Read::kOk) {
+    if (r == MediaSource::Read::kOk && !chunk.pcm.empty()) {
       if (!audioStart_) audioStart_ = chunk.time;
-      if (!chunk.pcm.empty()) output_->Write(std::move(chunk.pcm));
-    } else if (r != MediaSource::Read::kSkipped) {
-      audioEnded_ = true;
+      pending_.insert(pending_.end(), chunk.pcm.begin(), chunk.pcm.end());
+      emptyChunks_ = 0;
+    } else if ((r != MediaSource::Read::kOk && r != MediaSource::Read::kSkipped) || ++emptyChunks_ > kMostEmptyChunks) {
+      audioEnded_ = true;  // the end, or a stream that gives nothing to hear
+    }
+    if (!pending_.empty() && (audioEnded_ || pending_.size() >= soundBlockBytes_)) {
+      output_->Write(std::move(pending_));
+      pending_.clear();
     }
     return true;
   }
@@ -304,6 +318,9 @@ class Worker {
   bool rewind_ = false;
   int rewindsSeen_ = 0;
   std::optional<MediaTime> audioStart_;
+  int emptyChunks_ = 0;
+  std::vector<uint8_t> pending_;  // sound read and not yet written
+  size_t soundBlockBytes_ = 0;
   MediaTime firstFrameTime_ = 0;
   MediaTime handedOverAt_ = 0;  // the clock when the last frame was handed over
 };

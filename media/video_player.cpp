@@ -1,7 +1,5 @@
 #include "media/video_player.h"
 
-#include <cwctype>
-
 namespace gd {
 
 namespace {
@@ -26,13 +24,7 @@ HWND CreatePanel(HWND parent) {
 
 }  // namespace
 
-bool MayFallBackToMci(const std::wstring& path) {
-  const auto dot = path.find_last_of(L'.');
-  if (dot == std::wstring::npos || path.find_first_of(L"\\/", dot) != std::wstring::npos) return false;
-  std::wstring ext = path.substr(dot);
-  for (wchar_t& c : ext) c = static_cast<wchar_t>(std::towupper(c));
-  return ext == L".AVI";
-}
+bool MayFallBackToMci(const std::wstring& path) { return MciDeviceType(path) == L"avivideo"; }
 
 VideoPlayer::VideoPlayer(Handlers handlers) : handlers_(std::move(handlers)) {
   av_.SetHandlers({

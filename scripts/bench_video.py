@@ -7,7 +7,9 @@ whole process's CPU time per frame, the audio/video offset the player measured
 between its clock and each frame's time, and the resident memory. Prints
 figures; asserts nothing.
 
-    python3 scripts/bench_video.py [rounds] [seconds]
+    python3 scripts/bench_video.py [rounds] [seconds] [muted]
+
+With "muted" the video plays without its sound (MuteVideo), by the wall clock.
 
 Needs the built trees (scripts/build.sh)."""
 
@@ -22,23 +24,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from tests.harness import gdwine  # noqa: E402
-
-
-def resident_mb(pid):
-    try:
-        for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    except OSError:
-        pass
-    return None
-
-
-def runtime_pid(name):
-    """The Linux process that runs the Windows program (Wine names it after the file)."""
-    r = subprocess.run(["pgrep", "-f", name], capture_output=True, text=True)
-    pids = [int(p) for p in r.stdout.split()]
-    return max(pids) if pids else None
+from bench_slideshow import resident_mb, runtime_pid  # noqa: E402  (this script's folder comes first)
 
 
 def start_audio():
@@ -66,13 +52,13 @@ def parse(line):
     return {k: float(v) for k, v in re.findall(r"(\w+)=([-\d.]+)", line)}
 
 
-def main(rounds, seconds):
+def main(rounds, seconds, muted=False):
     work = gdwine.BUILD_ROOT / "bench-video"
     work.mkdir(parents=True, exist_ok=True)
     clip = work / f"clip1080p30-{seconds}s.mp4"
     make_clip(clip, seconds)
     scr = work / "VideoBench.scr"
-    gdwine.gdpack(scr, "Video Bench", items=[(clip, {"size": 1})], seconds=5)
+    gdwine.gdpack(scr, "Video Bench", items=[(clip, {"size": 1})], seconds=5, mute_video=muted)
     log = work / "video-log.txt"
     log.unlink(missing_ok=True)
 
@@ -104,7 +90,8 @@ def main(rounds, seconds):
         audio.wait(timeout=10)
 
     rows = [parse(line) for line in log.read_text().splitlines()]
-    print(f"1080p 30 fps H.264/AAC clip of {seconds} s, full screen on 1920 x 1080, {len(rows) - 1} rounds")
+    print(f"1080p 30 fps H.264/AAC clip of {seconds} s, full screen on 1920 x 1080, {len(rows) - 1} rounds"
+          + (", muted" if muted else ""))
     print("round  shown/s  dropped  convert ms/frame  draw ms/frame  process CPU ms/frame  A/V offset mean/max ms"
           "  resident MB (max in round)  working set MB")
     for before, after in zip(rows, rows[1:]):
@@ -121,4 +108,5 @@ def main(rounds, seconds):
 
 
 if __name__ == "__main__":
-    main(int(sys.argv[1]) if len(sys.argv) > 1 else 10, int(sys.argv[2]) if len(sys.argv) > 2 else 60)
+    main(int(sys.argv[1]) if len(sys.argv) > 1 else 10, int(sys.argv[2]) if len(sys.argv) > 2 else 60,
+         len(sys.argv) > 3 and sys.argv[3] == "muted")

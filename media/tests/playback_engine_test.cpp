@@ -25,10 +25,12 @@ struct Shared {
 
   // Frames at 30 per second, frame i's picture one pixel of value i.
   int frameCount = 30;
-  int chunkCount = 10;  // of sound, 100 ms each
+  int chunkCount = 10;  // of sound, chunkLength each
+  MediaTime chunkLength = kChunk;
   bool withSound = true;
   bool openFails = false;
   bool noFrames = false;
+  bool emptySound = false;  // pieces of sound that hold nothing, for ever
   std::atomic<int> converted{0};
   std::atomic<int> skipped{0};
   std::atomic<int> rewinds{0};
@@ -39,7 +41,8 @@ struct Shared {
   std::atomic<int> wallAsked{0};
   std::atomic<int> heardAsked{0};
   std::atomic<bool> devicePaused{false};
-  std::atomic<int> written{0};  // chunks
+  std::atomic<int> written{0};  // blocks written to the device
+  std::atomic<MediaTime> shortestBlock{kSecond};
 };
 
 class FakeSource final : public MediaSource {
@@ -67,9 +70,10 @@ class FakeSource final : public MediaSource {
     return Read::kOk;
   }
   Read ReadAudio(AudioChunk& out) override {
+    if (s_.emptySound) return Read::kOk;
     if (chunk_ >= s_.chunkCount) return Read::kEnd;
-    out.time = chunk_++ * kChunk;
-    out.pcm.assign(kRate / 10 * 2, 0);
+    out.time = chunk_++ * s_.chunkLength;
+    out.pcm.assign(static_cast<size_t>(s_.chunkLength * kRate / kSecond * 2), 0);
     return Read::kOk;
   }
   bool Rewind() override {
@@ -90,8 +94,10 @@ class FakeOutput final : public AudioOutput {
   explicit FakeOutput(Shared& s) : s_(s) {}
   bool Open(const AudioFormat& format) override { return format.channels == 1 && format.sampleRate == kRate; }
   void Write(std::vector<uint8_t> pcm) override {
-    written_ += static_cast<MediaTime>(pcm.size() / 2) * kSecond / kRate;
+    const MediaTime length = static_cast<MediaTime>(pcm.size() / 2) * kSecond / kRate;
+    written_ += length;
     ++s_.written;
+    s_.shortestBlock = std::min<MediaTime>(s_.shortestBlock, length);
   }
   MediaTime Heard() override {
     ++s_.heardAsked;
@@ -290,6 +296,33 @@ TEST(PlaybackEngine, WithoutSoundTheWallClockShowsTheFrames) {
     return last == 5;
   }));
   ASSERT_EQ(e.NextEvent(), PlaybackEngine::Event::kEnded);
+}
+
+TEST(PlaybackEngine, SoundThatNeverHoldsAnythingLeavesThePictureToTheWallClock) {
+  Shared s;
+  s.emptySound = true;
+  s.frameCount = 4;
+  Engine e(s);
+  e.OpenAndPrime();
+  e->Play();
+  ASSERT_TRUE(e.WaitFor([&] { return s.wallAsked > 0; }));
+  s.wall = kFrame;
+  ASSERT_EQ(e.NextFrame(), 1);
+  s.wall = 10 * kFrame;
+  ASSERT_EQ(e.NextEvent(), PlaybackEngine::Event::kEnded);
+  EXPECT_EQ(s.written, 0);
+}
+
+TEST(PlaybackEngine, SoundGoesToTheDeviceInBlocksOfATenthOfASecond) {
+  Shared s;
+  s.chunkCount = 25;  // half a second in pieces of 20 ms
+  s.chunkLength = kSecond / 50;
+  s.frameCount = 3;
+  Engine e(s);
+  e.OpenAndPrime();
+  ASSERT_TRUE(e.WaitFor([&] { return s.written >= 5; }));
+  EXPECT_EQ(s.written, 5);
+  EXPECT_EQ(s.shortestBlock, kSecond / 10);
 }
 
 TEST(PlaybackEngine, PausePausesTheSoundAndPlayGoesOn) {

@@ -13,38 +13,14 @@
 
 namespace gd {
 
-std::shared_ptr<const Bitmap32> RenderSmallPreview(const std::string& path, int width, int height) {
-  if (MediaKindOf(path) == MediaKind::kVideo) {
-    std::optional<VideoPreview> video = RenderVideoPreview(path, width, height);
-    return video ? video->picture : nullptr;
-  }
-  FittedPicture fitted = RenderFitted(WideFromUtf8(path), width, height, RgbColor(0, 0, 0));
-  if (!fitted.pictureOpened) return nullptr;
-  return std::make_shared<Bitmap32>(std::move(fitted.picture));
-}
-
-std::shared_ptr<const Bitmap32> RenderThumbnailPicture(const std::string& path, int width, int height) {
-  if (MediaKindOf(path) == MediaKind::kVideo) {
-    std::optional<VideoStill> still = GrabVideoStill(WideFromUtf8(path), width, height);
-    if (!still) return nullptr;
-    auto stretched = std::make_shared<Bitmap32>(width, height, MakePixel(0, 0, 0));
-    still->picture.SetFilter(ScaleFilter::kLinear);
-    stretched->DrawScaled(stretched->Bounds(), still->picture);
-    return stretched;
-  }
-  std::optional<Bitmap32> picture = WicPictureLoader().LoadStretched(PathFromUtf8(path), width, height);
-  if (!picture) return nullptr;
-  return std::make_shared<Bitmap32>(std::move(*picture));
-}
-
 namespace {
 
-// How long a window waits for a video's standing picture before it goes on without.
+// How long a window or a thumbnail waits for a video's standing picture before it goes on without.
 constexpr auto kStillWait = std::chrono::seconds(5);
 
 // The still read on a thread of its own, so that a file on which the platform's
-// decoder never returns cannot hold up the window asking for it: that thread is
-// then left to end by itself.
+// decoder never returns cannot hold up the window or the thumbnail loader
+// asking for it: that thread is then left to end by itself.
 std::optional<VideoStill> GrabVideoStillWithin(const std::string& path, int width, int height) {
   struct Shared {
     std::mutex mutex;
@@ -66,6 +42,31 @@ std::optional<VideoStill> GrabVideoStillWithin(const std::string& path, int widt
 }
 
 }  // namespace
+
+std::shared_ptr<const Bitmap32> RenderSmallPreview(const std::string& path, int width, int height) {
+  if (MediaKindOf(path) == MediaKind::kVideo) {
+    std::optional<VideoPreview> video = RenderVideoPreview(path, width, height);
+    return video ? video->picture : nullptr;
+  }
+  FittedPicture fitted = RenderFitted(WideFromUtf8(path), width, height, RgbColor(0, 0, 0));
+  if (!fitted.pictureOpened) return nullptr;
+  return std::make_shared<Bitmap32>(std::move(fitted.picture));
+}
+
+std::shared_ptr<const Bitmap32> RenderThumbnailPicture(const std::string& path, int width, int height) {
+  if (MediaKindOf(path) == MediaKind::kVideo) {
+    std::optional<VideoStill> still = GrabVideoStillWithin(path, width, height);
+    if (!still) return nullptr;
+    auto stretched = std::make_shared<Bitmap32>(width, height, MakePixel(0, 0, 0));
+    still->picture.SetFilter(ScaleFilter::kLinear);
+    stretched->DrawScaled(stretched->Bounds(), still->picture);
+    return stretched;
+  }
+  std::optional<Bitmap32> picture = WicPictureLoader().LoadStretched(PathFromUtf8(path), width, height);
+  if (!picture) return nullptr;
+  return std::make_shared<Bitmap32>(std::move(*picture));
+}
+
 
 std::optional<VideoPreview> RenderVideoPreview(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0) return std::nullopt;
