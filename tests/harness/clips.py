@@ -65,7 +65,7 @@ def tone(path, seconds=0.6, frequency=550):
 
 
 def tiny(path):
-    """A clip of 1 x 1 pixel (MPEG-4 part 2: H.264 wants even sizes)."""
+    """A clip of 1 x 1 pixel (MPEG-4 Visual: H.264 wants even sizes)."""
     _ffmpeg("-f", "lavfi", "-i", "color=c=red:size=16x16:rate=25:duration=1", "-vf", "scale=1:1",
             "-c:v", "mpeg4", str(path))
     return Path(path)
@@ -93,7 +93,7 @@ def _patch_boxes(data, kinds, patch):
 
 
 def claiming_size(source, path, width=8000, height=8000):
-    """A copy of an MP4 whose track and sample description claim a picture of
+    """A copy of an MP4 whose track header and sample entry claim a picture of
     width x height, while its frames stay as they were."""
     data = bytearray(Path(source).read_bytes())
 
