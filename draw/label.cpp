@@ -7,21 +7,6 @@
 
 namespace gd {
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t brk = text.find_first_of("\r\n", start);
-    if (brk == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, brk - start));
-    start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return lines;
-}
-
 void PaintCoverage(Bitmap32& target, int x, int y, const TextCoverage& coverage, Pixel32 colour) {
   const Rect area = Rect{x, y, x + coverage.width, y + coverage.height}.Intersect(target.Bounds());
   const uint32_t cr = PixelRed(colour);
@@ -46,7 +31,7 @@ void PaintCoverage(Bitmap32& target, int x, int y, const TextCoverage& coverage,
 LabelFont LabelFontFor(const LabelStyle& label) {
   return {label.font_name.empty() ? std::string(kDefaultLabelFont) : label.font_name,
           label.font_size > 0 ? label.font_size : kDefaultLabelFontSize, label.font_style >= 0 ? label.font_style : 0,
-          label.antialias};
+          label.antialias, label.dpi};
 }
 
 Rect DrawLabel(Bitmap32& target, const LabelStyle& label, bool measure_only, TextRenderer& renderer) {

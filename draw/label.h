@@ -13,16 +13,10 @@
 #include "draw/bitmap32.h"
 #include "draw/color.h"
 #include "draw/rect.h"
+#include "package/font_style.h"
+#include "package/text_lines.h"
 
 namespace gd {
-
-// Font style bits, as stored in the settings.
-enum FontStyle : int {
-  kUnderline = 1,
-  kBold = 2,
-  kItalic = 4,
-  kStrikeOut = 8,
-};
 
 // The face used when a label names none.
 inline constexpr std::string_view kDefaultLabelFont = "Verdana";
@@ -45,13 +39,37 @@ struct LabelStyle {
   bool transparent = false;  // no background box
   bool antialias = false;    // antialiased lines, each placed one line height below the last
   bool shadow = false;       // a black copy one pixel down and right, under the text
+  int dpi = 0;               // the pixels per inch of the monitor it is shown on; 0: the screen's
 };
+
+// The label an item's record describes, shown at `dpi` (0: the screen's). The
+// builder's item settings and a package's item entry name these fields alike,
+// so the screensaver and the builder's preview draw a label by one rule.
+template <typename ItemRecord>
+LabelStyle LabelStyleOf(const ItemRecord& item, int dpi = 0) {
+  LabelStyle label;
+  label.text = item.labelText;
+  label.text_color = static_cast<Color>(item.labelFontColor);
+  label.back_color = static_cast<Color>(item.labelBackgroundColor);
+  label.font_name = item.labelFontName;
+  label.font_size = item.labelFontSize;
+  label.font_style = item.labelFontStyle;
+  label.position = item.labelPosition;
+  label.spacing_x = item.labelSpacingX;
+  label.spacing_y = item.labelSpacingY;
+  label.transparent = item.labelTransparent == 1;
+  label.antialias = item.labelAntialias == 1;
+  label.shadow = item.labelShadow == 1;
+  label.dpi = dpi;
+  return label;
+}
 
 struct LabelFont {
   std::string name;
   int size = 10;
   int style = 0;
   bool antialias = false;
+  int dpi = 0;  // 0: the screen's
 };
 
 // How much of each pixel the text covers, per colour channel (red, green, blue),
@@ -91,9 +109,6 @@ LabelFont LabelFontFor(const LabelStyle& label);
 // With measure_only nothing is drawn. Colours are drawn opaque.
 Rect DrawLabel(Bitmap32& target, const LabelStyle& label, bool measure_only, TextRenderer& renderer);
 
-// The lines of a text, split at CR LF, LF or CR; a break at the very end starts no
-// further line.
-std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Paints `colour` over the target where the coverage says, with its top-left at
 // (x, y), clipped to the target: each channel moves towards the colour by its

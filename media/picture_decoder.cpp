@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/orientation.h"
+#include "draw/photo_metadata.h"
 
 namespace gd {
 
@@ -37,7 +38,72 @@ int OrientationOf(const std::wstring& path) {
   return ok ? JpegOrientation(head.data(), read) : 1;
 }
 
+// A TIFF names its orientation in its first directory, which may stand at the
+// file's end. Read by our own reader: the system's metadata reader is not safe
+// on a damaged file everywhere (Wine's dereferences a null reader).
+int TiffOrientationOf(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  const int orientation = TiffOrientation([file](uint64_t offset, uint8_t* into, size_t length) {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    DWORD read = 0;
+    return length <= MAXDWORD && SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+           ReadFile(file, into, static_cast<DWORD>(length), &read, nullptr) && read == length;
+  });
+  CloseHandle(file);
+  return orientation;
+}
+
 }  // namespace
+
+bool DecodePictureBytes(const uint8_t* data, size_t size, Bitmap32& out) {
+  const ComPtr<IWICImagingFactory> factory = Factory();
+  ComPtr<IWICStream> stream;
+  ComPtr<IWICBitmapDecoder> decoder;
+  ComPtr<IWICBitmapFrameDecode> frame;
+  if (!factory || size == 0 || size > std::numeric_limits<DWORD>::max() || FAILED(factory->CreateStream(stream.Put())) ||
+      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))) ||
+      FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put())) ||
+      FAILED(decoder->GetFrame(0, frame.Put())))
+    return false;
+  UINT w = 0, h = 0;
+  if (FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+  return CopyBgraPixels(factory.Get(), frame.Get(), static_cast<int>(w), static_cast<int>(h), out);
+}
+
+std::vector<std::string> DecodedExtensions() {
+  std::vector<std::string> extensions;
+  const ComPtr<IWICImagingFactory> factory = Factory();
+  ComPtr<IEnumUnknown> decoders;
+  if (!factory || FAILED(factory->CreateComponentEnumerator(WICDecoder, WICComponentEnumerateDefault, decoders.Put())))
+    return extensions;
+  ComPtr<IUnknown> component;
+  ULONG fetched = 0;
+  while (decoders->Next(1, component.Put(), &fetched) == S_OK && fetched == 1) {
+    ComPtr<IWICBitmapCodecInfo> info;
+    UINT length = 0;
+    if (FAILED(component->QueryInterface(IID_IWICBitmapCodecInfo, reinterpret_cast<void**>(info.Put()))) ||
+        FAILED(info->GetFileExtensions(0, nullptr, &length)) || length == 0)
+      continue;
+    std::wstring list(length, L'\0');
+    if (FAILED(info->GetFileExtensions(length, list.data(), &length))) continue;
+    // ".jpg,.jpeg" or ".jpg;.jpeg", ended by a null character.
+    std::string extension;
+    for (const wchar_t c : list) {
+      if (c == L',' || c == L';' || c == L'\0') {
+        if (!extension.empty()) extensions.push_back(extension);
+        extension.clear();
+        if (c == L'\0') break;
+      } else if (c < 128) {
+        extension += static_cast<char>(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c);
+      }
+    }
+    if (!extension.empty()) extensions.push_back(extension);
+  }
+  return extensions;
+}
 
 SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
   if (w <= 0 || h <= 0 || cw <= 0 || ch <= 0 || (w <= cw && h <= ch)) return SIZE{w, h};
@@ -49,18 +115,30 @@ SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
   return SIZE{std::max(sw, 1), std::max(sh, 1)};
 }
 
-std::optional<PictureFile> PictureFile::Open(const std::wstring& path) {
+std::optional<PictureFile> PictureFile::Open(const std::wstring& path, PictureOpenFailure* failure) {
+  PictureOpenFailure ignored;
+  PictureOpenFailure& why = failure ? *failure : ignored;
+  why = PictureOpenFailure::kUnreadable;
   const ComPtr<IWICImagingFactory> factory = Factory();
   if (!factory) return std::nullopt;
   ComPtr<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
-                                                decoder.Put())))
+  const HRESULT opened = factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                            WICDecodeMetadataCacheOnDemand, decoder.Put());
+  if (FAILED(opened)) {
+    if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) why = PictureOpenFailure::kNoDecoder;
     return std::nullopt;
+  }
   PictureFile picture;
   if (FAILED(decoder->GetFrame(0, picture.frame_.Put())) || !picture.frame_) return std::nullopt;
   UINT w = 0, h = 0;
   if (FAILED(picture.frame_->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
-  picture.orientation_ = OrientationOf(path);
+  GUID container{};
+  decoder->GetContainerFormat(&container);
+  if (container == GUID_ContainerFormatJpeg)
+    picture.orientation_ = OrientationOf(path);
+  else if (container == GUID_ContainerFormatTiff)
+    picture.orientation_ = TiffOrientationOf(path);
+  why = PictureOpenFailure::kNone;
   picture.storedWidth_ = static_cast<int>(w);
   picture.storedHeight_ = static_cast<int>(h);
   const bool swap = OrientationSwapsSides(picture.orientation_);

@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "draw/bitmap32.h"
 #include "win/com.h"
@@ -17,17 +20,25 @@ struct IWICImagingFactory;
 
 namespace gd {
 
+// Why a picture file did not open.
+enum class PictureOpenFailure {
+  kNone,
+  kNoDecoder,   // no decoder of this system takes the file (a HEIC without Microsoft's extension)
+  kUnreadable,  // missing, damaged, or no picture
+};
+
 class PictureFile {
  public:
-  // nullopt when the file cannot be opened or is no picture the system decodes.
-  static std::optional<PictureFile> Open(const std::wstring& path);
+  // nullopt when the file cannot be opened or is no picture the system decodes;
+  // `failure`, when given, says which.
+  static std::optional<PictureFile> Open(const std::wstring& path, PictureOpenFailure* failure = nullptr);
   PictureFile(PictureFile&&) noexcept;
   PictureFile& operator=(PictureFile&&) noexcept;
   ~PictureFile();
 
   // Frame 0's size as the picture stands, known before any pixel is decoded:
-  // a photo whose EXIF data says it was taken turned is turned upright, with
-  // width and height swapped where that turns it by 90 degrees.
+  // a photo (JPEG or TIFF) whose EXIF data says it was taken turned is turned
+  // upright, with width and height swapped where that turns it by 90 degrees.
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -58,6 +69,14 @@ class PictureFile {
   int storedHeight_ = 0;
   int orientation_ = 1;
 };
+
+// Decodes frame 0 of a picture held in memory (a photo's EXIF preview) at its
+// own size, as stored; false when the system cannot.
+bool DecodePictureBytes(const uint8_t* data, size_t size, Bitmap32& out);
+
+// The file extensions this system's decoders take, lower case with their dot
+// (".jpg", ".heic" where Microsoft's HEIF extension is installed).
+std::vector<std::string> DecodedExtensions();
 
 // Converts `source`, width x height, to BGRA pixels in `out` (unchanged on
 // failure); false when the system cannot, or the pixels need more than one copy

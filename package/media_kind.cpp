@@ -8,19 +8,21 @@
 namespace gd {
 namespace {
 
-// ".TIF" is offered by the builder's Add dialog but is no kind here: a folder
-// or a drop adds only the kinds below.
-constexpr std::array<std::pair<std::string_view, MediaKind>, 24> kKinds{{
+// Pictures of today's phones, downloads and scanners (HEIC, WebP, TIFF, ...)
+// stand beside the classic kinds; which of them the build converts is the
+// build's own rule. So do the videos and sounds phones and cameras record.
+constexpr std::array<std::pair<std::string_view, MediaKind>, 32> kKinds{{
     {".GIF", MediaKind::kImage},  {".JPG", MediaKind::kImage},  {".BMP", MediaKind::kImage},
-    {".JPEG", MediaKind::kImage}, {".PNG", MediaKind::kImage},  {".AVI", MediaKind::kVideo},
-    {".MPG", MediaKind::kVideo},  {".MPEG", MediaKind::kVideo}, {".WMV", MediaKind::kVideo},
-    {".ASF", MediaKind::kVideo},  {".SWF", MediaKind::kFlash},  {".FLA", MediaKind::kFlash},
-    {".WAV", MediaKind::kAudio},  {".MID", MediaKind::kAudio},  {".MP3", MediaKind::kAudio},
-    {".WMA", MediaKind::kAudio},
-    // What phones and cameras record today.
+    {".JPEG", MediaKind::kImage}, {".PNG", MediaKind::kImage},  {".TIF", MediaKind::kImage},
+    {".TIFF", MediaKind::kImage}, {".HEIC", MediaKind::kImage}, {".HEIF", MediaKind::kImage},
+    {".WEBP", MediaKind::kImage}, {".AVIF", MediaKind::kImage}, {".JXR", MediaKind::kImage},
+    {".WDP", MediaKind::kImage},  {".AVI", MediaKind::kVideo},  {".MPG", MediaKind::kVideo},
+    {".MPEG", MediaKind::kVideo}, {".WMV", MediaKind::kVideo},  {".ASF", MediaKind::kVideo},
+    {".SWF", MediaKind::kFlash},  {".FLA", MediaKind::kFlash},  {".WAV", MediaKind::kAudio},
+    {".MID", MediaKind::kAudio},  {".MP3", MediaKind::kAudio},  {".WMA", MediaKind::kAudio},
     {".MP4", MediaKind::kVideo},  {".M4V", MediaKind::kVideo},  {".MOV", MediaKind::kVideo},
-    {".3GP", MediaKind::kVideo},  {".MKV", MediaKind::kVideo},
-    {".M4A", MediaKind::kAudio},  {".AAC", MediaKind::kAudio},  {".FLAC", MediaKind::kAudio},
+    {".3GP", MediaKind::kVideo},  {".MKV", MediaKind::kVideo},  {".M4A", MediaKind::kAudio},
+    {".AAC", MediaKind::kAudio},  {".FLAC", MediaKind::kAudio},
 }};
 
 }  // namespace
@@ -37,6 +39,14 @@ MediaKind MediaKindOfExtension(std::string_view extension) {
     if (EqualsNoCase(extension, known)) return kind;
   }
   return MediaKind::kOther;
+}
+
+std::vector<std::string_view> ExtensionsOfKind(MediaKind kind) {
+  std::vector<std::string_view> extensions;
+  for (const auto& [known, k] : kKinds) {
+    if (k == kind) extensions.push_back(known);
+  }
+  return extensions;
 }
 
 }  // namespace gd

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gd {
 
@@ -17,6 +18,10 @@ std::string_view ExtensionOf(std::string_view path);
 // By an extension with its dot (".Jpg") or a whole path.
 MediaKind MediaKindOfExtension(std::string_view extension);
 inline MediaKind MediaKindOf(std::string_view path) { return MediaKindOfExtension(ExtensionOf(path)); }
+
+// Every extension of one kind, upper case with its dot, in the table's order:
+// what the Open dialogs' filters must offer.
+std::vector<std::string_view> ExtensionsOfKind(MediaKind kind);
 
 inline bool IsVideoOrFlash(MediaKind kind) { return kind == MediaKind::kVideo || kind == MediaKind::kFlash; }
 

@@ -53,6 +53,24 @@ if [[ -z "$(ls -A "$orientation_corpus")" ]]; then
   printf '\xff\xd8\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00\xff\xda' \
     >"$orientation_corpus/camera.jpg"
 fi
+if [[ ! -e "$orientation_corpus/preview.jpg" ]]; then
+  # A camera's JPEG with an EXIF preview (the second directory's offset and length), its frame
+  # header after the block; and a TIFF whose first directory, orientation 8, follows its pixels.
+  python3 - "$orientation_corpus" <<'PY'
+import struct, sys
+preview = b"\xff\xd8preview\xff\xd9"
+ifd0 = struct.pack("<H", 1) + struct.pack("<HHII", 0x112, 3, 1, 6) + struct.pack("<I", 26)
+ifd1 = struct.pack("<H", 2) + struct.pack("<HHII", 0x201, 4, 1, 56) + struct.pack("<HHII", 0x202, 4, 1, len(preview))
+tiff = b"II*\x00" + struct.pack("<I", 8) + ifd0 + ifd1 + struct.pack("<I", 0) + preview
+app1 = b"Exif\x00\x00" + tiff
+sof = b"\xff\xc0" + struct.pack(">HBHHB", 11, 8, 3000, 4000, 1) + b"\x01\x11\x00"
+open(sys.argv[1] + "/preview.jpg", "wb").write(
+    b"\xff\xd8\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + sof + b"\xff\xda")
+pixels = bytes(64)
+directory = struct.pack("<H", 1) + struct.pack("<HHII", 0x112, 3, 1, 8) + struct.pack("<I", 0)
+open(sys.argv[1] + "/turned.tif", "wb").write(b"II*\x00" + struct.pack("<I", 8 + len(pixels)) + pixels + directory)
+PY
+fi
 
 # Runs one fuzzer for the given seconds; prints its figures, and its log on failure.
 run_fuzzer() {
@@ -71,6 +89,6 @@ run_fuzzer package_reader_fuzz "$build/fuzz/package/fuzz/package_reader_fuzz" "$
 run_fuzzer project_reader_fuzz "$build/fuzz/builder/project/fuzz/project_reader_fuzz" "$project_corpus" || rc=$?
 # The setup reader is small: a quarter of the time keeps the test command short.
 run_fuzzer setup_file_fuzz "$build/fuzz/installer/fuzz/setup_file_fuzz" "$setup_corpus" $(( (seconds + 3) / 4 )) || rc=$?
-# So is the orientation reader.
+# So are the photo metadata readers (JPEG head with its EXIF preview, TIFF orientation).
 run_fuzzer orientation_fuzz "$build/fuzz/draw/fuzz/orientation_fuzz" "$orientation_corpus" $(( (seconds + 3) / 4 )) || rc=$?
 exit $rc

@@ -20,8 +20,12 @@ PACKAGES=(
   gstreamer1.0-plugins-ugly
   # misc
   procps python3 file
+  # resetting a scenario's Wine prefix from the pool's template
+  rsync
   # photos tagged with an EXIF orientation, made in the tests
   libimage-exiftool-perl
+  # today's photo kinds made in the tests: HEIC and AVIF (heif-enc), WebP (cwebp), JPEG XR (JxrEncApp)
+  libheif-examples webp libjxr-tools
   # well-formedness check of written project files
   libxml2-utils
   # the builder's help file (chmcmd) and pictures (Tango icons, SVG rendering, icon packing);

@@ -15,7 +15,7 @@ std::vector<BuildItem> BuildItems(const ProjectRecord& project) {
   std::vector<BuildItem> items;
   const auto lines = SplitLines(project.mediaFiles);
   for (size_t i = 0; i < lines.size(); ++i) {
-    BuildItem item{lines[i], ItemSetting{}};
+    BuildItem item{std::string(lines[i]), ItemSetting{}};
     if (i < project.mediaItems.size() && project.mediaItems[i].filePath == lines[i])
       item.settings = ToMemoryForm(project.mediaItems[i]);
     items.push_back(std::move(item));
@@ -24,7 +24,7 @@ std::vector<BuildItem> BuildItems(const ProjectRecord& project) {
 }
 
 std::vector<std::string> MusicFiles(const ProjectRecord& project) {
-  return SplitLines(project.musicFiles);
+  return LinesOf(project.musicFiles);
 }
 
 PackageTrailer TrailerSettings(const ProjectRecord& p) {

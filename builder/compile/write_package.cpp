@@ -5,6 +5,7 @@
 
 #include "builder/compile/build_messages.h"
 #include "builder/compile/package_settings.h"
+#include "builder/compile/picture_formats.h"
 #include "builder/compile/preview_picture.h"
 #include "builder/compile/setup_package.h"
 #include "builder/project/stored_path.h"
@@ -90,13 +91,42 @@ class PackageBuild {
   void Step() const {
     if (events_.step) events_.step();
   }
-  void Report(std::string_view what, const std::string& path) const {
-    if (events_.report) events_.report(std::string(what) + path);
+  void Report(std::string_view what, const std::string& path) const { Report(std::string(what) + path); }
+  void Report(const std::string& message) const {
+    if (events_.report) events_.report(message);
   }
   // Reports a member the writer took as unreadable: its file could not be opened
   // or read.
   void ReportUnless(bool added, std::string_view what, const std::string& path) const {
     if (!added) Report(what, path);
+  }
+
+  // An item's file as it is, or for a picture that not every Windows reads (or
+  // that is stored uncompressed) the picture converted, with the extension it
+  // is packed under. A picture this computer has no decoder for is reported
+  // and packed as it is: it still shows where Windows reads its kind.
+  MemberData ItemData(const std::string& path, ItemEntry& entry) const {
+    const std::filesystem::path file = StoredPath(path);
+    const PictureFormat format = PictureFormatOf(path);
+    if (!ConvertedWhenBuilt(format) || !env_.pictures) return OpenMemberFile(file);
+    // Every Windows reads TIFF: one that no decoder takes is damaged.
+    const bool needsDecoder = !MissingDecoderText(format).empty();
+    if (kind_ == BuildKind::kPreview) {
+      // A preview runs here at once, where the picture reads as it is if it reads at all.
+      if (needsDecoder && env_.pictures->Check(file) == PictureReading::kNoDecoder)
+        Report(MissingDecoderReport(format, path));
+      return OpenMemberFile(file);
+    }
+    PackedPicture packed = env_.pictures->ConvertForPackage(file);
+    if (packed.reading == PictureReading::kReadable) {
+      entry.extension = packed.extension;
+      return MemberData(std::move(packed.bytes));
+    }
+    if (packed.reading == PictureReading::kNoDecoder && needsDecoder) {
+      Report(MissingDecoderReport(format, path));
+      return OpenMemberFile(file);
+    }
+    return MemberData();  // reported as an unreadable item
   }
 
   void WriteStub(OutputFile& out, std::string_view name, int missingResult, bool patchTitle) {
@@ -128,9 +158,9 @@ class PackageBuild {
 
     writer.BeginItems(static_cast<int32_t>(items.size()));
     for (size_t i = 0; i < items.size(); ++i) {
-      ReportUnless(writer.AddItem(EntryFor(items[i], masks.indexOfItem[i], sounds.indexOfItem[i]),
-                                  OpenMemberFile(StoredPath(items[i].path))),
-                   kErrorLoadingImage, items[i].path);
+      ItemEntry entry = EntryFor(items[i], masks.indexOfItem[i], sounds.indexOfItem[i]);
+      MemberData data = ItemData(items[i].path, entry);
+      ReportUnless(writer.AddItem(std::move(entry), std::move(data)), kErrorLoadingImage, items[i].path);
       Step();
     }
     writer.EndItems();

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "package/font_style.h"
+
 namespace gd {
 
 // Size part of a size-and-position code, as the size radios choose it.
@@ -42,8 +44,7 @@ SizeAndPositionParts DecomposeSizeAndPosition(int32_t code);
 inline constexpr std::array<std::string_view, 7> kLabelPositionNames = {
     "Top Left", "Top Right", "Top Center", "Bottom Left", "Bottom Right", "Bottom Center", "Screen Center"};
 
-// Label font style bits: underline is the lowest bit, not bold.
-enum FontStyleBits : int32_t { kUnderline = 1, kBold = 2, kItalic = 4, kStrikeOut = 8 };
+// Label font style bits: package/font_style.h.
 
 // Image adjustment bits.
 enum ImageEffectBits : int32_t { kMirror = 1, kFlipVertical = 2, kGreyscale = 4 };

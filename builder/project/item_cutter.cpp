@@ -7,10 +7,19 @@
 
 namespace gd {
 
+namespace {
+
+// "<" name ">" built by appending: GCC 12 warns wrongly about a literal added to a string.
+std::string Tag(std::string_view start, std::string_view name) {
+  std::string tag(start);
+  tag.append(name).append(">");
+  return tag;
+}
+
+}  // namespace
+
 ItemCutter::ItemCutter(std::string text, std::string_view name)
-    : text_(std::move(text)),
-      open_("<" + std::string(name) + ">"),
-      close_("</" + std::string(name) + ">") {}
+    : text_(std::move(text)), open_(Tag("<", name)), close_(Tag("</", name)) {}
 
 std::string ItemCutter::Joined(size_t from, size_t to) const {
   std::string s;

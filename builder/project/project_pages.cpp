@@ -49,19 +49,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
-}
-
 ProjectRecord Gather(const ProjectPages& pages) {
   ProjectRecord p;
   CopyEditedSettings(pages.edited, p);
@@ -82,14 +69,14 @@ ProjectRecord Gather(const ProjectPages& pages) {
 
 bool Scatter(const ProjectRecord& project, const std::vector<std::string>& installedLanguages,
              ProjectPages& pages) {
-  pages.media = SplitLines(project.mediaFiles);
+  pages.media = LinesOf(project.mediaFiles);
   pages.items.assign(pages.media.size(), ItemSetting{});
   for (size_t i = 0; i < pages.media.size(); ++i) {
     if (i >= project.mediaItems.size()) return false;
     // An entry written for another file keeps the new-item values.
     if (project.mediaItems[i].filePath == pages.media[i]) pages.items[i] = ToMemoryForm(project.mediaItems[i]);
   }
-  pages.music = SplitLines(project.musicFiles);
+  pages.music = LinesOf(project.musicFiles);
   CopyEditedSettings(project, pages.edited);
   pages.gradientNum = CheckedGradientNum(project.gradientNumber);
   const SizeAndPositionParts parts = DecomposeSizeAndPosition(project.stretchMode);
@@ -103,7 +90,7 @@ bool Scatter(const ProjectRecord& project, const std::vector<std::string>& insta
   return true;
 }
 
-int32_t ClampSeconds(int32_t seconds) { return std::clamp(seconds, 1, 60); }
+int32_t ClampSeconds(int32_t seconds) { return std::clamp(seconds, kLeastProjectSeconds, kMostProjectSeconds); }
 
 int32_t ClampEffectSpeed(int32_t speed) { return std::clamp(speed, 1, 10); }
 

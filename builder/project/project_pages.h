@@ -10,6 +10,7 @@
 
 #include "builder/project/codes.h"
 #include "builder/project/project_record.h"
+#include "package/text_lines.h"
 
 namespace gd {
 
@@ -39,8 +40,6 @@ struct ProjectPages {
 
 // Media and music lists as stored in a record: each line ended by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
-// Lines end at CR LF, a lone CR or a lone LF; a final line break adds no line.
-std::vector<std::string> SplitLines(std::string_view text);
 
 ProjectRecord Gather(const ProjectPages& pages);
 
@@ -51,6 +50,9 @@ bool Scatter(const ProjectRecord& project, const std::vector<std::string>& insta
              ProjectPages& pages);
 
 // Rules the page controls apply while editing.
+inline constexpr int32_t kLeastProjectSeconds = 1;
+inline constexpr int32_t kMostProjectSeconds = 60;
+// Seconds held to kLeastProjectSeconds..kMostProjectSeconds.
 int32_t ClampSeconds(int32_t seconds);
 int32_t ClampEffectSpeed(int32_t speed);
 int32_t CheckedGradientNum(int32_t gradientNum);

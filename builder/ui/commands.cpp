@@ -52,7 +52,7 @@ std::string ShortcutText(Shortcut shortcut) {
   if (shortcut.key == 0) return {};
   std::string text = shortcut.ctrl ? "Ctrl+" : "";
   if (shortcut.key >= kKeyF1 && shortcut.key < kKeyF1 + 24) {
-    text += "F" + std::to_string(shortcut.key - kKeyF1 + 1);
+    text.append("F").append(std::to_string(shortcut.key - kKeyF1 + 1));
   } else {
     text += static_cast<char>(shortcut.key);
   }
@@ -62,7 +62,7 @@ std::string ShortcutText(Shortcut shortcut) {
 std::string MenuItemText(const CommandInfo& info) {
   std::string text(info.caption);
   const std::string shortcut = ShortcutText(info.shortcut);
-  if (!shortcut.empty()) text += "\t" + shortcut;
+  if (!shortcut.empty()) text.append("\t").append(shortcut);
   return text;
 }
 

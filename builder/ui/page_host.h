@@ -47,8 +47,12 @@ class PageHost {
   // Modal windows of the selected media item.
   virtual void ShowItemProperties(PropertiesTab tab = PropertiesTab::kLastShown) = 0;
   virtual void ShowFullPreview() = 0;
-  // The full-screen preview in background mode, showing `picture` (screen-sized).
+  // The full-screen preview in background mode, showing `picture` (drawn at
+  // FullPreviewSize()).
   virtual void ShowBackgroundPreview(Bitmap32 picture) = 0;
+  // The size of the monitor the full-screen preview opens on: the one that
+  // holds the main window.
+  virtual Size FullPreviewSize() const = 0;
 };
 
 }  // namespace gd

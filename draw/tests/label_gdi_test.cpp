@@ -175,3 +175,30 @@ TEST(SystemInfo, QueriesAnswer) {
 
 }  // namespace
 }  // namespace gd
+
+namespace gd {
+namespace {
+
+TEST(LabelGdi, AMonitorsOwnDpiSizesTheTextInItsPixels) {
+  // The same 20-point label on a 96 and a 144 pixels-per-inch monitor: one and a
+  // half times as tall there, whatever the screen's own setting is.
+  LabelStyle at96 = Style("Glimmer Deck");
+  at96.dpi = 96;
+  LabelStyle at144 = at96;
+  at144.dpi = 144;
+  const Drawn small = Draw(at96, 600, 200);
+  const Drawn large = Draw(at144, 600, 200);
+  EXPECT_NEAR(large.rect.Height(), small.rect.Height() * 3 / 2, 2);
+  EXPECT_NEAR(large.rect.Width(), small.rect.Width() * 3 / 2, 6);
+  // Without a monitor's own, the screen's setting.
+  LabelStyle unset = at96;
+  unset.dpi = 0;
+  HDC screen = GetDC(nullptr);
+  LabelStyle screens = at96;
+  screens.dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(Draw(unset, 600, 200).rect, Draw(screens, 600, 200).rect);
+}
+
+}  // namespace
+}  // namespace gd

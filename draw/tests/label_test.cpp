@@ -65,15 +65,6 @@ LabelStyle Style(std::string text) {
   return s;
 }
 
-TEST(SplitLines, AllThreeBreaks) {
-  using V = std::vector<std::string_view>;
-  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (V{"a", "b", "c", "d"}));
-  EXPECT_EQ(SplitLines("a\n"), (V{"a"}));
-  EXPECT_EQ(SplitLines(""), V{});
-  EXPECT_EQ(SplitLines("\n\n"), (V{"", ""}));
-  EXPECT_EQ(SplitLines("x\r\n\r\ny"), (V{"x", "", "y"}));
-}
-
 TEST(DrawLabel, BottomRightExampleAndItsBox) {
   Bitmap32 target(800, 600, kBackground);
   BoxRenderer r;

@@ -71,9 +71,12 @@ GdiTextRenderer::~GdiTextRenderer() {
 void GdiTextRenderer::SetFont(const LabelFont& font) {
   if (dc_ == nullptr) return;
   LOGFONTW lf{};
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  int dpi = font.dpi;
+  if (dpi <= 0) {
+    HDC screen = GetDC(nullptr);
+    dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
+  }
   lf.lfHeight = -::MulDiv(font.size, dpi, 72);
   lf.lfWeight = (font.style & kBold) ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = (font.style & kItalic) ? TRUE : FALSE;

@@ -33,7 +33,15 @@ TEST(MediaKind, ByExtensionInAnyCaseAfterTheLastFolder) {
       {"C:\\m\\song.wav", MediaKind::kAudio},
       {"C:\\m\\song.wma", MediaKind::kAudio},
       {"C:\\v\\clip.mp4x", MediaKind::kOther},
-      {"C:\\p\\photo.tif", MediaKind::kOther},  // offered by the Add dialog only
+      {"C:\\p\\scan.tif", MediaKind::kImage},
+      {"C:\\p\\scan.TIFF", MediaKind::kImage},
+      {"C:\\phone\\IMG_0001.HEIC", MediaKind::kImage},
+      {"C:\\phone\\burst.heif", MediaKind::kImage},
+      {"C:\\web\\banner.WebP", MediaKind::kImage},
+      {"C:\\web\\photo.avif", MediaKind::kImage},
+      {"C:\\p\\hdr.jxr", MediaKind::kImage},
+      {"C:\\p\\hdr.wdp", MediaKind::kImage},
+      {"C:\\p\\photo.heics", MediaKind::kOther},
       {"C:\\p\\project.gdk", MediaKind::kOther},
       {"C:\\p\\saver.scr", MediaKind::kOther},
       {"C:\\folder.jpg\\noextension", MediaKind::kOther},  // the dot is in a folder's name

@@ -1,7 +1,9 @@
-// gdpeek Screensaver.scr
+// gdpeek Screensaver.scr [--item N FILE]
 // Reads the package behind a compiled screensaver with the runtime's own reader and
 // prints what it holds, a "name=value" line each, for tests and for looking into a
-// build by hand. Exits with 2 when the file holds no readable package.
+// build by hand; with --item, also unpacks item N (from 0) into FILE as the runtime
+// would. Exits with 2 when the file holds no readable package or item N.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -22,8 +24,9 @@ std::string Hex(const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: gdpeek Screensaver.scr\n";
+  const bool unpack = argc == 5 && std::string(argv[2]) == "--item";
+  if (argc != 2 && !unpack) {
+    std::cerr << "usage: gdpeek Screensaver.scr [--item N FILE]\n";
     return 2;
   }
   const auto package = gd::PackageReader::Open(argv[1]);
@@ -59,6 +62,20 @@ int main(int argc, char** argv) {
   for (const gd::MusicEntry& melody : package->Music()) {
     std::cout << "music" << n << ".unpacked_size=" << melody.unpackedSize << "\n";
     ++n;
+  }
+  if (unpack) {
+    char* end = nullptr;
+    const long index = std::strtol(argv[3], &end, 10);
+    if (*end != '\0' || index < 0 || static_cast<size_t>(index) >= package->Items().size()) {
+      std::cerr << "no item " << argv[3] << "\n";
+      return 2;
+    }
+    const gd::ItemEntry& item = package->Items()[static_cast<size_t>(index)];
+    if (!gd::ExtractBlock(argv[1], argv[4], item.storedSize > 0, item.unpackedSize, item.storedSize,
+                          package->ItemOffset(item))) {
+      std::cerr << "item " << index << " cannot be unpacked\n";
+      return 2;
+    }
   }
   return 0;
 }

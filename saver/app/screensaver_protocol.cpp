@@ -8,7 +8,7 @@ ScreenSaverProtocol::~ScreenSaverProtocol() {
   if (disabledDisplaySettings_ && IsWindow(disabledDisplaySettings_)) EnableWindow(disabledDisplaySettings_, TRUE);
 }
 
-void ScreenSaverProtocol::StartFullScreen(HWND window) {
+void ScreenSaverProtocol::StartFullScreen(HWND window, const RECT& primary) {
   fullScreen_ = true;
   SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, TRUE, nullptr, 0);
   if (!cursorHidden_) {
@@ -16,8 +16,8 @@ void ScreenSaverProtocol::StartFullScreen(HWND window) {
     cursorHidden_ = true;
   }
   SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
-  SetWindowPos(window, HWND_TOPMOST, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-               SWP_FRAMECHANGED);
+  SetWindowPos(window, HWND_TOPMOST, primary.left, primary.top, primary.right - primary.left,
+               primary.bottom - primary.top, SWP_FRAMECHANGED);
 }
 
 void ScreenSaverProtocol::ShowConfigBox(HWND window, int clientWidth, int clientHeight,

@@ -15,9 +15,9 @@ class ScreenSaverProtocol {
   ScreenSaverProtocol(const ScreenSaverProtocol&) = delete;
   ScreenSaverProtocol& operator=(const ScreenSaverProtocol&) = delete;
 
-  // The window covers the primary monitor, topmost; the cursor is hidden and the
-  // system is told a screensaver runs (system keys off).
-  void StartFullScreen(HWND window);
+  // The window covers `primary` (the primary monitor's area), topmost; the
+  // cursor is hidden and the system is told a screensaver runs (system keys off).
+  void StartFullScreen(HWND window, const RECT& primary);
   // The window is a normal dialog of the given client size, centred on the
   // screen. With `disableDisplaySettings` the system's "Display Properties"
   // window is disabled while the dialog is open.

@@ -88,13 +88,18 @@ bool ScreensaverWindow::Start() {
   }
   if (!CreateMainWindow()) return false;
 
-  if (FillsScreen()) protocol_->StartFullScreen(Handle());
-  screens_.SetMain(Handle(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  // The full-screen show covers every monitor; the main window the primary.
+  const std::vector<Rect> areas =
+      FillsScreen() ? SystemScreenAreas()
+                    : std::vector<Rect>{Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}};
+  const Rect& primary = areas.front();
+  if (FillsScreen()) protocol_->StartFullScreen(Handle(), RECT{primary.left, primary.top, primary.right, primary.bottom});
+  screens_.SetMain(Handle(), primary, appWindow_);
 
   if (mode_ == ShowMode::kPreview) {
     preview_.Load(show_.programPath);
   } else if (FillsScreen()) {
-    if (!StartFullScreenShow()) return false;
+    if (!StartFullScreenShow(areas)) return false;
   } else if (!StartConfiguration()) {
     return false;
   }
@@ -102,6 +107,7 @@ bool ScreensaverWindow::Start() {
   hotKeysRegistered_ = RegisterHotKey(Handle(), kHotKeyPrintScreen, 0, VK_SNAPSHOT) &&
                        RegisterHotKey(Handle(), kHotKeyCtrlAltPrintScreen, MOD_CONTROL | MOD_ALT, VK_SNAPSHOT);
 
+  screens_.ShowMonitors();
   ShowWindow(Handle(), SW_SHOW);
   if (exit_) exit_->ResetMouseReference();
   if (FillsScreen()) SetForegroundWindow(Handle());
@@ -129,7 +135,7 @@ bool ScreensaverWindow::ReadPackage() {
   return true;
 }
 
-bool ScreensaverWindow::StartFullScreenShow() {
+bool ScreensaverWindow::StartFullScreenShow(const std::vector<Rect>& areas) {
   if (!ReadPackage()) return false;
   com_ = std::make_unique<win::ComScope>();
   show_.tempFolder = TempFolder();
@@ -140,6 +146,7 @@ bool ScreensaverWindow::StartFullScreenShow() {
       ExitHooks{[this] { return !protocol_ || protocol_->VerifyPassword(Handle()); },
                 [this] { protocol_.reset(); },  // restores system keys and the cursor
                 [this] { StopAllMedia(); }});
+  SetUpMonitors(areas);
   if (!slideshow_->PrepareBackground()) return PackageDamaged();
   if (mode_ == ShowMode::kPresentation) {
     ApplyPresentationExitRule(show_.settings);
@@ -147,7 +154,6 @@ bool ScreensaverWindow::StartFullScreenShow() {
     slideshow_->OpenPresentationPanel();
   }
   exit_->WatchInput();
-  SetUpSecondMonitor();
   music_->Start();  // the playlist starts before the first item
   slideshow_->Start();
   return true;
@@ -164,10 +170,10 @@ bool ScreensaverWindow::StartConfiguration() {
   return true;
 }
 
-void ScreensaverWindow::SetUpSecondMonitor() {
-  const std::vector<RECT> monitors = MonitorRects();
-  if (monitors.size() < 2 || show_.settings.disableTwoMonitors) return;
-  screens_.AddMonitor(monitors[1], appWindow_, slideshow_->Background());
+void ScreensaverWindow::SetUpMonitors(const std::vector<Rect>& areas) {
+  // Every monitor is covered, with two monitors turned off too: then the others
+  // show the background.
+  for (size_t i = 1; i < areas.size(); ++i) screens_.AddMonitor(areas[i]);
 }
 
 bool ScreensaverWindow::PreTranslateMessage(const MSG& msg) { return exit_ && exit_->HandleInput(msg); }
@@ -202,6 +208,10 @@ void ScreensaverWindow::Paint(HDC dc) {
 LRESULT ScreensaverWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (protocol_ && protocol_->SwallowsMessage(msg, wp)) return 0;
   switch (msg) {
+    case WM_DISPLAYCHANGE:
+      // A monitor came, went or changed: the show follows at its next step.
+      if (slideshow_) slideshow_->MonitorsChanged();
+      break;
     case WM_PRINTCLIENT:
       Paint(reinterpret_cast<HDC>(wp));
       return 0;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "saver/app/run_mode.h"
 #include "win/startup_clock.h"
@@ -62,9 +63,9 @@ class ScreensaverWindow : public win::Window {
   // Opens the package and reads the settings; reports a damaged package.
   bool ReadPackage();
   bool PackageDamaged();
-  bool StartFullScreenShow();
+  bool StartFullScreenShow(const std::vector<Rect>& areas);
   bool StartConfiguration();
-  void SetUpSecondMonitor();
+  void SetUpMonitors(const std::vector<Rect>& areas);
   void StopAllMedia();
   void Paint(HDC dc);
   void OnMinimize();

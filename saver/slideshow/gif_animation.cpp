@@ -1,5 +1,7 @@
 #include "saver/slideshow/gif_animation.h"
 
+#include <algorithm>
+
 #include "draw/color.h"
 #include "draw/item_draw.h"
 #include "media/gif_frames.h"
@@ -29,9 +31,19 @@ std::optional<Bitmap32> GifAnimation::FirstFrame(int width, int height) {
   return composer_->Render(0);
 }
 
-void GifAnimation::PlaceOn(int screen, const Rect& pictureRect) {
-  screen_ = screen;
-  pictureRect_ = pictureRect;
+void GifAnimation::AddPlacement(int screen, Bitmap32 background, const Rect& pictureRect) {
+  placements_.push_back({screen, std::move(background), pictureRect});
+}
+
+void GifAnimation::FollowScreens(std::span<const int> kept) {
+  std::vector<Placement> following;
+  for (Placement& p : placements_) {
+    const auto now = std::find(kept.begin(), kept.end(), p.screen);
+    if (now == kept.end()) continue;  // its monitor went, or changed and was painted anew
+    p.screen = static_cast<int>(now - kept.begin());
+    following.push_back(std::move(p));
+  }
+  placements_ = std::move(following);
 }
 
 void GifAnimation::Animate() {
@@ -43,6 +55,7 @@ void GifAnimation::Stop() {
   KillTimer(timerWindow_, kGifFrameTimer);
   composer_.reset();
   image_.reset();
+  placements_.clear();
 }
 
 void GifAnimation::OnFrameTimer() {
@@ -53,11 +66,12 @@ void GifAnimation::OnFrameTimer() {
 
   Bitmap32 frame = composer_->Render(frame_);
   if (image_->Transparent()) ClearTransparentPixels(frame, settings_.backgroundColor1);
-  Bitmap32 shown = background_;
-  if (!shown.Empty() && !frame.Empty()) {
-    DrawItem(shown, frame, nullptr, pictureRect_, true);
-    const RECT changed{pictureRect_.left, pictureRect_.top, pictureRect_.right, pictureRect_.bottom};
-    screens_.AtOrMain(screen_).ShowPart(std::move(shown), changed);
+  for (const Placement& p : placements_) {
+    Bitmap32 shown = p.background;
+    if (shown.Empty() || frame.Empty()) continue;
+    DrawItem(shown, frame, nullptr, p.pictureRect, true);
+    const RECT changed{p.pictureRect.left, p.pictureRect.top, p.pictureRect.right, p.pictureRect.bottom};
+    screens_.AtOrMain(p.screen).ShowPart(std::move(shown), changed);
   }
 
   const int delay = image_->frames[static_cast<size_t>(frame_)].delayMs;

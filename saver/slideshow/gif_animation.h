@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "draw/bitmap32.h"
 #include "draw/gif_composer.h"
@@ -24,29 +26,37 @@ class GifAnimation {
  public:
   GifAnimation(HWND timerWindow, Screens& screens, const LoadedSettings& settings);
 
-  // The item's background with its logo and label: each frame is drawn over it.
-  void SetBackground(Bitmap32 background) { background_ = std::move(background); }
-  // Reads the frames of `file` (a UTF-8 path) and rewinds to the first.
+  // Reads the frames of `file` (a UTF-8 path) and rewinds to the first; the
+  // frames go nowhere until placed.
   void Load(const std::string& file);
   // Frame 0 composed, when the animation's frames are `width` x `height`.
   std::optional<Bitmap32> FirstFrame(int width, int height);
-  // Where the frames go: a screen and the item's rectangle on it.
-  void PlaceOn(int screen, const Rect& pictureRect);
+  // The frames also go to `screen`, into `pictureRect` over `background` (that
+  // screen's background with the logo and the item's label).
+  void AddPlacement(int screen, Bitmap32 background, const Rect& pictureRect);
+  // The screens were rearranged: `kept[i]` is the earlier index of screen i, or
+  // -1. Frames follow the screens that stayed.
+  void FollowScreens(std::span<const int> kept);
   // Starts the frames once the first one is on screen (only with two or more).
   void Animate();
+  // Ends the animation and forgets its places.
   void Stop();
   void OnFrameTimer();
 
  private:
+  struct Placement {
+    int screen = 0;
+    Bitmap32 background;
+    Rect pictureRect;
+  };
+
   HWND timerWindow_;
   Screens& screens_;
   const LoadedSettings& settings_;
   std::optional<DecodedGif> image_;  // absent when no animation is loaded
   std::unique_ptr<GifFrameComposer> composer_;
   int frame_ = 0;
-  Bitmap32 background_;
-  Rect pictureRect_;
-  int screen_ = 0;
+  std::vector<Placement> placements_;
 };
 
 }  // namespace gd

@@ -4,23 +4,21 @@
 
 namespace gd {
 
-void ItemPrefetch::Start(int index, int width, int height, Compose compose) {
+void ItemPrefetch::Start(const PrefetchKey& key, Compose compose) {
   Discard();
-  index_ = index;
-  width_ = width;
-  height_ = height;
+  key_ = key;
   cancelled_ = false;
   // The worker writes only result_, which the main thread reads after join().
   worker_ = std::thread([this, compose = std::move(compose)] { result_ = compose(cancelled_); });
 }
 
-std::optional<PrefetchedItem> ItemPrefetch::Take(int index, int width, int height) {
-  if (index_ < 0 || index != index_ || width != width_ || height != height_) {
+std::optional<PrefetchedItem> ItemPrefetch::Take(const PrefetchKey& key) {
+  if (key_.item < 0 || !(key == key_)) {
     Discard();
     return std::nullopt;
   }
   worker_.join();
-  index_ = -1;
+  key_ = PrefetchKey{};
   return std::exchange(result_, PrefetchedItem{});
 }
 
@@ -28,7 +26,7 @@ void ItemPrefetch::Discard() {
   cancelled_ = true;
   if (worker_.joinable()) worker_.join();
   result_ = PrefetchedItem{};
-  index_ = -1;
+  key_ = PrefetchKey{};
 }
 
 }  // namespace gd

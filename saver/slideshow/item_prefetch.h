@@ -1,6 +1,6 @@
 // The next still item of the slideshow, composed on a worker thread while the
 // current one is on screen, so that at the step only the transition starts.
-// At most one item is prefetched: one screen-sized picture besides the shown one.
+// At most one item is prefetched: one screen-sized picture besides the shown ones.
 #pragma once
 
 #include <atomic>
@@ -29,6 +29,16 @@ struct PrefetchedItem {
   std::optional<NewBackground> background;
 };
 
+// What an item is composed for: the item, the screen it goes to and that
+// screen's size.
+struct PrefetchKey {
+  int item = -1;
+  int screen = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PrefetchKey&) const = default;
+};
+
 class ItemPrefetch {
  public:
   // Composes the item; returns early (its result unused) once `cancelled` is set.
@@ -39,23 +49,21 @@ class ItemPrefetch {
   ItemPrefetch(const ItemPrefetch&) = delete;
   ItemPrefetch& operator=(const ItemPrefetch&) = delete;
 
-  // Starts composing item `index` for a screen of `width` x `height`, after
-  // discarding any earlier prefetch.
-  void Start(int index, int width, int height, Compose compose);
-  // The prefetched item when it is `index` for that screen size, waiting for it
-  // if it is still being composed; otherwise discards what there is.
-  std::optional<PrefetchedItem> Take(int index, int width, int height);
+  // Starts composing the item of `key`, after discarding any earlier prefetch.
+  void Start(const PrefetchKey& key, Compose compose);
+  // The prefetched item when it was composed for `key` (the same item for the
+  // same screen at the same size), waiting for it if it is still being
+  // composed; otherwise discards what there is.
+  std::optional<PrefetchedItem> Take(const PrefetchKey& key);
   // Cancels and waits for the worker; nothing stays prefetched.
   void Discard();
-  bool Holds() const { return index_ >= 0; }
+  bool Holds() const { return key_.item >= 0; }
 
  private:
   std::thread worker_;
   std::atomic<bool> cancelled_{false};
   PrefetchedItem result_;
-  int index_ = -1;
-  int width_ = 0;
-  int height_ = 0;
+  PrefetchKey key_;
 };
 
 }  // namespace gd

@@ -15,6 +15,8 @@
 #include "package/utf8_text.h"
 #include "saver/music/music_playback.h"
 #include "saver/slideshow/composition.h"
+#include "saver/window/monitor_layout.h"
+#include "saver/window/monitor_window.h"
 #include "saver/window/presentation_panel.h"
 #include "saver/window/timer_ids.h"
 #include "trans/effect_selection.h"
@@ -33,8 +35,10 @@ bool IsVideoExtension(const std::string& extension) {
   return MediaKindOfExtension(extension) == MediaKind::kVideo;
 }
 
-// The whole screen as it shows now (the desktop, before our window is up).
-void CaptureScreen(Bitmap32& out, int width, int height) {
+// One monitor's `area` of the desktop as it shows now (before our window covers it).
+void CaptureScreen(Bitmap32& out, const Rect& area) {
+  const int width = area.Width();
+  const int height = area.Height();
   out.SetSize(width, height, MakePixel(0, 0, 0));
   const BITMAPINFO info = win::TopDownBitmapInfo(width, height);
   HDC screen = GetDC(nullptr);
@@ -43,7 +47,7 @@ void CaptureScreen(Bitmap32& out, int width, int height) {
   HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (dib) {
     HGDIOBJ old = SelectObject(memory, dib);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
     GdiFlush();
     std::copy_n(static_cast<const Pixel32*>(bits), static_cast<size_t>(width) * height, out.Pixels().data());
     SelectObject(memory, old);
@@ -104,7 +108,7 @@ Slideshow::Slideshow(HWND window, ShowContext& show, Screens& screens, MusicPlay
       music_(music),
       retryFinish_(std::move(retryFinish)),
       gif_(window, screens, show.settings),
-      video_(window, show, screens,
+      video_(show, screens,
              {.ready = [this](const Bitmap32& composed) { ShowVideoItem(composed); },
               .failed = [this] { VideoFailed(); },
               .ended = [this] { ArmStepTimer(true, 1); }}),
@@ -128,8 +132,33 @@ bool Slideshow::PrepareBackground() {
   // each step with RandomForEachImage.
   ChooseRandomColors();
   if (!LoadBackgroundAndLogo()) return false;
-  screens_.Main().picture = background_;
+  screens_.ForEach([this](ScreenSurface& screen) {
+    PaintScreenBackground(screen);
+    screen.picture = screen.background;
+  });
   return true;
+}
+
+void Slideshow::PaintScreenBackground(ScreenSurface& screen) {
+  if (!show_.settings.desktopAsBackground) {
+    const LoadedSettings& settings = show_.settings;
+    screen.background.SetSize(screen.Width(), screen.Height());
+    PaintBackground(screen.background,
+                    {Bitmap32(), settings.backgroundColor1, settings.backgroundColor2, settings.gradientNumber});
+    return;
+  }
+  if (screen.background.Width() == screen.Width() && screen.background.Height() == screen.Height()) return;
+  if (screen.background.Empty()) {
+    CaptureScreen(screen.background, screen.area);
+    return;
+  }
+  // Our own window covers that desktop by now: the desktop taken before, at the
+  // monitor's new size.
+  Bitmap32 earlier = std::move(screen.background);
+  earlier.SetMode(DrawMode::kOpaque);
+  earlier.SetFilter(ScaleFilter::kLinear);
+  screen.background.SetSize(screen.Width(), screen.Height(), MakePixel(0, 0, 0));
+  screen.background.DrawScaled(screen.background.Bounds(), earlier);
 }
 
 bool Slideshow::LoadBackgroundAndLogo() {
@@ -144,11 +173,6 @@ bool Slideshow::LoadBackgroundAndLogo() {
     if (!DecodePictureFile(file, picture)) return false;  // a damaged package
     backgroundPicture_ = std::move(picture);
   }
-  const Bitmap32& screen = screens_.Main().picture;
-  background_.SetSize(screen.Width(), screen.Height());
-  if (show_.settings.desktopAsBackground) CaptureScreen(background_, background_.Width(), background_.Height());
-  else PaintBackground();
-
   if (info.logoStoredSize > 0) {
     const std::string file = show_.tempFolder + "SSLG" + info.logoExtension;
     show_.Unpack(file, true, info.logoUnpackedSize, info.logoStoredSize, package.BlockStart(PackageBlock::kLogo));
@@ -159,11 +183,6 @@ bool Slideshow::LoadBackgroundAndLogo() {
     }
   }
   return true;
-}
-
-void Slideshow::PaintBackground() {
-  const LoadedSettings& settings = show_.settings;
-  PaintBackground(background_, {Bitmap32(), settings.backgroundColor1, settings.backgroundColor2, settings.gradientNumber});
 }
 
 void Slideshow::PaintBackground(Bitmap32& out, const PrefetchedItem::NewBackground& colors) const {
@@ -186,9 +205,40 @@ void Slideshow::OpenPresentationPanel() {
   });
 }
 
+std::vector<int> Slideshow::TargetScreens() const {
+  const int turn = turns_.Peek();
+  if (turn != ScreenTurns::kEveryScreen) return {turn};
+  std::vector<int> all;
+  for (int i = 0; i < turns_.ScreenCount(); ++i) all.push_back(i);
+  return all;
+}
+
+void Slideshow::MonitorsChanged() {
+  monitorsChanged_ = true;
+  FollowMonitorChange();
+}
+
+void Slideshow::FollowMonitorChange() {
+  // A transition paints a screen's window, a video plays in one: both hold
+  // their screen until they end.
+  if (!monitorsChanged_ || !sequence_ || TransitionBusy || video_.Active()) return;
+  monitorsChanged_ = false;
+  prefetch_.Discard();  // composed for a screen that may have changed
+  const std::vector<Rect> before = screens_.Areas();
+  const std::vector<Rect> now = SystemScreenAreas();
+  if (now == before) return;
+  screens_.Rearrange(now, [this](ScreenSurface& screen) {
+    PaintScreenBackground(screen);
+    screen.picture = screen.background;
+  });
+  gif_.FollowScreens(ScreensKept(before, screens_.Areas()));
+  turns_.SetScreenCount(ItemScreenCount(screens_.Count(), show_.settings.disableTwoMonitors));
+}
+
 void Slideshow::Start() {
   dispatcher_ = std::make_unique<WindowDispatcher>();
   screens_.CreateCanvases();
+  turns_ = ScreenTurns(ItemScreenCount(screens_.Count(), show_.settings.disableTwoMonitors));
 
   LoadedSettings& settings = show_.settings;
   std::vector<SequenceItem> items;
@@ -239,6 +289,7 @@ void Slideshow::OnStepTimer() {
     return;
   }
   ArmStepTimer(false, stepIntervalMs_);
+  FollowMonitorChange();
   const StepTiming timing;
   ShowItem(sequence_->NextItem(), false);
   stepLog_.Add(timing.ElapsedMs());
@@ -260,18 +311,24 @@ void Slideshow::PrefetchNextItem() {
   // GIF animations and videos are loaded on the main thread, into their players.
   if (IsVideoExtension(extension) || UpperAscii(extension) == ".GIF") return;
   if (MediaKindOfExtension(extension) == MediaKind::kFlash) return;
+  const int screen = turns_.Peek();
+  if (screen == ScreenTurns::kEveryScreen || screen >= screens_.Count()) return;
+  const ScreenSurface& target = screens_[screen];
+  const Bitmap32* background = &target.background;
+  const int dpi = target.dpi;
   const uint32_t seed = static_cast<uint32_t>(show_.random());
-  prefetch_.Start(next, background_.Width(), background_.Height(),
-                  [this, next, seed](const std::atomic<bool>& cancelled) {
-                    return ComposeStillItem(next, seed, cancelled);
+  prefetch_.Start({next, screen, target.Width(), target.Height()},
+                  [this, next, background, dpi, seed](const std::atomic<bool>& cancelled) {
+                    return ComposeStillItem(next, *background, dpi, seed, cancelled);
                   });
 }
 
 // Runs on the prefetch worker. It reads only what the main thread leaves alone
-// while a prefetch runs: the package, the background and logo pictures, the
-// temporary folder and the settings other than the effect selection; its random
-// numbers come from its own generator.
-PrefetchedItem Slideshow::ComposeStillItem(int index, uint32_t seed, const std::atomic<bool>& cancelled) {
+// while a prefetch runs: the package, the target screen's background, the
+// background picture and the logo, the temporary folder and the settings other
+// than the effect selection; its random numbers come from its own generator.
+PrefetchedItem Slideshow::ComposeStillItem(int index, const Bitmap32& background, int dpi, uint32_t seed,
+                                           const std::atomic<bool>& cancelled) {
   const win::ComScope com;  // the picture decoder's imaging objects, on this thread
   std::mt19937 generator(seed);
   const RandomInt random = [&generator](int n) {
@@ -287,12 +344,12 @@ PrefetchedItem Slideshow::ComposeStillItem(int index, uint32_t seed, const std::
       fresh.color2 = static_cast<int32_t>(RandomColor(random));
     }
     if (settings.randomGradient) fresh.gradientNumber = RandomGradientNum(random);
-    fresh.picture.SetSize(background_.Width(), background_.Height());
+    fresh.picture.SetSize(background.Width(), background.Height());
     PaintBackground(fresh.picture, fresh);
     out.picture = fresh.picture;
     out.background = std::move(fresh);
   } else {
-    out.picture = background_;
+    out.picture = background;
   }
   const ItemEntry& item = show_.package->Items()[static_cast<size_t>(index)];
   const int code = item.sizeAndPosition == -1 ? settings.stretchMode : item.sizeAndPosition;
@@ -301,108 +358,109 @@ PrefetchedItem Slideshow::ComposeStillItem(int index, uint32_t seed, const std::
   show_.Unpack(file, item.storedSize > 0, item.unpackedSize, item.storedSize, show_.package->ItemOffset(item));
   if (cancelled) return out;
   out.drawn = DrawItemPicture(item, file, code, false, out.picture, random, out.pictureRect);
-  if (out.drawn && !cancelled) DrawLogoAndLabel(out.picture, item);
+  if (out.drawn && !cancelled) DrawLogoAndLabel(out.picture, item, dpi);
   return out;
 }
 
-void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) const {
+void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item, int dpi) const {
   const LoadedSettings& settings = show_.settings;
   if (logo_) DrawPlaced(picture, *logo_, settings.logoPosition, settings.logoSpacingX, settings.logoSpacingY);
   if (item.labelText.empty()) return;
-  LabelStyle label;
-  label.text = item.labelText;
-  label.text_color = static_cast<Color>(item.labelFontColor);
-  label.back_color = static_cast<Color>(item.labelBackgroundColor);
-  label.font_name = item.labelFontName;
-  label.font_size = item.labelFontSize;
-  label.font_style = item.labelFontStyle;
-  label.position = item.labelPosition;
-  label.spacing_x = item.labelSpacingX;
-  label.spacing_y = item.labelSpacingY;
-  label.transparent = item.labelTransparent == 1;
-  label.antialias = item.labelAntialias == 1;
-  label.shadow = item.labelShadow == 1;
-  DrawLabel(picture, label, false);
+  DrawLabel(picture, LabelStyleOf(item, dpi), false);
 }
 
 void Slideshow::ShowItem(int index, bool desktopStart) {
   video_.Close();  // a step away from a playing video (the presentation's Next or Back)
   LoadedSettings& settings = show_.settings;
-  std::optional<PrefetchedItem> ready;
-  if (!desktopStart) ready = prefetch_.Take(index, background_.Width(), background_.Height());
-  if (ready) {
-    ShowPrefetchedItem(index, std::move(*ready));
-    return;
+  const int turn = turns_.Peek();
+  if (!desktopStart && turn != ScreenTurns::kEveryScreen) {
+    const ScreenSurface& target = screens_.AtOrMain(turn);
+    if (auto ready = prefetch_.Take({index, turn, target.Width(), target.Height()})) {
+      ShowPrefetchedItem(index, turn, std::move(*ready));
+      return;
+    }
   }
+  const std::vector<int> targets = TargetScreens();
   if (settings.randomForEachImage && !settings.desktopAsBackground) {
     ChooseRandomColors();
-    PaintBackground();
+    for (int screen : targets) PaintScreenBackground(screens_[screen]);
   }
   const auto& items = show_.package->Items();
   if (index >= static_cast<int>(items.size())) return;
   const bool isGif = index >= 0 && UpperAscii(ItemExtension(items[static_cast<size_t>(index)])) == ".GIF";
 
-  Bitmap32 composed = background_;
   if (desktopStart) {
-    ScreenSurface& main = screens_.Main();
-    CaptureScreen(composed, main.picture.Width(), main.picture.Height());
-    main.picture = composed;
+    // Every monitor shows its own desktop first.
+    screens_.ForEach([](ScreenSurface& screen) { CaptureScreen(screen.picture, screen.area); });
   }
   if (index < 0) return;
 
   const ItemEntry& item = items[static_cast<size_t>(index)];
   gif_.Stop();
-  if (isGif) {
-    Bitmap32 gifBackground = background_;
-    DrawLogoAndLabel(gifBackground, item);
-    gif_.SetBackground(std::move(gifBackground));
-  }
   const int code = item.sizeAndPosition == -1 ? settings.stretchMode : item.sizeAndPosition;
   const std::string file = show_.tempFolder + "SSIMG" + ItemExtension(item);
   UnpackedItemFile unpacked{file};
   show_.Unpack(file, item.storedSize > 0, item.unpackedSize, item.storedSize, show_.package->ItemOffset(item));
   if (IsVideoExtension(ItemExtension(item))) {
-    unpacked.keep = StartVideoItem(index, composed, code, file);
+    unpacked.keep = StartVideoItem(index, code, file, desktopStart);
     return;
   }
 
-  if (!desktopStart) {
-    if (!DrawItemPicture(item, file, code, isGif, composed, show_.RandomSource(), pictureRect_)) return;
-    DrawLogoAndLabel(composed, item);
+  std::vector<ScreenPicture> composed;
+  if (desktopStart) {
+    // The desktop is the first picture everywhere; the items take their turns after it.
+    turns_.Take();
+    for (int i = 0; i < screens_.Count(); ++i) composed.push_back({i, screens_[i].picture});
+  } else {
+    if (isGif) gif_.Load(file);
+    // Each screen gets the item composed at its own size over its own background.
+    for (int screen : targets) {
+      const ScreenSurface& target = screens_[screen];
+      Bitmap32 picture = target.background;
+      Rect pictureRect;
+      if (!DrawItemPicture(item, file, code, isGif, picture, show_.RandomSource(), pictureRect)) return;
+      if (isGif) {
+        Bitmap32 gifBackground = target.background;
+        DrawLogoAndLabel(gifBackground, item, target.dpi);
+        gif_.AddPlacement(screen, std::move(gifBackground), pictureRect);
+      }
+      DrawLogoAndLabel(picture, item, target.dpi);
+      composed.push_back({screen, std::move(picture)});
+    }
     ItemComposed(index);
   }
   BringOnScreen(index, composed, desktopStart);
 }
 
-void Slideshow::ShowPrefetchedItem(int index, PrefetchedItem ready) {
+void Slideshow::ShowPrefetchedItem(int index, int screen, PrefetchedItem ready) {
   if (ready.background) {
     LoadedSettings& settings = show_.settings;
     settings.backgroundColor1 = ready.background->color1;
     settings.backgroundColor2 = ready.background->color2;
     settings.gradientNumber = ready.background->gradientNumber;
-    background_ = std::move(ready.background->picture);
+    screens_[screen].background = std::move(ready.background->picture);
   }
   gif_.Stop();
   if (!ready.drawn) return;  // the screen keeps its picture
-  pictureRect_ = ready.pictureRect;
   ItemComposed(index);
-  BringOnScreen(index, ready.picture, false);
+  std::vector<ScreenPicture> composed;
+  composed.push_back({screen, std::move(ready.picture)});
+  BringOnScreen(index, composed, false);
 }
 
 void Slideshow::ItemComposed(int index) {
   currentItem_ = index;
   lastLoadedItem_ = index;
-  targetScreen_ = screens_.After(targetScreen_);
-  gif_.PlaceOn(targetScreen_, pictureRect_);
+  turns_.Take();
 }
 
-void Slideshow::BringOnScreen(int index, const Bitmap32& composed, bool desktopStart) {
+void Slideshow::BringOnScreen(int index, std::vector<ScreenPicture>& composed, bool desktopStart) {
   music_.PlayEnteringSound(index, currentItem_, desktopStart);
   if (firstFrameDirect_) {
-    screens_.ShowOnAll(composed);
+    for (ScreenPicture& shown : composed) screens_[shown.screen].Show(std::move(shown.picture));
     gif_.Animate();
-  } else {
-    StartItemTransition(composed);
+  } else if (!composed.empty()) {
+    StartItemTransition(composed.front().screen, composed.front().picture);
   }
   firstFrameDirect_ = false;
 }
@@ -420,7 +478,6 @@ bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, 
     return false;
   if (isGif) {
     // The animation's frame 0, composed, is the still picture.
-    gif_.Load(file);
     if (!scaledDown) {
       if (auto first = gif_.FirstFrame(picture->Width(), picture->Height())) itemPicture = std::move(*first);
     }
@@ -445,12 +502,18 @@ Bitmap32 Slideshow::ReadMask(const ItemEntry& item) const {
   return mask;
 }
 
-bool Slideshow::StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file) {
-  // The background with the logo and the label shows around the video.
-  DrawLogoAndLabel(composed, show_.package->Items()[static_cast<size_t>(index)]);
+bool Slideshow::StartVideoItem(int index, int code, const std::string& file, bool desktopStart) {
+  // The video plays on the first screen of its turn over that screen's
+  // background (or desktop, at a desktop start) with the logo and the label;
+  // the first picture of a show goes on every screen.
+  videoTargets_ = TargetScreens();
+  ScreenSurface& target = screens_[videoTargets_.front()];
+  Bitmap32 base = desktopStart ? target.picture : target.background;
+  DrawLogoAndLabel(base, show_.package->Items()[static_cast<size_t>(index)], target.dpi);
   ArmStepTimer(false, stepIntervalMs_);
   videoItem_ = index;
-  video_.Start(file, code, std::move(composed), screens_.After(targetScreen_));
+  videoDesktopStart_ = desktopStart;
+  video_.Start(file, code, std::move(base), videoTargets_.front());
   return true;  // its file stays while it plays
 }
 
@@ -458,12 +521,21 @@ void Slideshow::ShowVideoItem(const Bitmap32& composed) {
   // The video's first frame is composed: it comes on screen as an item does.
   currentItem_ = -1;  // no still picture for the wallpaper command
   lastLoadedItem_ = videoItem_;
-  targetScreen_ = screens_.After(targetScreen_);
+  turns_.Take();
   show_.settings.desktopStart = false;
+  const int screen = videoTargets_.front();
   if (firstFrameDirect_) {
-    screens_.ShowOnAll(composed);
+    // The other screens of the show's first picture show their background with the logo and the label.
+    const ItemEntry& item = show_.package->Items()[static_cast<size_t>(videoItem_)];
+    for (size_t i = 1; i < videoTargets_.size(); ++i) {
+      ScreenSurface& other = screens_[videoTargets_[i]];
+      Bitmap32 around = videoDesktopStart_ ? other.picture : other.background;
+      DrawLogoAndLabel(around, item, other.dpi);
+      other.Show(std::move(around));
+    }
+    screens_.AtOrMain(screen).Show(composed);
   } else {
-    StartItemTransition(composed);
+    StartItemTransition(screen, composed);
   }
   firstFrameDirect_ = false;
   // Its frames start once it is on screen: now, or when the transition ends.
@@ -476,18 +548,18 @@ void Slideshow::VideoFailed() {
   ArmStepTimer(on, sequence_->IntervalMs(show_.settings.seconds, lastLoadedItem_));
 }
 
-void Slideshow::StartItemTransition(const Bitmap32& composed) {
+void Slideshow::StartItemTransition(int screen, const Bitmap32& composed) {
   const LoadedSettings& settings = show_.settings;
   const ItemEntry& item = show_.package->Items()[static_cast<size_t>(lastLoadedItem_)];
   const TransitionChoice choice =
       ChooseTransition(settings.effectSelection, settings.effectSpeed, item.effectSelection, item.transitionSpeed);
   const int effect = RandomEffect(choice.selection, show_.random);
-  const int steps = TransitionStepsFor(screens_.Main().picture.Width(), choice.speed);
+  ScreenSurface& target = screens_.AtOrMain(screen);
+  const int steps = TransitionStepsFor(target.Width(), choice.speed);
 
   transitionPicture_ = composed;
   // The surface's bitmap takes the new picture; its window is repainted only by
   // the transition.
-  ScreenSurface& target = screens_.AtOrMain(targetScreen_);
   target.picture = composed;
   StartTransition(*target.canvas, transitionPicture_, effect, false, steps, kSlideshowFrameDelayMs, *dispatcher_,
                   [this] { OnTransitionEnded(); });
@@ -501,7 +573,10 @@ void Slideshow::OnTransitionEnded() {
   } else if (playback_ == Playback::kPlaying) {
     ArmStepTimer(true, stepIntervalMs_);
   }
-  if (!StopTransition) PrefetchNextItem();
+  if (!StopTransition) {
+    FollowMonitorChange();
+    PrefetchNextItem();
+  }
   if (StopTransition) retryFinish_();  // the pending finish
 }
 
@@ -522,7 +597,7 @@ void Slideshow::StopMedia() {
 }
 
 void Slideshow::ReleasePictures() {
-  background_ = Bitmap32();
+  screens_.ForEach([](ScreenSurface& screen) { screen.background = Bitmap32(); });
   backgroundPicture_.reset();
   logo_.reset();
 }

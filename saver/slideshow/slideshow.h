@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "draw/bitmap32.h"
 #include "draw/item_rect.h"
 #include "package/records.h"
 #include "saver/slideshow/gif_animation.h"
 #include "saver/slideshow/item_prefetch.h"
+#include "saver/slideshow/screen_turns.h"
 #include "saver/slideshow/slideshow_sequence.h"
 #include "saver/slideshow/video_playback.h"
 #include "saver/window/screen_surface.h"
@@ -67,10 +69,11 @@ class Slideshow {
   Slideshow(const Slideshow&) = delete;
   Slideshow& operator=(const Slideshow&) = delete;
 
-  // Draws the background (and random colours) and reads the logo; the main
-  // screen shows the background. False when the package's background is damaged.
+  // Draws every screen's background (after choosing random colours) and reads
+  // the logo; each screen shows its background. Runs before the screens'
+  // windows show: a desktop background is taken from the monitors as they are.
+  // False when the package's background is damaged.
   bool PrepareBackground();
-  const Bitmap32& Background() const { return background_; }
   // The presentation program's panel, hidden until the mouse moves.
   void OpenPresentationPanel();
   PresentationPanel* Panel() { return panel_.get(); }
@@ -90,6 +93,9 @@ class Slideshow {
   void ReleasePictures();
   // Drops the item composed ahead (before something else unpacks an item).
   void DiscardPrefetch() { prefetch_.Discard(); }
+  // The system's monitors changed: the screens follow as soon as no transition
+  // or video holds them, at the latest at the next step.
+  void MonitorsChanged();
 
   // The item whose still picture is on screen, or -1 (none yet, or a video).
   int CurrentItem() const { return currentItem_; }
@@ -103,26 +109,41 @@ class Slideshow {
  private:
   enum class Playback { kPlaying, kPaused };
 
+  // A picture composed for one screen.
+  struct ScreenPicture {
+    int screen = 0;
+    Bitmap32 picture;
+  };
+
   void ChooseRandomColors();
-  void PaintBackground();
+  // The screen's background at its own size: the gradient with the background
+  // picture, or the desktop that shows on its monitor.
+  void PaintScreenBackground(ScreenSurface& screen);
   void PaintBackground(Bitmap32& out, const PrefetchedItem::NewBackground& colors) const;
   bool LoadBackgroundAndLogo();
+  // The screens the next picture goes to: one, or for the first picture all
+  // that take items.
+  std::vector<int> TargetScreens() const;
+  void FollowMonitorChange();
   void ShowItem(int index, bool desktopStart);
-  void ShowPrefetchedItem(int index, PrefetchedItem ready);
-  // The item's picture is composed: it becomes the current one, on the next screen.
+  void ShowPrefetchedItem(int index, int screen, PrefetchedItem ready);
+  // The item's picture is composed: it becomes the current one, and the screens
+  // take their turn.
   void ItemComposed(int index);
-  void BringOnScreen(int index, const Bitmap32& composed, bool desktopStart);
+  void BringOnScreen(int index, std::vector<ScreenPicture>& composed, bool desktopStart);
   // Lets the worker compose the next item when it is a still picture.
   void PrefetchNextItem();
-  PrefetchedItem ComposeStillItem(int index, uint32_t seed, const std::atomic<bool>& cancelled);
+  PrefetchedItem ComposeStillItem(int index, const Bitmap32& background, int dpi, uint32_t seed,
+                                  const std::atomic<bool>& cancelled);
   bool DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif, Bitmap32& composed,
                        const RandomInt& random, Rect& pictureRect);
   Bitmap32 ReadMask(const ItemEntry& item) const;
-  void DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item) const;
-  bool StartVideoItem(int index, Bitmap32& composed, int code, const std::string& file);
+  // The label is sized for a monitor of `dpi` pixels per inch.
+  void DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item, int dpi) const;
+  bool StartVideoItem(int index, int code, const std::string& file, bool desktopStart);
   void ShowVideoItem(const Bitmap32& composed);
   void VideoFailed();
-  void StartItemTransition(const Bitmap32& composed);
+  void StartItemTransition(int screen, const Bitmap32& composed);
   void OnTransitionEnded();
   void ArmStepTimer(bool on, int32_t intervalMs);
   void SkipRunningTransition();
@@ -142,18 +163,19 @@ class Slideshow {
   bool prefetchEnabled_ = true;  // GD_PREFETCH=0 turns it off, for the benchmark's comparison
   StepLog stepLog_;
 
-  Bitmap32 background_;
   std::optional<Bitmap32> backgroundPicture_;
   std::optional<Bitmap32> logo_;
-  Rect pictureRect_;
   Bitmap32 transitionPicture_;  // the worker's new picture, kept until the next step
   // Declared after every member its worker reads, so it is joined before they go.
   ItemPrefetch prefetch_;
 
   int currentItem_ = -1;
   int videoItem_ = -1;             // the video item being opened or played
+  std::vector<int> videoTargets_;  // its screens: it plays on the first
+  bool videoDesktopStart_ = false;
   int lastLoadedItem_ = 0;
-  int targetScreen_ = 0;           // items alternate between the screens
+  ScreenTurns turns_{1};
+  bool monitorsChanged_ = false;
   bool firstFrameDirect_ = true;   // the first picture (and a desktop start) shows without a transition
   bool stepTimerArmed_ = false;
   int32_t stepIntervalMs_ = 5000;

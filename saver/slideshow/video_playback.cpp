@@ -9,9 +9,8 @@
 
 namespace gd {
 
-VideoPlayback::VideoPlayback(HWND window, ShowContext& show, Screens& screens, Events events)
-    : window_(window),
-      show_(show),
+VideoPlayback::VideoPlayback(ShowContext& show, Screens& screens, Events events)
+    : show_(show),
       screens_(screens),
       events_(std::move(events)),
       player_({
@@ -37,11 +36,12 @@ void VideoPlayback::Start(const std::string& file, int code, Bitmap32 base, int 
   screen_ = screen;
   active_ = true;
   loops_ = 0;
-  player_.Open(WideFromUtf8(file), !show_.settings.muteVideo, window_);
+  // An AVI that only MCI plays draws into a window of its own over the screen's.
+  player_.Open(WideFromUtf8(file), !show_.settings.muteVideo, screens_.AtOrMain(screen).window);
 }
 
 void VideoPlayback::OnOpened(int width, int height) {
-  const Bitmap32& screen = screens_.Main().picture;
+  const ScreenSurface& screen = screens_.AtOrMain(screen_);
   rect_ = VideoPanelRect(code_, screen.Width(), screen.Height(), width, height, show_.RandomSource());
   player_.Place(rect_);
   if (player_.DrawsItself()) {

@@ -32,13 +32,14 @@ class VideoPlayback {
     std::function<void()> ended;
   };
 
-  VideoPlayback(HWND window, ShowContext& show, Screens& screens, Events events);
+  VideoPlayback(ShowContext& show, Screens& screens, Events events);
   ~VideoPlayback();
   VideoPlayback(const VideoPlayback&) = delete;
   VideoPlayback& operator=(const VideoPlayback&) = delete;
 
-  // Opens the unpacked video `file` laid out by size-and-position `code` over
-  // `base` (the item's background, logo and label) for screen `screen`.
+  // Opens the unpacked video `file` for screen `screen`, laid out by
+  // size-and-position `code` at that screen's size over `base` (the item's
+  // background, logo and label there).
   void Start(const std::string& file, int code, Bitmap32 base, int screen);
   // After `ready`: the frames start.
   void Play();
@@ -58,7 +59,6 @@ class VideoPlayback {
   // One line of the player's counts to the file named by GD_VIDEO_LOG.
   void LogStats();
 
-  HWND window_;
   ShowContext& show_;
   Screens& screens_;
   Events events_;

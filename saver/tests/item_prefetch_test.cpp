@@ -52,11 +52,11 @@ struct Gate {
 TEST(ItemPrefetch, TakeWaitsForTheItemItWasAskedForAndGivesItOnce) {
   Gate gate;
   ItemPrefetch prefetch;
-  prefetch.Start(3, 800, 600, gate.Job(200));
+  prefetch.Start({3, 0, 800, 600}, gate.Job(200));
   gate.WaitStarted();
   EXPECT_TRUE(prefetch.Holds());
   std::thread opener([&] { gate.Open(); });
-  const auto item = prefetch.Take(3, 800, 600);
+  const auto item = prefetch.Take({3, 0, 800, 600});
   opener.join();
   ASSERT_TRUE(item);
   EXPECT_TRUE(item->drawn);
@@ -64,28 +64,29 @@ TEST(ItemPrefetch, TakeWaitsForTheItemItWasAskedForAndGivesItOnce) {
   EXPECT_EQ(item->picture.At(0, 0), MakePixel(200, 0, 0));
   EXPECT_EQ(item->pictureRect.right, 3);
   EXPECT_FALSE(prefetch.Holds());
-  EXPECT_FALSE(prefetch.Take(3, 800, 600));  // taken once only
+  EXPECT_FALSE(prefetch.Take({3, 0, 800, 600}));  // taken once only
   EXPECT_EQ(gate.runs, 1);
 }
 
-TEST(ItemPrefetch, AnotherItemOrAnotherScreenSizeDiscardsTheCancelledWork) {
+TEST(ItemPrefetch, AnotherItemAnotherScreenOrAnotherScreenSizeDiscardsTheCancelledWork) {
   struct Case {
     const char* what;
-    int index, width, height;
+    PrefetchKey key;
   };
   const Case cases[] = {
-      {"the order went another way (Back)", 4, 800, 600},
-      {"the screen changed its width", 3, 1024, 600},
-      {"the screen changed its height", 3, 800, 768},
+      {"the order went another way (Back)", {4, 1, 800, 600}},
+      {"the item goes to another screen of the same size", {3, 2, 800, 600}},
+      {"the screen changed its width", {3, 1, 1024, 600}},
+      {"the screen changed its height", {3, 1, 800, 768}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Gate gate;
     ItemPrefetch prefetch;
-    prefetch.Start(3, 800, 600, gate.Job(10));
+    prefetch.Start({3, 1, 800, 600}, gate.Job(10));
     gate.WaitStarted();
     // The worker is still composing: the mismatch must cancel it rather than wait for it to finish.
-    EXPECT_FALSE(prefetch.Take(c.index, c.width, c.height));
+    EXPECT_FALSE(prefetch.Take(c.key));
     EXPECT_TRUE(gate.sawCancel);
     EXPECT_FALSE(prefetch.Holds());
   }
@@ -95,14 +96,14 @@ TEST(ItemPrefetch, StartingAgainReplacesTheEarlierItemAndDestructionJoinsTheWork
   Gate first, second, third;
   {
     ItemPrefetch prefetch;
-    prefetch.Start(1, 640, 480, first.Job(1));
+    prefetch.Start({1, 0, 640, 480}, first.Job(1));
     first.WaitStarted();
-    prefetch.Start(2, 640, 480, second.Job(2));  // cancels and joins the first
+    prefetch.Start({2, 0, 640, 480}, second.Job(2));  // cancels and joins the first
     EXPECT_TRUE(first.sawCancel);
-    EXPECT_FALSE(prefetch.Take(1, 640, 480));  // the first is gone, and asking for it drops the second
+    EXPECT_FALSE(prefetch.Take({1, 0, 640, 480}));  // the first is gone, and asking for it drops the second
     EXPECT_TRUE(second.sawCancel);
 
-    prefetch.Start(5, 640, 480, third.Job(3));
+    prefetch.Start({5, 0, 640, 480}, third.Job(3));
     third.WaitStarted();
   }  // destroyed while the worker waits: it must be cancelled and joined, not left running
   EXPECT_TRUE(third.sawCancel);

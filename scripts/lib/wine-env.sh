@@ -3,6 +3,9 @@
 #
 #   GD_BUILD_ROOT   build folder (default: <checkout>/build)
 #   wine_env_init   exports WINEPREFIX and friends, creates the prefix once
+#   wine_prefix_create DIR   a new prefix in DIR (wineboot, our fonts and their replacements)
+#   wine_prefix_template     the pool's template (see tests/harness/isolated.py), copied once
+#                   from the main prefix while no server runs for it
 #   display_start   starts Xvfb (and openbox) on a free display, exports DISPLAY
 #   audio_start     a null PulseAudio sink for Wine's sound, exports PULSE_SERVER
 #   wineserver_start  persistent wineserver and the prefix's services
@@ -18,19 +21,26 @@ wine_env_init() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEARCH=win64
   if [[ -f "$WINEPREFIX/.gd-ready" ]]; then return 0; fi
-  echo "creating Wine prefix in $WINEPREFIX (once)"
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  DISPLAY= wineboot -i >/dev/null 2>&1 </dev/null || true
-  wineserver -w
-  # This Wine does not load fonts from where Debian puts them.
-  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
-  mkdir -p "$fonts"
-  cp -f /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/" 2>/dev/null || true
-  cp -f /usr/share/fonts/truetype/liberation/*.ttf "$fonts/" 2>/dev/null || true
-  cp -f /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/" 2>/dev/null || true
-  local reg="$GD_BUILD_ROOT/fonts.reg"
-  cat >"$reg" <<'REG'
+  wine_prefix_create "$WINEPREFIX"
+}
+
+wine_prefix_create() {
+  local prefix="$1"
+  echo "creating Wine prefix in $prefix (once)"
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  (
+    export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+    DISPLAY= wineboot -i >/dev/null 2>&1 </dev/null || true
+    wineserver -w
+    # This Wine does not load fonts from where Debian puts them.
+    local fonts="$prefix/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    cp -f /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/" 2>/dev/null || true
+    cp -f /usr/share/fonts/truetype/liberation/*.ttf "$fonts/" 2>/dev/null || true
+    cp -f /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/" 2>/dev/null || true
+    local reg="$prefix/fonts.reg"
+    cat >"$reg" <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
@@ -41,9 +51,27 @@ REGEDIT4
 "Times New Roman"="Liberation Serif"
 "Courier New"="Liberation Mono"
 REG
-  DISPLAY= wine regedit /S "$reg" >/dev/null 2>&1 </dev/null || true
-  wineserver -w
-  touch "$WINEPREFIX/.gd-ready"
+    DISPLAY= wine regedit /S "$reg" >/dev/null 2>&1 </dev/null || true
+    wineserver -w
+  )
+  touch "$prefix/.gd-ready"
+}
+
+# The template every scenario module's prefix starts from. A copy of the main prefix, taken
+# here, before its server starts: a prefix whose server runs may be half written.
+wine_prefix_template() {
+  local pool="$GD_BUILD_ROOT/wineprefixes"
+  local template="$pool/template"
+  [[ -f "$template/.gd-ready" ]] && return 0
+  mkdir -p "$pool"
+  (
+    flock 9
+    if [[ ! -f "$template/.gd-ready" ]]; then
+      rm -rf "$template" "$template.new"
+      cp -a "$GD_BUILD_ROOT/wineprefix" "$template.new"
+      mv "$template.new" "$template"
+    fi
+  ) 9>"$pool/template.lock"
 }
 
 # Starts Xvfb on a display number it picks itself (never a fixed one), then openbox.
@@ -64,7 +92,11 @@ display_start() {
   export DISPLAY=":$n"
   openbox >/dev/null 2>&1 &
   GD_STARTED_PIDS+=($!)
-  sleep 0.5
+  # Ready once it manages the screen: the first window is then decorated and placed.
+  for _ in $(seq 1 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
 }
 
 # A PulseAudio server with a null sink on a private socket, so Wine has an audio

@@ -18,8 +18,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
-from tests.e2e.test_builder_window import (BUILDER_KEY, DESKTOP_KEY, ID, IDNO, IDYES, MISSING_FILES,  # noqa: E402
-                                           BUILDER, TITLE, Builder, Probe)
+from tests.harness.builder import (BUILDER, BUILDER_KEY, DESKTOP_KEY, ID, IDNO, IDYES, MISSING_FILES,  # noqa: E402
+                                   TITLE, Builder)
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "build-command"
 SAVER_TITLE = "Tidal Glow"
@@ -34,12 +36,14 @@ def effects_hex(*numbers):
     return "".join(f"{n:02X}" for n in numbers)
 
 
-class BuildCommandScenarios(unittest.TestCase):
+class BuildCommandScenarios(Scenario):
+    scratch_prefix = "gd-build-command-"
+    dpi = 96
+    reset_keys = (BUILDER_KEY, SETTINGS_KEY)
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-build-command-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         pics = cls.work / "pictures"
         cls.pictures = [gdwine.make_picture(pics / "navy.jpg", "gradient:navy-yellow", "400x300"),
                         gdwine.make_picture(pics / "rose.png", "gradient:red-white"),
@@ -48,21 +52,12 @@ class BuildCommandScenarios(unittest.TestCase):
         subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", "-b", "16", str(cls.wav), "synth", "1", "sine", "440"],
                        check=True, timeout=60)
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
-        self.session.reg_delete_key(SETTINGS_KEY)
+        super().setUp()
         self.folder = self.work / self.id().rsplit(".", 1)[-1][:40]
         self.folder.mkdir()
 
     # --- helpers --------------------------------------------------------------
-    def win(self, path):
-        return self.session.windows_path(path)
-
     def project(self, name, media=None, **settings):
         values = dict(SSTitle=SAVER_TITLE, Seconds=3, Order=1, Effect=effects_hex(1, 5), Gradient=True,
                       BgColor1=0x402010, BgColor2=0x10C0F0, Execute=False, InstallWin=False)
@@ -89,7 +84,7 @@ class BuildCommandScenarios(unittest.TestCase):
 
     def wait_screensaver_and_end_it(self, shot):
         window = self.session.wait_window(f"^{SAVER_TITLE}$", timeout=30)
-        self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / shot)
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows(f"^{SAVER_TITLE}$"), 15, what="the screensaver to end")
@@ -111,17 +106,15 @@ class BuildCommandScenarios(unittest.TestCase):
                 continue
         return found
 
-    def temp_folder(self):
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%TMP%")
-        self.assertEqual(code, 0)
-        return Path(self.unix(out.strip().splitlines()[-1].strip()))
-
     # --- scenarios ------------------------------------------------------------
     def test_create_writes_what_gdbuild_writes_launches_it_with_s_and_installs_it(self):
         out = self.folder / "out"
         out.mkdir()
+        # A scanner's TIFF among the pictures: the builder converts it as gdbuild.exe does.
+        scan = gdwine.make_picture(self.folder / "scan.tif", "gradient:green-white", "400x300")
         # Typed without extension: the file written, launched and installed is tide.scr.
-        project = self.project("tide.gdk", Output=self.win(out / "tide"), Execute=True, InstallWin=True)
+        project = self.project("tide.gdk", media=self.pictures + [scan], Output=self.win(out / "tide"), Execute=True,
+                               InstallWin=True)
         self.session.reg_add(SETTINGS_KEY, "Seconds", "REG_DWORD", "9")
         self.session.reg_add(DESKTOP_KEY, "SCRNSAVE.EXE", "REG_SZ", "C:\\windows\\system32\\other.scr")
         b = self.start(project)
@@ -143,13 +136,19 @@ class BuildCommandScenarios(unittest.TestCase):
         self.assertEqual(code, 0, errors)
         self.assertEqual(headless.stat().st_size, scr.stat().st_size)
         self.assertTrue(filecmp.cmp(headless, scr, shallow=False), "the builder and gdbuild.exe wrote different files")
+        tool = gdwine.NATIVE_BUILD / "package" / "tools" / "gdpeek"
+        member = self.folder / "scan-member"
+        printed = subprocess.run([str(tool), str(scr), "--item", "3", str(member)], capture_output=True, text=True,
+                                 check=True, timeout=60).stdout
+        self.assertIn("item3.extension=.jpg\n", printed)
+        self.assertEqual(member.read_bytes()[:2], b"\xff\xd8")
 
     def test_preview_with_a_missing_picture_reports_it_over_the_progress_window_and_runs(self):
         pictures = self.pictures[:1] + [self.folder / "gone.jpg"] + self.pictures[1:]
         gdwine.make_picture(pictures[1], "xc:#c0c000")
         project = self.project("preview.gdk", media=pictures, Output="")
         pictures[1].unlink()
-        temp = self.temp_folder()
+        temp = self.session.temp_folder()
         (temp / "SSPREV.SCR").unlink(missing_ok=True)
         b = self.start(project)
         self.answer(b, MISSING_FILES, IDNO)  # on opening: keep the entry
@@ -157,12 +156,15 @@ class BuildCommandScenarios(unittest.TestCase):
         self.answer(b, MISSING_FILES, IDNO)  # again before the build
         box = b.message_box("Error loading image " + self.win(pictures[1]))
         # The message stands over the progress window, whose bar is part-way: 4 items + 1 music + 4 steps.
-        progress = Probe(self.session, PROGRESS, "#32770").wait()
-        position, maximum = map(int, progress[ID["IDC_BUILD_PROGRESS_BAR"]].state.split("/"))
+        window = Probe(self.session, PROGRESS, "#32770")
+        bar = ID["IDC_BUILD_PROGRESS_BAR"]
+        progress = gdwine.settled(window.wait, lambda c: c and bar in c and c[bar].state == "2/9")
+        position, maximum = map(int, progress[bar].state.split("/"))
         self.assertEqual(maximum, 9)
         self.assertEqual(position, 2)  # the stub and the first item
         self.assertEqual(progress["window"].style & WS_SYSMENU, 0)  # no close button: a build runs to its end
-        self.assertFalse(b.main_controls()["window"].enabled)  # the main window waits for the build
+        main_enabled = gdwine.settled(lambda: b.main_controls()["window"].enabled, False)
+        self.assertFalse(main_enabled)  # the main window waits for the build
         # The message moved aside (by the window manager, as a user drags it) shows the window beneath.
         message = self.session.wait_window(f"^{TITLE}$")
         self.session.xdotool("windowmove", message, 0, 0)
@@ -220,10 +222,12 @@ class BuildCommandScenarios(unittest.TestCase):
         b = self.start(project)
         b.keys("F9")
         dialog = Probe(self.session, "Save As", "#32770")
-        controls = dialog.wait()
+        box = ID["IDC_SAVE_INSTALL"]
+        controls = gdwine.settled(dialog.wait, lambda c: box in c and c[box].state == "1"
+                                  and c[ID["IDC_SAVE_SCR_GROUP"]].text == "SCR Options")
         self.session.screenshot(SHOTS / "save-dialog-options.png")
         self.assertEqual(controls[ID["IDC_SAVE_SCR_GROUP"]].text, "SCR Options")
-        install = controls[ID["IDC_SAVE_INSTALL"]]
+        install = controls[box]
         self.assertEqual((install.text, install.state), ("&Install into Display Properties", "1"))
         # Untick the box with a click, then type where the file goes.
         b.press(dialog, ID["IDC_SAVE_INSTALL"])
@@ -255,7 +259,9 @@ class BuildCommandScenarios(unittest.TestCase):
             for keys, group_name, boxes in panels:
                 b.keys(*keys.split())
                 dialog = Probe(self.session, "Save As", "#32770")
-                c = dialog.wait()
+                # The options panel laid out: its group and boxes there and shown.
+                c = dialog.wait_for(lambda c: all(ID[n] in c and c[ID[n]].visible for n in [group_name] + boxes),
+                                    "the options panel")
                 self.session.screenshot(SHOTS / f"panel-{group_name.lower()}-{dpi}.png")
                 frame, group = c["client"].rect, c[ID[group_name]].rect
                 self.assertTrue(frame[0] <= group[0] and group[2] <= frame[2] and group[3] <= frame[3], (dpi, group))
@@ -275,13 +281,25 @@ class BuildCommandScenarios(unittest.TestCase):
         out.mkdir()
         project = self.project("untitled.gdk", SSTitle="", Outputx=self.win(out / "setup"))
         b = self.start(project)
-        # Yes: the Information page, with the keyboard in its title box once the page has one.
+        # The Information page was left on its Readme Text tab.
+        b.click_step(3)
+        b.wait_step(3)
+        left, top, _, _ = b.main_controls()[ID["IDC_INFO_TABS"]].rect
+        self.session.move_mouse(left + 140 + 70, top + 10)
+        self.session.click(1)
+        gdwine.wait_until(lambda: not b.main_controls()[ID["IDC_INFO_TITLE"]].visible, 10, interval=0.2,
+                          what="the Readme Text tab")
+        b.click_step(0)
+        b.wait_step(0)
+        # Yes: the General Information tab of the Information page, with the keyboard in the title box.
         b.keys("alt+m", "s")
         self.answer(b, NO_TITLE, IDYES)
         b.wait_step(3)
-        window = b.main_controls()
-        if ID.get("IDC_INFO_TITLE") in window:
-            self.assertEqual(window["window"].state, str(ID["IDC_INFO_TITLE"]))
+        gdwine.wait_until(lambda: b.main_controls()[ID["IDC_INFO_TITLE"]].visible
+                          and b.main_controls()["window"].state == str(ID["IDC_INFO_TITLE"]), 10, interval=0.2,
+                          what="the title box shown and focused")
+        self.session.screenshot(SHOTS / "title-requested.png")
+        self.assertFalse(b.main_controls()[ID["IDC_INFO_README"]].visible)
         self.assertEqual(list(out.iterdir()), [])
         # No: the setup is built all the same, under the default title.
         b.keys("alt+m", "s")

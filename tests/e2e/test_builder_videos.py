@@ -10,33 +10,25 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import clips, gdmedia, gdproject, gdwine  # noqa: E402
-from tests.e2e.test_builder_window import BUILDER_KEY, DESKTOP_KEY, ID, TITLE, Builder, Probe  # noqa: E402
-from tests.e2e.test_item_properties import PID  # noqa: E402
-from tests.e2e.test_media_pages import ROW, PageScenarios  # noqa: E402
+from tests.harness.builder import DESKTOP_KEY, ID, PID, TITLE, Builder  # noqa: E402
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.scenario import ROW, BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "builder-videos"
 
 
-class BuilderVideos(PageScenarios):
+class BuilderVideos(BuilderScenario):
+    scratch_prefix = "gd-builder-videos-"
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-builder-videos-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         w = cls.work
         cls.clip = clips.colour_seconds(w / "colours.mp4")
         cls.fade = clips.fade_in(w / "fade.mp4")
         cls.old = clips.cinepak(w / "old.avi")
         cls.picture = gdwine.make_picture(w / "picture.png", "xc:#2040c0", "400x300")
         cls.hostile = clips.hostile(w, cls.clip)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
-    def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
 
     # --- helpers -------------------------------------------------------------
     def open_project(self, name, media):

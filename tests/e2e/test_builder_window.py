@@ -6,158 +6,31 @@ frame at 96 and 144 DPI.
 Controls are found and read through tests/tools/dialog_probe.exe."""
 
 import os
-import re
 import shutil
+import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_config_dialog import overlaps, parse_probe_output  # noqa: E402
+from tests.harness.builder import (BUILDER, BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDCANCEL, IDNO, IDYES,  # noqa: E402,F401
+                                   MAIN_CLASS, MISSING_FILES, NEW_PROJECT, NO_IMAGES, SAVE_QUESTION, STEPS, TITLE,
+                                   UNREADABLE, Builder)
+from tests.harness.probe import PROBE, Probe, overlaps, parse_probe_output  # noqa: E402,F401
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "builder"
-PROBE = Path(os.environ.get("GD_DIALOG_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "dialog_probe.exe"))
-BUILDER = gdwine.DIST / "glimdeck.exe"
-TITLE = "Glimmerdeck 4"
-MAIN_CLASS = "GlimmerdeckBuilder"
-DESKTOP_KEY = "HKCU\\Control Panel\\Desktop"
-BUILDER_KEY = "HKCU\\Software\\Orvanex\\Glimmerdeck\\4.0"
-NEW_PROJECT = gdwine.CHECKOUT / "builder" / "project" / "tests" / "new_project.gdk"
-DEMO = gdwine.CHECKOUT / "demo" / "Demo.gdk"
-
-STEPS = [
-    ("Media", "Add your images and videos"),
-    ("Music", "Add your sound files"),
-    ("Background", "Customize screen saver background"),
-    ("Information", "Enter some info about your screen saver"),
-    ("Options", "Set options for your screen saver"),
-    ("Special", "Add special features to your screen saver"),
-    ("Create", "Create, preview and save your screen saver"),
-]
-SAVE_QUESTION = "Do you want to save the changes to project?"
-NO_IMAGES = "Your screen saver does not contain any images."
-MISSING_FILES = "One or more image files used in your screensaver project could not be found."
-UNREADABLE = TITLE + " could not open the project."
-IDYES, IDNO, IDCANCEL = 6, 7, 2
+END_SESSION = Path(os.environ.get("GD_END_SESSION", gdwine.BUILD_ROOT / "win64" / "tests" / "end_session.exe"))
 
 
-def _ids():
-    text = (gdwine.CHECKOUT / "builder" / "ui" / "frame_ids.h").read_text()
-    return {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
-
-
-ID = _ids()
-
-
-class Probe:
-    """A top-level window of the builder, by caption and class, seen through the probe."""
-
-    def __init__(self, session, caption, cls=None):
-        self.session, self.caption, self.cls = session, caption, cls
-
-    def controls(self):
-        args = [PROBE, self.caption] + ([self.cls] if self.cls else [])
-        code, out = self.session.wine_command(*args, timeout=30)
-        # Several controls share id 0 (the pages): keep the visible one.
-        return parse_probe_output(out, prefer_visible=True) if code == 0 else None
-
-    def wait(self, timeout=30):
-        return gdwine.wait_until(self.controls, timeout, interval=0.2, what=f"window {self.caption!r}")
-
-    def gone(self, timeout=15):
-        gdwine.wait_until(lambda: self.controls() is None, timeout, interval=0.2, what=f"{self.caption!r} to close")
-
-    def texts(self):
-        return [c.text for c in (self.controls() or {}).values()]
-
-
-class Builder:
-    """A running glimdeck.exe."""
-
-    def __init__(self, session, *args, env=None, cwd=None, program=BUILDER):
-        self.session = session
-        self.proc = session.run(program, *args, env=env, cwd=cwd)
-
-    def main(self, caption=TITLE):
-        return Probe(self.session, caption, MAIN_CLASS)
-
-    def wait_main(self, caption=TITLE, timeout=30):
-        try:
-            return self.main(caption).wait(timeout)
-        except gdwine.WaitTimeout:
-            self.session.end(self.proc)
-            raise
-
-    def message_box(self, text_start, timeout=20):
-        """Waits for a message box captioned with the application title that says `text_start`."""
-        box = Probe(self.session, TITLE, "#32770")
-        gdwine.wait_until(lambda: any(t.startswith(text_start) for t in box.texts()), timeout, interval=0.2,
-                          what=f"message {text_start!r}")
-        return box
-
-    def press(self, probe, control_id):
-        c = gdwine.wait_until(lambda: (probe.controls() or {}).get(control_id), 10, what=f"control {control_id}")
-        x, y = c.centre()
-        self.session.move_mouse(x, y)
-        self.session.click(1)
-
-    def keys(self, *names):
-        self.session.xdotool("key", "--delay", "40", *names)
-
-    def click_step(self, index):
-        controls = self.main_controls()
-        tree = controls[ID["IDC_STEP_TREE"]]
-        height = int(tree.state.split("/")[2])
-        left, top, _, _ = tree.rect
-        self.session.move_mouse(left + 70, top + 2 + height * index + height // 2)
-        self.session.click(1)
-
-    def main_controls(self, caption=None):
-        return gdwine.wait_until(lambda: self.window_controls(caption), 10, what="main window")
-
-    def window_controls(self, caption=None):
-        if caption:
-            return self.main(caption).controls()
-        # The caption changes with the project: find the window by its class alone.
-        for name in (TITLE,) + tuple(self.extra_captions):
-            controls = self.main(name).controls()
-            if controls:
-                return controls
-        return None
-
-    extra_captions = ()
-
-    def step_shown(self):
-        """(selected tree node, caption, description) as the window shows them now."""
-        c = self.main_controls()
-        return (int(c[ID["IDC_STEP_TREE"]].state.split("/")[0]), c[ID["IDC_TITLE_CAPTION"]].text,
-                c[ID["IDC_TITLE_DESCRIPTION"]].text)
-
-    def wait_step(self, index):
-        expected = (index,) + STEPS[index]
-        return gdwine.wait_until(lambda: self.step_shown() == expected, 10, interval=0.2,
-                                 what=f"step {index} shown")
-
-    def close(self):
-        self.session.end(self.proc)
-
-
-class BuilderWindowScenarios(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-builder-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
+class BuilderWindowScenarios(Scenario):
+    scratch_prefix = "gd-builder-"
+    dpi = 96
+    reset_keys = (BUILDER_KEY,)
 
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.help_log = self.work / f"help-{self.id().rsplit('.', 1)[-1]}.log"
         self.help_log.unlink(missing_ok=True)
 
@@ -225,8 +98,8 @@ class BuilderWindowScenarios(unittest.TestCase):
         b.wait_main()
         b.keys("ctrl+s")
         save_dialog = Probe(self.session, "Save As", "#32770")
-        save_dialog.wait()
-        time.sleep(0.3)
+        # Typed once a box of the dialog has the keyboard.
+        save_dialog.wait_for(lambda c: c["window"].state != "-", "the keyboard")
         # Without its extension: the dialog's default extension adds ".gdk".
         self.session.xdotool("type", "--delay", "20", self.session.windows_path(folder / "Seaside"))
         b.keys("Return")
@@ -261,7 +134,7 @@ class BuilderWindowScenarios(unittest.TestCase):
         main.wait()
         b.wait_step(2)
         # Closing asks too; Cancel keeps the window.
-        temp = self._temp_folder()
+        temp = self.session.temp_folder()
         preview = temp / "SSPREV.SCR"
         preview.write_bytes(b"preview")
         b.keys("alt+F4")
@@ -278,14 +151,87 @@ class BuilderWindowScenarios(unittest.TestCase):
         self.assertFalse(preview.exists())
         self.assertEqual(DEMO.read_bytes()[:5], b"<?xml")
 
-    def _temp_folder(self):
-        # The system's temporary folder comes from TMP before TEMP.
-        code, out = self.session.wine_command("cmd", "/c", "echo", "%TMP%")
-        self.assertEqual(code, 0)
-        windows = out.strip().splitlines()[-1].strip()
-        r = __import__("subprocess").run(["winepath", "-u", windows], env=self.session.env, capture_output=True,
-                                         text=True, timeout=60)
-        return Path(r.stdout.strip())
+    def test_a_save_onto_a_full_disk_fails_and_keeps_the_earlier_file_and_the_changes(self):
+        with gdwine.SmallDisk(self.work / "small-disk", 256 * 1024) as disk:
+            if not disk.available:
+                self.skipTest("a file system of its own needs root (as on CI)")
+            project = disk.folder / "Harbour.gdk"
+            shutil.copyfile(NEW_PROJECT, project)
+            earlier = project.read_bytes()
+            caption = TITLE + " - Harbour.gdk"
+            b = self.start(self.session.windows_path(project), caption=caption)
+            main = b.main(caption)
+            main.wait()
+            b.click_step(3)
+            b.wait_step(3)
+            b.press(main, ID["IDC_INFO_TITLE"])
+            self.session.xdotool("type", "--delay", "20", "Harbour Lights")
+            gdwine.wait_until(lambda: b.main_controls(caption)[ID["IDC_INFO_TITLE"]].text == "Harbour Lights", 10,
+                              interval=0.2, what="the title typed")
+            disk.fill()
+            b.keys("ctrl+s")
+            box = b.message_box(TITLE + " could not save project.")
+            self.session.screenshot(SHOTS / "save-failed.png")
+            b.keys("Return")
+            box.gone()
+            self.assertEqual(project.read_bytes(), earlier)
+            self.assertEqual(sorted(p.name for p in disk.folder.iterdir()), ["Harbour.gdk", "filler"])
+            # The changes are still unsaved: closing asks about them.
+            b.keys("alt+F4")
+            box = b.message_box(SAVE_QUESTION)
+            b.press(box, IDNO)
+            self.assertEqual(self.session.wait_exit(b.proc, 20), 0)
+
+    def ask_to_end_the_session(self):
+        """Starts asking the builder whether the session may end; returns the asking process."""
+        return subprocess.Popen(["wine", str(END_SESSION), MAIN_CLASS], env=self.session.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+
+    def session_answer(self, asking):
+        out, _ = asking.communicate(timeout=60)
+        self.assertEqual(asking.returncode, 0, out)
+        return out.strip()
+
+    def type_title(self, b, caption, title):
+        b.click_step(3)
+        b.wait_step(3)
+        b.press(b.main(caption), ID["IDC_INFO_TITLE"])
+        b.keys("ctrl+a", "BackSpace")
+        self.session.xdotool("type", "--delay", "20", title)
+        gdwine.wait_until(lambda: b.main_controls(caption)[ID["IDC_INFO_TITLE"]].text == title, 10, interval=0.2,
+                          what=f"the title {title!r} typed")
+
+    def test_a_log_off_asks_about_unsaved_changes_as_closing_does(self):
+        project = self.work / "Ending.gdk"
+        shutil.copyfile(NEW_PROJECT, project)
+        caption = TITLE + " - Ending.gdk"
+        b = self.start(self.session.windows_path(project), caption=caption)
+        b.main(caption).wait()
+        # Nothing changed: the session may end at once, without a question.
+        self.assertEqual(self.session_answer(self.ask_to_end_the_session()), "answer=1")
+        # Changed: the close question; Cancel refuses the end and keeps the changes.
+        self.type_title(b, caption, "Harbour Lights")
+        asking = self.ask_to_end_the_session()
+        box = b.message_box(SAVE_QUESTION)
+        self.session.screenshot(SHOTS / "end-session-question.png")
+        b.press(box, IDCANCEL)
+        self.assertEqual(self.session_answer(asking), "answer=0")
+        self.assertEqual(b.main_controls(caption)[ID["IDC_INFO_TITLE"]].text, "Harbour Lights")
+        self.assertEqual(project.read_bytes(), NEW_PROJECT.read_bytes())
+        # Yes saves the changes before the session ends.
+        asking = self.ask_to_end_the_session()
+        box = b.message_box(SAVE_QUESTION)
+        b.press(box, IDYES)
+        self.assertEqual(self.session_answer(asking), "answer=1")
+        saved = project.read_bytes()
+        self.assertIn(b"<SSTitle>Harbour Lights</SSTitle>", saved.replace(b"&#x20;", b" "))
+        # No lets it end without saving what changed since.
+        self.type_title(b, caption, "Pier at Night")
+        asking = self.ask_to_end_the_session()
+        box = b.message_box(SAVE_QUESTION)
+        b.press(box, IDNO)
+        self.assertEqual(self.session_answer(asking), "answer=1")
+        self.assertEqual(project.read_bytes(), saved)
 
     def test_a_path_with_blanks_given_as_several_arguments_opens(self):
         folder = self.work / "My Sea Project"

@@ -6,20 +6,20 @@ user's own playlist.
 Controls are found through tests/tools/dialog_probe.exe, which reports their
 screen rectangles, states and texts; every click and key is real X input."""
 
-import os
 import re
 import subprocess
 import sys
 import time
 import unittest
 from pathlib import Path
-from typing import NamedTuple
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
+from tests.harness.probe import PROBE, Control, overlaps, parse_probe_output  # noqa: E402,F401
+from tests.harness.resource_ids import read_ids  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
-PROBE = Path(os.environ.get("GD_DIALOG_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "dialog_probe.exe"))
 TITLE = "Tide Pool"
 KEY = "HKCU\\Software\\Glimmerdeck\\" + TITLE
 AUTHOR = "Made by the harbour crew"
@@ -28,57 +28,14 @@ TAB_WIDTH, TAB_HEIGHT = 76, 20
 EXIT_NAMES = ("ExitMouseMove", "ExitMouseButton", "ExitKeyboard", "ExitESC")
 
 
-def _ids():
-    """The control ids, read from the header the runtime is built with."""
-    text = (gdwine.CHECKOUT / "saver" / "dialogs" / "dialog_ids.h").read_text()
-    ids = {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
-    ids["IDOK"] = 1
-    return ids
-
-
-ID = _ids()
+ID = read_ids("saver/dialogs/dialog_ids.h", IDOK=1)
 PAGE_OF = {name: (value - 1100) // 100 for name, value in ID.items()
            if name.startswith("IDC_") and 1100 <= value < 1600}
-
-
-class Control(NamedTuple):
-    cls: str
-    visible: bool
-    enabled: bool
-    state: str
-    rect: tuple
-    text: str
-    style: int
-
-    def centre(self):
-        left, top, right, bottom = self.rect
-        return (left + right) // 2, (top + bottom) // 2
 
 
 def stored(session, name):
     """A stored value: an int for REG_DWORD, the text for REG_SZ, None when absent."""
     return session.reg_values(KEY).get(name)
-
-
-def parse_probe_output(out, prefer_visible=False):
-    """The probe's lines as {control id or "client"/"window": Control}. With `prefer_visible`, of
-    several controls under one key (pages share id 0) the visible one is kept."""
-    result = {}
-    for line in out.splitlines():
-        f = line.split("\t")
-        if len(f) < 8:
-            continue
-        # Controls by their id; "client", "window" and toolbar buttons ("tb" + command id) by name.
-        key = int(f[0]) if f[0].lstrip("-").isdigit() else f[0]
-        control = Control(f[1], f[2] == "1", f[3] == "1", f[4], tuple(int(v) for v in f[5].split()), f[6],
-                          int(f[7], 16))
-        if not prefer_visible or key not in result or control.visible:
-            result[key] = control
-    return result
-
-
-def overlaps(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
 class Window:
@@ -139,11 +96,13 @@ class ConfigDialog(Window):
         self.session.xdotool("type", str(seconds))
 
 
-class ConfigDialogScenarios(unittest.TestCase):
+class ConfigDialogScenarios(Scenario):
+    reset_keys = (KEY,)
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = w = gdwine.scratch_dir()
+        super().setUpClass()
+        w = cls.work
         pic = gdwine.make_picture(w / "p.jpg", "gradient:blue-green")
         pack = dict(items=[pic], website=WEBSITE, author=AUTHOR, allow_user_playlist=True)
         cls.scr = gdwine.gdpack(w / "Tide.scr", TITLE, **pack)
@@ -170,14 +129,6 @@ class ConfigDialogScenarios(unittest.TestCase):
         ]).encode("ascii") + b"\r\n")
         cls.translated = gdwine.gdpack(w / "Translated.scr", TITLE, language_table=w / "table.txt", **pack)
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
-    def setUp(self):
-        self.session.reg_delete_key(KEY)
-
     def tearDown(self):
         self.session.reg_delete_key(KEY)
 
@@ -185,11 +136,12 @@ class ConfigDialogScenarios(unittest.TestCase):
         proc = self.session.run(program or self.scr, "/c")
         dialog = ConfigDialog(self.session, TITLE)
         try:
-            dialog.wait()
+            # Ready for input once a control of it has the keyboard.
+            gdwine.wait_until(lambda: (lambda c: c and c["window"].state != "-")(dialog.controls()), 20,
+                              interval=0.3, what=f"window {TITLE!r} with the keyboard")
         except gdwine.WaitTimeout:
             self.session.end(proc)
             raise
-        time.sleep(0.3)
         return proc, dialog
 
     def close(self, proc, how="Escape", dialog=None):
@@ -394,13 +346,25 @@ class ConfigDialogScenarios(unittest.TestCase):
         self.assertTrue(letters and blue[line], f"no blue text or underline in {crop}")
         return left + max(letters), left + min(blue[line]), left + max(blue[line])
 
+    def painted_link(self, name, rect):
+        """A screenshot taken once the link's blue text shows in `rect`."""
+        shot = SHOTS / f"{name}.png"
+
+        def blue_text():
+            left, top, right, bottom = rect
+            rows = gdwine.pixels(self.session.screenshot(shot), crop=(left, top, right - left, bottom - top))
+            return any(b > 150 and r < 140 and g < 140 for row in rows for r, g, b in row)
+
+        gdwine.wait_until(blue_text, 10, interval=0.3, what=f"the link painted in {name}")
+        return shot
+
     def test_the_links_underline_ends_where_its_text_ends(self):
         proc, d = self.open()
-        shot = self.session.screenshot(SHOTS / "config-link.png")
         link = d["IDC_LINK"]
+        shot = self.painted_link("config-link", link.rect)
         about = self.open_about(d, "About")
-        about_shot = self.session.screenshot(SHOTS / "about-link.png")
         about_link = about["IDC_ABOUT_LINK"]
+        about_shot = self.painted_link("about-link", about_link.rect)
         self.session.key("Escape")
         gdwine.wait_until(lambda: about.controls() is None, 10, what="the About window to close")
         self.close(proc, "Escape")

@@ -8,24 +8,19 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 DESKTOP_KEY = "HKCU\\Control Panel\\Desktop"
 TEMP_PREFIXES = ("SSIMG", "SSMASK", "SSSnd", "SSSND", "SSWIMG")
 
 
-class ExitHandling(unittest.TestCase):
+class ExitHandling(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         cls.pictures = [gdwine.make_picture(cls.work / f"{c}.png", f"xc:{c}", "320x240")
                         for c in ("red", "lime", "blue")]
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def start(self, name, **options):
         scr = gdwine.gdpack(self.work / f"{name}.scr", name, items=self.pictures, seconds=3, **options)
@@ -109,15 +104,20 @@ class ExitHandling(unittest.TestCase):
         self.session.move_mouse(500, 300)
         proc = self.session.run(exe)
         self.session.wait_window("^Talk$", timeout=30)
-        time.sleep(0.5)
-        first = gdwine.probe(self.session.screenshot(SHOTS / "talk-0.png"), [(512, 300)])[0]
+        pictures = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
+
+        def seen(shot, point, test):
+            """The pixel at `point` once `test` holds for it, else the pixel when the time is up."""
+            return gdwine.settled(lambda: gdwine.probe(self.session.screenshot(SHOTS / shot), [point])[0], test)
+
+        # The first item painted, then the panel over the bottom, then the next item.
+        first = seen("talk-0.png", (512, 300), lambda p: p in pictures)
+        self.assertIn(first, pictures, "the first item shows")
         self.session.move_mouse(600, 300)  # shows the panel
-        time.sleep(0.5)
-        panel = gdwine.probe(self.session.screenshot(SHOTS / "talk-panel.png"), [(512, 768 - 20 - 20)])[0]
+        panel = seen("talk-panel.png", (512, 768 - 20 - 20), lambda p: p != first)
         self.assertNotEqual(panel, first, "the panel shows near the bottom")
         self.session.click(1)  # outside the panel: next item
-        time.sleep(1.0)
-        second = gdwine.probe(self.session.screenshot(SHOTS / "talk-1.png"), [(512, 300)])[0]
+        second = seen("talk-1.png", (512, 300), lambda p: p != first)
         self.assertNotEqual(second, first)
         self.session.key("space")
         self.assertTrue(self.still_running(proc))
@@ -130,7 +130,7 @@ class ExitHandling(unittest.TestCase):
         proc = self.start("Banner", exit_banner=banner)
         self.session.key("space")
         window = self.session.wait_window("^Exit Banner$", timeout=10)
-        self.assertEqual(self.session.window_geometry(window), (362, 284, 300, 200))
+        self.assertEqual(self.session.settled_geometry(window, (362, 284, 300, 200)), (362, 284, 300, 200))
         self.assertIsNone(proc.poll(), "the program waits for its banner")
         # The close box: 21 x 21, 9 pixels from the right edge and 8 from the top.
         self.session.move_mouse(362 + 300 - 9 - 10, 284 + 8 + 10)

@@ -7,7 +7,6 @@ Controls are found through tests/tools/dialog_probe.exe; shortcuts are read
 through tests/tools/link_probe.exe (the shell's own link object)."""
 
 import os
-import re
 import shutil
 import struct
 import subprocess
@@ -17,10 +16,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
-from tests.e2e.test_config_dialog import parse_probe_output  # noqa: E402
+from tests.harness.probe import PROBE, parse_probe_output  # noqa: E402
+from tests.harness.project_files import embedded_screensaver  # noqa: E402,F401
+from tests.harness.resource_ids import read_ids  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
-PROBE = Path(os.environ.get("GD_DIALOG_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "dialog_probe.exe"))
 LINK_PROBE = Path(os.environ.get("GD_LINK_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "link_probe.exe"))
 TITLE = "Harbour Lights"
 AUTHOR = "Ana Author"
@@ -32,21 +33,7 @@ DATA = "C:\\ProgramData\\Glimmerdeck Setups\\" + TITLE
 UNINSTALLER = DATA + "\\uninstall.exe"
 
 
-def _ids():
-    text = (gdwine.CHECKOUT / "installer" / "win" / "installer_ids.h").read_text()
-    ids = {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
-    ids["IDCANCEL"] = 2
-    return ids
-
-
-ID = _ids()
-
-
-def embedded_screensaver(setup_bytes):
-    """The screensaver inside a setup, found from the end as the installer finds it."""
-    embedded, = struct.unpack_from("<i", setup_bytes, len(setup_bytes) - 930)
-    texts, = struct.unpack_from("<i", setup_bytes, len(setup_bytes) - 930 + 400)
-    return setup_bytes[len(setup_bytes) - embedded:len(setup_bytes) - 930 - texts]
+ID = read_ids("installer/win/installer_ids.h", IDCANCEL=2)
 
 
 def with_record(setup_bytes, name=None, subfolder=None):
@@ -61,11 +48,10 @@ def with_record(setup_bytes, name=None, subfolder=None):
     return bytes(data)
 
 
-class Installer(unittest.TestCase):
+class Installer(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         cls.drive_c = Path(cls.session.env["WINEPREFIX"]) / "drive_c"
         win = cls.session.windows_path
         picture = gdwine.make_picture(cls.work / "harbour.jpg", "gradient:navy-yellow")
@@ -97,8 +83,6 @@ class Installer(unittest.TestCase):
     def tearDownClass(cls):
         if cls.placed_german:
             cls.german_file.unlink()
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def setUp(self):
         self.saved_screensaver = self.session.reg_values(DESKTOP_KEY).get("SCRNSAVE.EXE")
@@ -228,7 +212,7 @@ class Installer(unittest.TestCase):
         self.assertEqual(self.session.wait_exit(proc, timeout=20), 0)
         # "Preview now" runs the installed screensaver full screen.
         window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-        self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows(f"^{TITLE}$"), 15, what="the screensaver to end")
 

@@ -14,15 +14,15 @@ import re
 import subprocess
 import sys
 import time
-import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_builder_window import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, SAVE_QUESTION, TITLE,  # noqa: E402
-                                           Builder, Probe)
-from tests.e2e.test_item_properties import PID, TAB_MARKERS  # noqa: E402
-from tests.e2e.test_media_pages import escape  # noqa: E402
+from tests.harness.builder import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, PID, SAVE_QUESTION, TAB_MARKERS,  # noqa: E402
+                                   TITLE, Builder)
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.project_files import escape  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "item-preview"
 W, H = 800, 600
@@ -121,12 +121,16 @@ class Screen:
         return found
 
 
-class ItemPreviewScenarios(unittest.TestCase):
+class ItemPreviewScenarios(Scenario):
+    # Label places are worked out for this screen size, whatever display the run has.
+    session_class = gdwine.OwnDisplaySession
+    session_options = dict(screen=f"{W}x{H}x24")
+    scratch_prefix = "gd-item-preview-"
+    reset_keys = (BUILDER_KEY,)
+
     @classmethod
     def setUpClass(cls):
-        # Label places are worked out for this screen size, whatever display the run has.
-        cls.session = gdwine.OwnDisplaySession(screen=f"{W}x{H}x24").__enter__()
-        cls.work = gdwine.scratch_dir("gd-item-preview-")
+        super().setUpClass()
         w = cls.work
         cls.blue = gdwine.make_picture(w / "blue.png", "xc:#2040c0", "400x300")
         cls.green = gdwine.make_picture(w / "green.png", "xc:#30a030", "400x300")
@@ -143,21 +147,13 @@ class ItemPreviewScenarios(unittest.TestCase):
         gif.write_bytes(data)
         cls.gif = gif
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
 
     # --- helpers --------------------------------------------------------------
     def name(self):
         return self.id().rsplit(".", 1)[-1]
-
-    def win(self, path):
-        return self.session.windows_path(path)
 
     def open_project(self, items, select=0):
         """Starts the builder on a project of `items`, selects one and opens its Full Preview."""
@@ -236,8 +232,10 @@ class ItemPreviewScenarios(unittest.TestCase):
         shown = gdwine.wait_until(
             lambda: (lambda c: c if c and all(PID[m] in c for m in TAB_MARKERS) else None)(window.controls()),
             10, interval=0.2, what="the properties window's tabs")
-        self.assertEqual([shown[PID[m]].visible for m in TAB_MARKERS], [i == tab for i in range(4)],
-                         f"the window opens on tab {tab}")
+        # The tab shows once the window has switched to it.
+        visible = gdwine.settled(lambda: [(window.controls() or shown)[PID[m]].visible for m in TAB_MARKERS],
+                                 [i == tab for i in range(4)])
+        self.assertEqual(visible, [i == tab for i in range(4)], f"the window opens on tab {tab}")
         # Close and the toolbar stand aside while the window is open.
         self.assertFalse(self.preview.controls()[100].visible)
         self.assertIsNone(self.toolbar.controls())
@@ -406,7 +404,7 @@ class ItemPreviewScenarios(unittest.TestCase):
         widths = {c.rect[2] - c.rect[0] for k, c in controls.items() if k in (PREVIOUS, NEXT, LABEL, PROPERTIES)}
         self.assertEqual(len(widths), 1, widths)
         self.wait_screen("green", lambda s: s.at(W // 2, H // 2) == (0x30, 0xa0, 0x30), "the green picture")
-        self.assertEqual(controls[DURATION].text, "7")
+        self.assertEqual(gdwine.settled(lambda: (self.toolbar.controls() or controls)[DURATION].text, "7"), "7")
 
         # Next on the last item shows the first; Previous on the first the last.
         self.press_tool(NEXT)
@@ -540,3 +538,64 @@ class ItemPreviewScenarios(unittest.TestCase):
                 self.session.click(1)
                 self.preview.gone()
                 b.close()
+
+
+class PreviewOnTheBuildersMonitor(unittest.TestCase):
+    """With two monitors the preview covers the one that holds the builder's window, at its size."""
+
+    def test_the_preview_opens_on_the_monitor_the_builder_stands_on(self):
+        work = gdwine.scratch_dir("gd-preview-monitor-")
+        self.addCleanup(gdwine.remove_tree, work)
+        blue = gdwine.make_picture(work / "blue.png", "xc:#2040c0", "400x300")
+        blue_rgb = (0x20, 0x40, 0xc0)
+        # The second monitor right of the primary, large enough for the builder's window.
+        with gdwine.MonitorSession([(0, 0, 1024, 768), (1024, 0, 1280, 1024)]) as session:
+            session.reg_delete_key(BUILDER_KEY)
+            session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+            project = work / "Second.gdk"
+            write_project(project, [(session.windows_path(blue), {"Position": 2})])
+            caption = f"{TITLE} - {project.name}"
+            b = Builder(session, session.windows_path(project), cwd=work)
+            self.addCleanup(b.close)
+            b.extra_captions = (caption,)
+            controls = b.wait_main(caption)
+            left, top, _, _ = controls[ID["IDC_MEDIA_LIST"]].rect
+            session.move_mouse(left + 120, top + 1 + 28)
+            session.click(1)
+            gdwine.wait_until(lambda: b.main_controls()[ID["IDC_MEDIA_LIST"]].state.split("/")[0] == "0", 20,
+                              interval=0.2, what="row selected")
+            # The builder goes over to the second monitor, right of the primary, and shows itself there
+            # (the row's thumbnail of the blue picture).
+            second_x, second_y, second_w, second_h = session.monitors[1]
+            window = session.wait_window(f"^{re.escape(caption)}$")
+            session.xdotool("windowmove", window, second_x + 20, second_y + 10)
+            controls = gdwine.wait_until(
+                lambda: (lambda c: c if c and c[ID["IDC_MEDIA_LIST"]].rect[0] >= second_x else None)(
+                    b.window_controls()), 20, interval=0.2, what="the builder on the second monitor")
+            left, top, right, bottom = controls[ID["IDC_MEDIA_LIST"]].rect
+            gdwine.wait_until(lambda: gdwine.colour_box(session.screenshot(SHOTS / "builder-moved.png"),
+                                                        (left, top, right - left, bottom - top), blue_rgb)[0], 20,
+                              interval=0.3, what="the builder painted on the second monitor")
+            b.press(b.main(caption), ID["IDC_MEDIA_FULL_PREVIEW"])
+            preview = Probe(session, "Fullscreen Preview", "GlimmerdeckFullscreenPreview")
+            toolbar = Probe(session, "Toolbar", "GlimmerdeckPreviewToolbar")
+            preview.wait()
+            tools = toolbar.wait()
+
+            shown = session.wait_window("^Fullscreen Preview$")
+            self.assertEqual(session.window_geometry(shown), session.monitors[1])
+            # Own size, centred on that monitor: composed at its size, not the primary's.
+            shot = gdwine.wait_until(
+                lambda: (lambda s: s if gdwine.probe(s, [(second_x + second_w // 2, second_h // 2)])[0] == blue_rgb
+                         else None)(session.screenshot(SHOTS / "second-monitor.png")),
+                20, interval=0.3, what="the item on the second monitor")
+            _, box = gdwine.colour_box(shot, session.monitors[1], blue_rgb)
+            self.assertEqual(box, ((second_w - 400) // 2, (second_h - 300) // 2, 400, 300))
+            self.assertNotEqual(gdwine.probe(shot, [(512, 384)])[0], blue_rgb, "the primary is left alone")
+            # Close at that monitor's top right, the toolbar on the same monitor.
+            close = preview.controls()[100]
+            self.assertEqual(close.rect[2], second_x + second_w - 8)
+            client = tools["client"].rect
+            self.assertTrue(second_x <= client[0] and client[2] <= second_x + second_w, client)
+            b.keys("Escape")
+            preview.gone()

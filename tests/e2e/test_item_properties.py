@@ -14,26 +14,17 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
-from tests.e2e.test_builder_window import BUILDER_KEY, DESKTOP_KEY, ID, TITLE, Builder, Probe  # noqa: E402
-from tests.e2e.test_config_dialog import overlaps  # noqa: E402
-from tests.e2e.test_media_pages import PageScenarios, unescape  # noqa: E402
+from tests.harness.builder import (BUILDER_KEY, DESKTOP_KEY, ID, PID, TAB_MARKERS, TITLE, Builder,  # noqa: E402,F401
+                                   Probe)
+from tests.harness.probe import overlaps  # noqa: E402
+from tests.harness.project_files import unescape  # noqa: E402
+from tests.harness.scenario import BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "item-properties"
 SAVE_QUESTION = "Do you want to save the changes to project?"
 BS_TYPEMASK, BS_GROUPBOX = 0xF, 0x7
 MASK, SOUND = "Oval.bmp", "Chime.wav"  # shipped clip art
 TAB_CAPTIONS = ["Label", "Size & Position", "Image", "Image Effects"]
-
-
-def _ids():
-    text = (gdwine.CHECKOUT / "builder" / "ui" / "properties" / "properties_ids.h").read_text()
-    return {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
-
-
-PID = _ids()
-PID.update(IDOK=1, IDCANCEL=2)
-# A control of each tab that shows only there.
-TAB_MARKERS = ["IDC_PROP_TEXT", "IDC_PROP_SIZE_RESIZE", "IDC_PROP_SECONDS", "IDC_PROP_USE_EFFECTS"]
 
 
 def saved_items(path):
@@ -51,12 +42,12 @@ def ink_rows(png, rect, inset=4):
     return sum(1 for row in crop if any(sum(p) < 200 for p in row))
 
 
-class ItemPropertiesScenarios(PageScenarios):
+class ItemPropertiesScenarios(BuilderScenario):
+    scratch_prefix = "gd-item-properties-"
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-item-properties-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         pics = cls.work / "pictures"
         cls.pictures = [
             gdwine.make_picture(pics / "a.jpg", "gradient:navy-skyblue"),
@@ -67,13 +58,8 @@ class ItemPropertiesScenarios(PageScenarios):
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=64x48:d=1:r=5",
                         "-c:v", "cinepak", str(cls.video)], check=True, timeout=120)
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.help_log = self.work / f"help-{self.id().rsplit('.', 1)[-1]}.log"
         self.help_log.unlink(missing_ok=True)
 

@@ -12,16 +12,16 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
 from tests.harness.gdmedia import near, runs  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)
 MEDIA_PREFIXES = ("SSSND", "SSESND", "SSIMG", "SSMASK")
 
 
-class MediaItems(unittest.TestCase):
+class MediaItems(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         w = cls.work
         gdwine.make_picture(w / "blue.png", "xc:blue", "400x300")
         gdwine.make_picture(w / "white.png", "xc:white", "400x300")
@@ -52,11 +52,6 @@ class MediaItems(unittest.TestCase):
                         "color=c=lime:size=320x240:rate=10:duration=0.5", "-filter_complex",
                         "[0:v][1:v]concat=n=2:v=1[v]", "-map", "[v]", "-c:v", "cinepak", str(w / "clip.avi")],
                        check=True, timeout=120)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     # --- helpers ----------------------------------------------------------
     def temp_files(self, prefixes=MEDIA_PREFIXES):

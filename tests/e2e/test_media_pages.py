@@ -6,8 +6,6 @@ missing-file messages and listening through the null audio sink.
 
 What the project holds is read back from the saved project file."""
 
-import os
-import re
 import shutil
 import subprocess
 import sys
@@ -16,132 +14,25 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_builder_window import (BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDNO, TITLE, Builder,  # noqa: E402
-                                           Probe)
+from tests.harness.builder import BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDNO, TITLE, Builder, Probe  # noqa: E402,F401
+from tests.harness.project_files import escape, read_media, unescape  # noqa: E402,F401
+from tests.harness.project_files import write_from_demo as write_project  # noqa: E402
+from tests.harness.scenario import DROP, ROW, BuilderScenario, sink_inputs  # noqa: E402,F401
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "media-pages"
-DROP = Path(os.environ.get("GD_DROP_FILES", gdwine.BUILD_ROOT / "win64" / "tests" / "drop_files.exe"))
-ROW = 57  # media rows at 96 DPI
 MEDIA_BUTTONS = ["IDC_MEDIA_REMOVE", "IDC_MEDIA_REMOVE_ALL", "IDC_MEDIA_UP", "IDC_MEDIA_DOWN",
                  "IDC_MEDIA_PROPERTIES", "IDC_MEDIA_FULL_PREVIEW"]
 MUSIC_BUTTONS = ["IDC_MUSIC_REMOVE", "IDC_MUSIC_REMOVE_ALL", "IDC_MUSIC_UP", "IDC_MUSIC_DOWN",
                  "IDC_MUSIC_PLAY", "IDC_MUSIC_STOP"]
+PageScenarios = BuilderScenario  # the name scenario classes were written against
 
 
-def escape(text):
-    """As the project writer stores texts: every character but letters and digits as &#xNN;."""
-    return "".join(c if c.isalnum() and c.isascii() else f"&#x{ord(c):X};" for c in text)
+class MediaPageScenarios(BuilderScenario):
+    scratch_prefix = "gd-media-page-"
 
-
-def unescape(text):
-    return re.sub(r"&#x([0-9A-Fa-f]+);", lambda m: chr(int(m.group(1), 16)), text)
-
-
-def write_project(path, items):
-    """A project file (the demo's settings) whose media list is `items`: (Windows path, label) pairs."""
-    text = DEMO.read_text(encoding="latin-1")
-    files = "".join(escape(p) + "&#x0D;&#x0A;" for p, _ in items)
-    text = re.sub(r"<Files>.*?</Files>", lambda _: f"<Files>{files}</Files>", text, flags=re.S)
-    template = re.search(r"<Item>.*?</Item>", text, flags=re.S).group(0)
-    entries = []
-    for p, label in items:
-        entry = re.sub(r"<FilePath>.*?</FilePath>", lambda _: f"<FilePath>{escape(p)}</FilePath>", template)
-        entries.append(re.sub(r"<LabelText>.*?</LabelText>", lambda _: f"<LabelText>{escape(label)}</LabelText>",
-                              entry))
-    text = re.sub(r"<MediaItems>.*</MediaItems>",
-                  lambda _: "<MediaItems>\n" + "\n".join(entries) + "\n</MediaItems>", text, flags=re.S)
-    text = re.sub(r"<PreviewImage>.*?</PreviewImage>", "<PreviewImage></PreviewImage>", text)
-    Path(path).write_text(text, encoding="latin-1")
-
-
-def read_media(path):
-    """(file path, label) of each media item of a saved project, in list order."""
-    text = Path(path).read_text(encoding="latin-1")
-    files = [unescape(f) for f in unescape(re.search(r"<Files>(.*?)</Files>", text, re.S).group(1)).split("\r\n")
-             if f]
-    items = re.findall(r"<Item>.*?<FilePath>(.*?)</FilePath>.*?<LabelText>(.*?)</LabelText>", text, re.S)
-    return files, [(unescape(p), unescape(label)) for p, label in items]
-
-
-def sink_inputs(env):
-    """Streams playing into the test run's null audio sink."""
-    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], env=env, capture_output=True, text=True,
-                         timeout=30).stdout
-    return [line for line in out.splitlines() if line.strip()]
-
-
-class PageScenarios(unittest.TestCase):
-    """Drives the pages of a running builder; a scenario class sets `session`."""
-
-    def win(self, path):
-        return self.session.windows_path(path)
-
-    def start(self, *args, caption=TITLE):
-        b = Builder(self.session, *args, cwd=self.work)
-        self.addCleanup(b.close)
-        b.extra_captions = (caption,) if caption != TITLE else ()
-        b.wait_main(caption)
-        return b
-
-    def control(self, b, name):
-        return b.main_controls()[ID[name]]
-
-    def list_state(self, b, name="IDC_MEDIA_LIST"):
-        selected, count = self.control(b, name).state.split("/")
-        return int(selected), int(count)
-
-    def wait_list(self, b, state, name="IDC_MEDIA_LIST"):
-        gdwine.wait_until(lambda: self.list_state(b, name) == state, 20, interval=0.2, what=f"{name} at {state}")
-
-    def row_point(self, b, index, x=120):
-        left, top, _, _ = self.control(b, "IDC_MEDIA_LIST").rect
-        return left + x, top + 1 + ROW * index + ROW // 2
-
-    def click_row(self, b, index):
-        self.session.move_mouse(*self.row_point(b, index))
-        self.session.click(1)
-
-    def drop(self, *paths):
-        code, _ = self.session.wine_command(DROP, "GlimmerdeckBuilder", "200", "200", *map(self.win, paths))
-        self.assertEqual(code, 0)
-
-    def type_into_dialog(self, b, caption, text, folder=None):
-        """Types a file name (or several, quoted) into the system's file dialog and
-        accepts it; with a folder, goes there first as a user does."""
-        dialog = Probe(self.session, caption, "#32770")
-        dialog.wait()
-        # The keys reach the dialog in order: Return follows the whole name.
-        if folder:
-            self.session.xdotool("type", "--delay", "10", self.win(folder) + "\\")
-            b.keys("Return")
-        self.session.xdotool("type", "--delay", "10", text)
-        b.keys("Return")
-        try:
-            dialog.gone()
-        except gdwine.WaitTimeout:
-            self.session.screenshot(SHOTS / f"{self.id().rsplit('.', 1)[-1]}-dialog.png")
-            raise
-
-    def save(self, b, project):
-        before = project.stat().st_mtime_ns
-        b.keys("ctrl+s")
-        gdwine.wait_until(lambda: project.stat().st_mtime_ns != before, 20, interval=0.2, what="project saved")
-
-    def press(self, b, name):
-        self.session.move_mouse(*self.control(b, name).centre())
-        self.session.click(1)
-
-    def enabled(self, b, names):
-        c = b.main_controls()
-        return [c[ID[n]].enabled for n in names]
-
-
-class MediaPageScenarios(PageScenarios):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-media-page-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         pics = cls.work / "pictures"
         cls.pictures = {
             "a": gdwine.make_picture(pics / "a.jpg", "xc:#2040c0"),
@@ -157,14 +48,6 @@ class MediaPageScenarios(PageScenarios):
         cls.broken = pics / "broken.jpg"
         cls.broken.write_bytes(b"this is no picture")
 
-    def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     # --- scenarios -----------------------------------------------------------
     def test_added_files_follow_the_selection_and_a_dragged_row_keeps_its_label(self):
         names = ["a", "b", "c", "d", "e"]
@@ -172,6 +55,16 @@ class MediaPageScenarios(PageScenarios):
         write_project(project, [(self.win(self.pictures[n]), "label " + n) for n in names])
         b = self.start(self.win(project), caption=TITLE + " - labels.gdk")
         self.wait_list(b, (0, 5))
+        # The first row is selected on opening, and the small preview already shows its picture.
+        left, top, right, bottom = self.control(b, "IDC_MEDIA_PREVIEW").rect
+        opened = SHOTS / "opened-preview.png"
+
+        def first_row_previewed():
+            self.session.screenshot(opened)
+            shown = gdwine.probe(opened, [((left + right) // 2, (top + bottom) // 2)])[0]
+            return all(abs(u - v) < 40 for u, v in zip(shown, (0x20, 0x40, 0xC0)))
+
+        gdwine.wait_until(first_row_previewed, 20, interval=0.3, what="the first row's picture in the preview")
         self.click_row(b, 1)
         self.wait_list(b, (1, 5))
 
@@ -402,21 +295,12 @@ class MediaPageScenarios(PageScenarios):
         self.wait_list(b, (0, 2))
 
 
-class MusicPageScenarios(PageScenarios):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-music-page-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
+class MusicPageScenarios(BuilderScenario):
+    scratch_prefix = "gd-music-page-"
 
     def test_playlist_entries_missing_files_and_listening(self):
-        if not self.session.env.get("PULSE_SERVER"):
-            self.skipTest("needs the test run's null audio sink (scripts/lib/wine-env.sh audio_start)")
+        # Only listening needs the test run's null audio sink (scripts/lib/wine-env.sh audio_start).
+        can_listen = bool(self.session.env.get("PULSE_SERVER"))
         song = self.work / "song.wav"
         gone = self.work / "gone.wav"
         for path, seconds in ((song, "6"), (gone, "1")):
@@ -435,10 +319,11 @@ class MusicPageScenarios(PageScenarios):
         self.assertEqual(self.enabled(b, MUSIC_BUTTONS), [True] * 6)
 
         # Play listens through the window's player: a stream into the null sink, gone after Stop.
-        self.press(b, "IDC_MUSIC_PLAY")
-        gdwine.wait_until(lambda: sink_inputs(self.session.env), 20, interval=0.2, what="the song playing")
-        self.press(b, "IDC_MUSIC_STOP")
-        gdwine.wait_until(lambda: not sink_inputs(self.session.env), 20, interval=0.2, what="the song stopped")
+        if can_listen:
+            self.press(b, "IDC_MUSIC_PLAY")
+            gdwine.wait_until(lambda: sink_inputs(self.session.env), 20, interval=0.2, what="the song playing")
+            self.press(b, "IDC_MUSIC_STOP")
+            gdwine.wait_until(lambda: not sink_inputs(self.session.env), 20, interval=0.2, what="the song stopped")
 
         # A deleted file: selecting its entry offers to remove it (No keeps it) ...
         gone.unlink()
@@ -458,6 +343,8 @@ class MusicPageScenarios(PageScenarios):
         self.press(b, "IDC_MUSIC_REMOVE")
         self.wait_list(b, (1, 2), "IDC_MUSIC_LIST")
         self.session.screenshot(SHOTS / "music.png")
+        if not can_listen:
+            self.skipTest("the entries were checked; listening needs the test run's null audio sink")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 TITLE = "Coral Reef"
@@ -17,11 +18,10 @@ BG_COLOR = 0x336699  # red 0x99, green 0x66, blue 0x33
 BG_RGB = (0x99, 0x66, 0x33)
 
 
-class RuntimeModes(unittest.TestCase):
+class RuntimeModes(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         picture = gdwine.make_picture(cls.work / "reef.jpg", "gradient:blue-green")
         # Preview picture: left half red, right half blue.
         preview = cls.work / "preview.bmp"
@@ -33,11 +33,6 @@ class RuntimeModes(unittest.TestCase):
         cls.empty = gdwine.gdpack(cls.work / "Empty.scr", TITLE, items=[], bgcolor=BG_COLOR)
         cls.bare = cls.work / "Bare.scr"
         shutil.copy(gdwine.DIST / "saver.bin", cls.bare)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def tearDown(self):
         self.session.reg_delete_key(SETTINGS_KEY)
@@ -56,11 +51,12 @@ class RuntimeModes(unittest.TestCase):
             with self.subTest(arg=arg):
                 proc = self.session.run(self.empty, arg)
                 window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-                self.assertEqual(self.session.window_geometry(window), (0, 0, 1024, 768))
-                time.sleep(0.5)
-                shot = self.session.screenshot(SHOTS / f"fullscreen{arg.replace('/', '_')}.png")
+                self.assertEqual(self.session.settled_geometry(window, (0, 0, 1024, 768)), (0, 0, 1024, 768))
+                shot = SHOTS / f"fullscreen{arg.replace('/', '_')}.png"
+                painted = gdwine.settled(lambda: gdwine.probe(self.session.screenshot(shot),
+                                                              [(0, 0), (512, 384), (1023, 767)]), [BG_RGB] * 3)
                 self.session.key("space")
-                self.assertEqual(gdwine.probe(shot, [(0, 0), (512, 384), (1023, 767)]), [BG_RGB] * 3)
+                self.assertEqual(painted, [BG_RGB] * 3)
                 self.assertEqual(self.session.wait_exit(proc, timeout=10), 0)
 
     def test_no_argument_and_c_open_the_configuration_window(self):
@@ -68,8 +64,8 @@ class RuntimeModes(unittest.TestCase):
             with self.subTest(args=args):
                 proc = self.session.run(self.scr, *args)
                 window = self.session.wait_window(f"^{TITLE}$", timeout=20)
-                _, _, w, h = self.session.window_geometry(window)
-                self.assertEqual((w, h), (513, 381 - 69), "no web banner: the strip is left out")
+                size = gdwine.settled(lambda: self.session.window_geometry(window)[2:], (513, 381 - 69))
+                self.assertEqual(size, (513, 381 - 69), "no web banner: the strip is left out")
                 self.session.xdotool("windowactivate", "--sync", window, check=False)
                 self.session.key("alt+F4")
                 self.assertEqual(self.session.wait_exit(proc, timeout=10), 0)

@@ -16,25 +16,17 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_builder_window import BUILDER_KEY, DESKTOP_KEY, ID, TITLE, Probe  # noqa: E402
-from tests.e2e.test_config_dialog import overlaps  # noqa: E402
-from tests.e2e.test_media_pages import PageScenarios, unescape, write_project  # noqa: E402
+from tests.harness.builder import BUILDER_KEY, DESKTOP_KEY, ID, TITLE, gradient_picture, scaled  # noqa: E402,F401
+from tests.harness.probe import Probe, overlaps  # noqa: E402
+from tests.harness.project_files import unescape  # noqa: E402
+from tests.harness.project_files import write_from_demo as write_project  # noqa: E402
+from tests.harness.scenario import BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "settings-pages-a"
 HTTP_HANDLER_KEY = "HKLM\\Software\\Classes\\http\\shell\\open\\command"
 BACKGROUND, INFORMATION, SPECIAL = 2, 3, 5
 BLUE = 0xC00000  # colours as the project stores them: red in the low byte
 REFUSED = "This address cannot be opened"
-
-
-def scaled(length, dpi):
-    return (length * dpi + 48) // 96
-
-
-def gradient_picture(dpi, n):
-    """Picture n (1..8) of the gradient row, relative to the row's corner: left, top, size."""
-    size, gap, margin = scaled(46, dpi), scaled(14, dpi), scaled(4, dpi) + 1
-    return margin + (n - 1) * (size + gap), margin, size
 
 
 def set_values(path, **values):
@@ -54,12 +46,12 @@ def read_values(path, *tags):
     return {tag: unescape(re.search(rf"<{tag}>(.*?)</{tag}>", text, re.S).group(1)) for tag in tags}
 
 
-class SettingsPagesA(PageScenarios):
+class SettingsPagesA(BuilderScenario):
+    scratch_prefix = "gd-settings-a-"
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-settings-a-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         pics = cls.work / "pictures"
         cls.green = gdwine.make_picture(pics / "green.png", "xc:#20c020", "120x90")
         cls.red = gdwine.make_picture(pics / "red.bmp", "xc:#e01010", "200x150")
@@ -67,14 +59,6 @@ class SettingsPagesA(PageScenarios):
         cls.video = pics / "clip.avi"
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=gray:s=64x48:d=1",
                         "-c:v", "cinepak", str(cls.video)], check=True, timeout=120)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
-    def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
 
     # --- helpers -------------------------------------------------------------
     def project(self, name, **values):
@@ -174,9 +158,12 @@ class SettingsPagesA(PageScenarios):
         # The first gradient picture runs from colour 1 at the top to colour 2 at the bottom.
         row = self.control(b, "IDC_BG_GRADIENTS").rect
         left, top, size = gradient_picture(96, 1)
-        shot = self.shot("gradient-pictures")
-        upper, lower = gdwine.probe(shot, [(row[0] + left + size // 2, row[1] + top + 1),
-                                           (row[0] + left + size // 2, row[1] + top + size - 2)])
+        shot = SHOTS / "gradient-pictures.png"
+        points = [(row[0] + left + size // 2, row[1] + top + 1), (row[0] + left + size // 2, row[1] + top + size - 2)]
+        # The pictures are drawn again after the colour boxes.
+        upper, lower = gdwine.settled(
+            lambda: gdwine.probe(self.session.screenshot(shot), points),
+            lambda c: abs(c[0][0] - 200) + abs(c[0][2] - 40) < 40 and abs(c[1][0] - 10) + abs(c[1][2] - 230) < 40)
         self.assertLess(abs(upper[0] - 200) + abs(upper[2] - 40), 40, upper)
         self.assertLess(abs(lower[0] - 10) + abs(lower[2] - 230), 40, lower)
 

@@ -5,7 +5,6 @@ and boxes of the Create page and its Browse dialog, a build to the typed path;
 what the pages set is read back from the saved project file and shown again
 by a builder that opens it. Screenshots of every tab at 96 and 144 DPI."""
 
-import re
 import subprocess
 import sys
 import unittest
@@ -13,29 +12,20 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
-from tests.e2e.test_builder_window import BUILDER_KEY, DESKTOP_KEY, ID, IDYES, TITLE, Probe  # noqa: E402
-from tests.e2e.test_config_dialog import overlaps  # noqa: E402
-from tests.e2e.test_media_pages import PageScenarios, unescape  # noqa: E402
+from tests.harness.builder import (BUILDER_KEY, CREATE_MARKERS, DESKTOP_KEY, ID, IDYES,  # noqa: E402,F401
+                                   OPTIONS_MARKERS, TITLE)
+from tests.harness.builder import EFFECT_ROW as ROW  # noqa: E402
+from tests.harness.probe import Probe, overlaps  # noqa: E402
+from tests.harness.project_files import saved_settings, unescape  # noqa: E402,F401
+from tests.harness.scenario import BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "settings-pages-b"
 OPTIONS_STEP, CREATE_STEP = 4, 6
 OPTIONS_TABS = ["General", "Item Position", "Image Effects", "Image Adjustments", "Sound", "Behavior",
                 "User Interface"]
-# A control of each tab that shows only there.
-OPTIONS_MARKERS = ["IDC_OPT_SECONDS", "IDC_OPT_SIZE_RESIZE", "IDC_OPT_EFFECTS", "IDC_OPT_MASK", "IDC_OPT_MUTE",
-                   "IDC_OPT_EXIT_MOUSE_MOVE", "IDC_OPT_HIDE_GENERAL"]
-CREATE_MARKERS = ["IDC_CREATE_PREVIEW", "IDC_CREATE_OUTPUT", "IDC_CREATE_SETUP_OUTPUT"]
 EXIT_BOXES = ["IDC_OPT_EXIT_MOUSE_MOVE", "IDC_OPT_EXIT_MOUSE_BUTTON", "IDC_OPT_EXIT_KEYBOARD", "IDC_OPT_EXIT_ESCAPE"]
-ROW = 17  # effect list rows at 96 DPI
 NO_IMAGES = "Your screen saver does not contain any images."
 BS_TYPEMASK, BS_GROUPBOX = 0xF, 0x7
-
-
-def saved_settings(path):
-    """The project-level values of a saved project file, by element name (texts unescaped)."""
-    text = Path(path).read_text(encoding="latin-1")
-    text = re.sub(r"<MediaItems>.*</MediaItems>", "", text, flags=re.S)
-    return {name: unescape(value) for name, value in re.findall(r"<(\w+)>([^<]*)</\1>", text)}
 
 
 def is_orange_or_brown(rgb):
@@ -50,20 +40,8 @@ def is_sky(rgb):
     return (b > 200 and r < 60) or (r > 200 and g > 180 and b < 80)
 
 
-class SettingsPagesB(PageScenarios):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-settings-b-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
-    def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+class SettingsPagesB(BuilderScenario):
+    scratch_prefix = "gd-settings-b-"
 
     # --- helpers -----------------------------------------------------------
     def open_project(self, name, **settings):
@@ -74,37 +52,9 @@ class SettingsPagesB(PageScenarios):
     def controls(self, b):
         return b.main_controls()
 
-    def go_to_tab(self, b, tabs, index, marker):
-        """Chooses a tab with the keyboard after a click on the tab row, as a user may."""
-        strip = self.control(b, tabs).rect
-        self.session.move_mouse(strip[0] + 12, strip[1] + 8)
-        self.session.click(1)
-        b.keys(*(["Left"] * 8 + ["Right"] * index))
-        gdwine.wait_until(lambda: self.control(b, marker).visible, 10, interval=0.2, what=f"tab {index} shown")
-
-    def options_tab(self, b, index):
-        self.go_to_tab(b, "IDC_OPTIONS_TABS", index, OPTIONS_MARKERS[index])
-
-    def create_tab(self, b, index):
-        self.go_to_tab(b, "IDC_CREATE_TABS", index, CREATE_MARKERS[index])
-
     def states(self, b, names):
         c = self.controls(b)
         return [c[ID[n]].state for n in names]
-
-    def wait_state(self, b, name, state):
-        gdwine.wait_until(lambda: self.control(b, name).state == state, 10, interval=0.2,
-                          what=f"{name} at {state!r}")
-
-    def wait_text(self, b, name, text):
-        gdwine.wait_until(lambda: self.control(b, name).text == text, 10, interval=0.2, what=f"{name} = {text!r}")
-
-    def replace_text(self, b, name, text):
-        """Clicks into a box, clears it and types `text`."""
-        self.press(b, name)
-        b.keys("End", *["BackSpace"] * max(3, len(self.control(b, name).text)))
-        self.session.xdotool("type", "--delay", "10", text)
-        self.wait_text(b, name, text)
 
     def preview_crop(self, b):
         left, top, right, bottom = self.control(b, "IDC_OPT_EFFECT_PREVIEW").rect
@@ -290,7 +240,7 @@ class SettingsPagesB(PageScenarios):
         self.press(b, "IDC_CREATE_PREVIEW")
         b.press(b.message_box(NO_IMAGES), IDYES)
         saver = self.session.wait_window("^Paths Saver$", timeout=60)
-        self.assertEqual(self.session.window_geometry(saver), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(saver, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / "create-preview-running.png")
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows("^Paths Saver$"), 15, what="the preview to end")

@@ -18,8 +18,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
-from tests.e2e.test_builder_window import (BUILDER_KEY, DESKTOP_KEY, ID, TITLE, Builder, Probe)  # noqa: E402
-from tests.e2e.test_installer import embedded_screensaver  # noqa: E402
+from tests.harness.builder import BUILDER_KEY, DESKTOP_KEY, ID, TITLE, Builder  # noqa: E402,F401
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.project_files import embedded_screensaver  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "setup-cd"
 SAVER_TITLE = "My Sea Saver"
@@ -33,26 +35,20 @@ SETUP_TAB_BOXES = ("IDC_CREATE_ADD_REMOVE", "IDC_CREATE_START_MENU", "IDC_CREATE
 DIALOG_BOXES = ("IDC_SETUP_CD_ADD_REMOVE", "IDC_SETUP_CD_START_MENU", "IDC_SETUP_CD_DESKTOP")
 
 
-class SetupCdScenarios(unittest.TestCase):
+class SetupCdScenarios(Scenario):
+    scratch_prefix = "gd-setup-cd-"
+    dpi = 96
+    reset_keys = (BUILDER_KEY,)
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-setup-cd-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         cls.picture = gdwine.make_picture(cls.work / "sea.jpg", "gradient:navy-cyan", "400x300")
-        code, out = cls.session.wine_command("cmd", "/c", "echo", "%TMP%")
-        assert code == 0, out
-        cls.temp = Path(subprocess.run(["winepath", "-u", out.strip().splitlines()[-1].strip()], env=cls.session.env,
-                                       capture_output=True, text=True, timeout=60).stdout.strip())
+        cls.temp = cls.session.temp_folder()
         cls.drive_c = Path(cls.session.env["WINEPREFIX"]) / "drive_c"
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.folder = self.work / self.id().rsplit(".", 1)[-1][:40]
         self.folder.mkdir()
         self.staging = self.folder / "Burn Area"
@@ -66,9 +62,6 @@ class SetupCdScenarios(unittest.TestCase):
         self.addCleanup(self.clean_temp)
 
     # --- helpers --------------------------------------------------------------
-    def win(self, path):
-        return self.session.windows_path(path)
-
     def clean_temp(self):
         for name in ("My_Sea_Saver.exe", "autorun.inf", "My Sea Saver.exe"):
             (self.temp / name).unlink(missing_ok=True)
@@ -166,7 +159,8 @@ class SetupCdScenarios(unittest.TestCase):
         self.session.screenshot(SHOTS / "toolbar-menu.png")
         b.keys("Down", "Return")
         dialog = Probe(self.session, DIALOG, "#32770")
-        c = dialog.wait()
+        c = gdwine.settled(dialog.wait, lambda c: c[ID["IDC_SETUP_CD_NAME"]].text == "My_Sea_Saver"
+                           and tuple(c[ID[n]].state for n in DIALOG_BOXES) == ("1", "0", "1"))
         self.session.screenshot(SHOTS / "dialog-proposal.png")
         self.assertEqual(c[ID["IDC_SETUP_CD_NAME"]].text, "My_Sea_Saver")
         self.assertEqual(tuple(c[ID[n]].state for n in DIALOG_BOXES), ("1", "0", "1"))

@@ -9,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 TITLE = "Slide Show"
@@ -34,11 +35,10 @@ def classify(rows):
     return None
 
 
-class Slideshow(unittest.TestCase):
+class Slideshow(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         w = cls.work
         gdwine.make_picture(w / "red.jpg", "xc:red", "400x300")
         gdwine.make_picture(w / "green.png", "xc:lime", "400x200")
@@ -66,11 +66,6 @@ class Slideshow(unittest.TestCase):
             Output=win(cls.scr))
         code, out, err = cls.session.gdbuild(project)
         assert code == 0, out + err
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def test_items_play_in_turn_placed_masked_and_labelled(self):
         proc = self.session.run(self.scr, "/s")

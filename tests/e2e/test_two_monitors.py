@@ -28,13 +28,14 @@ class TwoMonitors(unittest.TestCase):
     def screens_after_start(self, session, shot_name):
         proc = session.run(self.scr, "/s")
         session.wait_window(f"^{TITLE}$", timeout=30)
-        time.sleep(1.0)
-        rows = gdwine.pixels(session.screenshot(SHOTS / shot_name))
+        # The main window's first frame: by then the second monitor is covered too.
+        shot = gdwine.wait_until(
+            lambda: (lambda s: s if gdwine.probe(s, [(512, 384)])[0] == BG_RGB else None)(
+                session.screenshot(SHOTS / shot_name)),
+            timeout=20, interval=0.05, what="the first frame")
+        first, second, corner = gdwine.probe(shot, [(512, 384), (1024 + 400, 300), (1823, 599)])
         session.key("space")
         self.assertEqual(session.wait_exit(proc, timeout=15), 0)
-        first = rows[384][512]
-        second = rows[300][1024 + 400]
-        corner = rows[599][1823]
         return first, second, corner
 
     def test_items_alternate_between_monitors_after_the_first_shows_on_both(self):
@@ -56,7 +57,7 @@ class TwoMonitors(unittest.TestCase):
             self.assertEqual(session.wait_exit(proc, timeout=15), 0)
         self.assertEqual(states[:4], [("red", "red"), ("green", "red"), ("green", "blue"), ("red", "blue")])
 
-    def test_second_monitor_gets_a_window_unless_disabled_per_user(self):
+    def test_second_monitor_is_covered_with_or_without_items_per_user(self):
         with gdwine.TwoMonitorSession() as session:
             session.reg_delete_key(SETTINGS_KEY)
             first, second, corner = self.screens_after_start(session, "two_monitors.png")
@@ -64,13 +65,15 @@ class TwoMonitors(unittest.TestCase):
             self.assertEqual(second, BG_RGB, "the second monitor is covered")
             self.assertEqual(corner, BG_RGB, "exactly to the second monitor's corner")
 
+            # Without items on the second monitor it still shows the background, not the desktop.
             session.reg_add(SETTINGS_KEY, "DisableTwoMonitors", "REG_DWORD", "1")
             try:
-                first, second, _ = self.screens_after_start(session, "two_monitors_disabled.png")
+                first, second, corner = self.screens_after_start(session, "two_monitors_disabled.png")
             finally:
                 session.reg_delete_key(SETTINGS_KEY)
             self.assertEqual(first, BG_RGB)
-            self.assertNotEqual(second, BG_RGB, "DisableTwoMonitors leaves the second monitor alone")
+            self.assertEqual(second, BG_RGB, "DisableTwoMonitors covers the second monitor with the background")
+            self.assertEqual(corner, BG_RGB)
 
 
 if __name__ == "__main__":

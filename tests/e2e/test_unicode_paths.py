@@ -16,6 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 CODE_PAGE_PROBE = Path(os.environ.get("GD_CODE_PAGE_PROBE", gdwine.BUILD_ROOT / "win64" / "tests" / "code_page_probe.exe"))
@@ -30,15 +31,12 @@ def near(p, q, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(p, q))
 
 
-class UnicodePaths(unittest.TestCase):
+class UnicodePaths(Scenario):
     @classmethod
     def setUpClass(cls):
         # Class cleanups run even when this set-up fails half-way, so the user's
         # environment key never keeps the test's folder for later scenarios.
-        cls.session = gdwine.WineSession().__enter__()
-        cls.addClassCleanup(cls.session.__exit__, None, None, None)
-        cls.work = gdwine.scratch_dir()
-        cls.addClassCleanup(gdwine.remove_tree, cls.work)
+        super().setUpClass()
         cls.folder = cls.work / FOLDER
         cls.temp = cls.folder / "Временные 临时"
         cls.temp.mkdir(parents=True)
@@ -97,8 +95,10 @@ class UnicodePaths(unittest.TestCase):
         # The melody plays from its unpacked file in the temporary folder.
         melody = self.temp / "SSSND.wav"
         gdwine.wait_until(melody.exists, 10, what="the melody unpacked into the temporary folder")
-        shot = self.session.screenshot(SHOTS / "unicode-paths-first-picture.png")
-        for point in gdwine.probe(shot, [(5, 5), (512, 384), (1018, 762)]):
+        shot = SHOTS / "unicode-paths-first-picture.png"
+        points = gdwine.settled(lambda: gdwine.probe(self.session.screenshot(shot), [(5, 5), (512, 384), (1018, 762)]),
+                                lambda found: all(near(point, RED) for point in found))
+        for point in points:
             self.assertTrue(near(point, RED), point)
 
         self.session.key("space")

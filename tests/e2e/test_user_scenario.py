@@ -13,11 +13,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.e2e.test_builder_window import DESKTOP_KEY, TITLE, Probe  # noqa: E402
-from tests.e2e.test_media_pages import PageScenarios  # noqa: E402
-from tests.e2e.test_settings_pages_a import gradient_picture  # noqa: E402
-# The module, not its class: a test class imported here would run here too.
-from tests.e2e import test_settings_pages_b as pages_b  # noqa: E402
+from tests.harness.builder import DESKTOP_KEY, EFFECT_ROW, TITLE, gradient_picture  # noqa: E402,F401
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.project_files import saved_settings  # noqa: E402
+from tests.harness.scenario import BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "user-scenario"
 MEDIA, MUSIC, BACKGROUND, INFORMATION, OPTIONS, CREATE = 0, 1, 2, 3, 4, 6
@@ -31,26 +30,13 @@ def peek(scr):
     return dict(line.split("=", 1) for line in out.splitlines())
 
 
-class UserScenario(PageScenarios):
-    # The Options and Create pages' tab helpers.
-    go_to_tab = pages_b.SettingsPagesB.go_to_tab
-    options_tab = pages_b.SettingsPagesB.options_tab
-    create_tab = pages_b.SettingsPagesB.create_tab
-    wait_state = pages_b.SettingsPagesB.wait_state
-    wait_text = pages_b.SettingsPagesB.wait_text
-    replace_text = pages_b.SettingsPagesB.replace_text
+class UserScenario(BuilderScenario):
+    scratch_prefix = "gd-user-scenario-"
 
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-user-scenario-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         SHOTS.mkdir(parents=True, exist_ok=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def step(self, b, n):
         b.click_step(n)
@@ -100,7 +86,7 @@ class UserScenario(PageScenarios):
         self.press(b, "IDC_OPT_SELECT_NONE")
         self.wait_state(b, "IDC_OPT_EFFECTS", "none")
         effects = self.control(b, "IDC_OPT_EFFECTS").rect
-        self.session.move_mouse(effects[0] + 70, effects[1] + 8 + pages_b.ROW * 2)
+        self.session.move_mouse(effects[0] + 70, effects[1] + 8 + EFFECT_ROW * 2)
         self.session.click(1)
         b.keys("space", "Down", "Down", "Down", "space")
         self.wait_state(b, "IDC_OPT_EFFECTS", "2,5")
@@ -121,7 +107,7 @@ class UserScenario(PageScenarios):
 
         # The screensaver starts full screen once built, and a key ends it.
         saver = self.session.wait_window(f"^{SAVER_TITLE}$", timeout=90)
-        self.assertEqual(self.session.window_geometry(saver), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(saver, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / "launched.png")
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows(f"^{SAVER_TITLE}$"), 15, what="the screensaver to end")
@@ -142,7 +128,7 @@ class UserScenario(PageScenarios):
         b.keys("ctrl+s")
         self.type_into_dialog(b, "Save As", self.win(project))
         gdwine.wait_until(project.is_file, 20, what="project saved")
-        self.assertEqual(pages_b.saved_settings(project).get("Output"), self.win(scr))
+        self.assertEqual(saved_settings(project).get("Output"), self.win(scr))
         headless = w / "headless" / "Harbour.scr"
         headless.parent.mkdir()
         code, printed, errors = self.session.gdbuild(project, out=self.win(headless))

@@ -8,6 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots"
 LABEL_TITLE = "Unset Label"
@@ -28,11 +29,10 @@ def text_pixels(rows):
     return [(x, y) for y, row in enumerate(rows) for x, p in enumerate(row) if min(p) > 150]
 
 
-class ValuesFromOtherTools(unittest.TestCase):
+class ValuesFromOtherTools(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir()
+        super().setUpClass()
         cls.session.reg_delete_key(ORDER_KEY)
         w, win = cls.work, cls.session.windows_path
 
@@ -62,8 +62,6 @@ class ValuesFromOtherTools(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.session.reg_delete_key(ORDER_KEY)
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     def run_saver(self, scr, title):
         proc = self.session.run(scr, "/s")

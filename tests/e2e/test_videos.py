@@ -6,12 +6,12 @@ coming in and going out through transitions, and files that only claim to be
 videos never stopping the show."""
 
 import sys
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import clips, gdmedia, gdwine  # noqa: E402
+from tests.harness.scenario import Scenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "videos"
 W, H = 1024, 768
@@ -24,11 +24,12 @@ def black(p):
     return all(c < 40 for c in p)
 
 
-class Videos(unittest.TestCase):
+class Videos(Scenario):
+    scratch_prefix = "gd-videos-"
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-videos-")
+        super().setUpClass()
         w = cls.work
         cls.clips = {ext: clips.colour_seconds(w / f"colours.{ext}") for ext in ("mp4", "mov", "wmv")}
         cls.clips["wide.mov"] = clips.colour_seconds(w / "wide.mov", size="320x180")
@@ -36,11 +37,6 @@ class Videos(unittest.TestCase):
         cls.white = gdwine.make_picture(w / "white.png", "xc:white", "400x300")
         cls.music = clips.tone(w / "music.wav", seconds=30, frequency=MUSIC_TONE)
         cls.hostile = clips.hostile(w, cls.clips["mp4"])
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
 
     # --- helpers ----------------------------------------------------------
     def temp_files(self):

@@ -8,7 +8,6 @@ page's three choices on a system without CD writer at 96 and 144 DPI.
 
 Controls are found and read through tests/tools/dialog_probe.exe."""
 
-import re
 import subprocess
 import sys
 import unittest
@@ -16,9 +15,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdproject, gdwine  # noqa: E402
-from tests.e2e.test_builder_window import BUILDER_KEY, DESKTOP_KEY, ID, IDNO, IDYES, TITLE, Probe  # noqa: E402
-from tests.e2e.test_media_pages import PageScenarios, read_media  # noqa: E402
-from tests.e2e.test_settings_pages_b import saved_settings  # noqa: E402
+from tests.harness.builder import BUILDER_KEY, DESKTOP_KEY, ID, IDNO, IDYES, TITLE  # noqa: E402,F401
+from tests.harness.probe import Probe  # noqa: E402
+from tests.harness.project_files import read_media, saved_settings  # noqa: E402
+from tests.harness.resource_ids import read_ids  # noqa: E402
+from tests.harness.scenario import BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "wizard"
 WIZARD = "Screensaver Wizard"
@@ -27,12 +28,7 @@ IDOK, IDCANCEL = 1, 2
 SAVE_QUESTION = "Do you want to save the changes to project?"
 
 
-def _wizard_ids():
-    text = (gdwine.CHECKOUT / "builder" / "ui" / "wizard" / "wizard_ids.h").read_text()
-    return {name: int(value) for name, value in re.findall(r"#define (\w+) (\d+)", text)}
-
-
-W = dict(_wizard_ids(), IDCANCEL=IDCANCEL)
+W = read_ids("builder/ui/wizard/wizard_ids.h", IDCANCEL=IDCANCEL)
 HEADERS = ["Screensaver Type", "Select Your Pictures", "", "Logo Image Options", "Video File Options",
            "Enter Screensaver Information", "Create Screen Saver"]
 CHOICES = ["IDC_WIZARD_CREATE_INSTALL", "IDC_WIZARD_CREATE_SETUP", "IDC_WIZARD_CREATE_CD", "IDC_WIZARD_OPEN_MAIN"]
@@ -90,25 +86,20 @@ class Wizard:
         self.probe.gone()
 
 
-class WizardScenarios(PageScenarios):
+class WizardScenarios(BuilderScenario):
+    scratch_prefix = "gd-wizard-"
+
     @classmethod
     def setUpClass(cls):
-        cls.session = gdwine.WineSession().__enter__()
-        cls.work = gdwine.scratch_dir("gd-wizard-")
-        cls.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        super().setUpClass()
         pics = cls.work / "pictures"
         cls.pictures = [gdwine.make_picture(pics / "harbour.jpg", "gradient:navy-yellow", "400x300"),
                         gdwine.make_picture(pics / "dunes.png", "gradient:red-white"),
                         gdwine.make_picture(pics / "moss.bmp", "xc:#30a030")]
         cls.logo = gdwine.make_picture(cls.work / "logo" / "logo.png", "xc:#e0a000", "120x80")
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
-        gdwine.remove_tree(cls.work)
-
     def setUp(self):
-        self.session.reg_delete_key(BUILDER_KEY)
+        super().setUp()
         self.folder = self.work / self.id().rsplit(".", 1)[-1][:40]
         self.folder.mkdir()
 
@@ -184,6 +175,14 @@ class WizardScenarios(PageScenarios):
         self.assertEqual(order, [W[n] for n in ("IDC_WIZARD_IMAGES", "IDC_WIZARD_ADD_PICTURE", "IDC_WIZARD_ADD_FOLDER",
                                                 "IDC_WIZARD_REMOVE", "IDC_WIZARD_SECONDS", "IDC_WIZARD_PREVIEW",
                                                 "IDC_WIZARD_BACK", "IDC_WIZARD_NEXT", "IDCANCEL")])
+        # The seconds box holds what a project can: two digits, and its arrows stop at 60
+        # (Up then Down from 60 gives 59, where a box going on to 61 would show 60).
+        w.press("IDC_WIZARD_SECONDS")
+        b.keys("ctrl+a", "BackSpace")
+        self.session.xdotool("type", "--delay", "10", "600")
+        gdwine.wait_until(lambda: w["IDC_WIZARD_SECONDS"].text == "60", 10, interval=0.2, what="60 in the box")
+        b.keys("Up", "Down")
+        gdwine.wait_until(lambda: w["IDC_WIZARD_SECONDS"].text == "59", 10, interval=0.2, what="59 in the box")
         w.type_into("IDC_WIZARD_SECONDS", "4")
         self.session.screenshot(SHOTS / "pictures-page.png")
         w.next(5)
@@ -227,8 +226,9 @@ class WizardScenarios(PageScenarios):
         b.keys("Return")
         w.gone()
         dialog = Probe(self.session, "Save As", "#32770")
-        controls = dialog.wait()
-        self.assertEqual(controls[ID["IDC_SAVE_INSTALL"]].state, "1")
+        box = ID["IDC_SAVE_INSTALL"]
+        controls = gdwine.settled(dialog.wait, lambda c: box in c and c[box].state == "1")
+        self.assertEqual(controls[box].state, "1")
         self.type_into_dialog(b, "Save As", self.win(out / "glow.scr"))
         scr = out / "glow.scr"
         gdwine.wait_until(scr.is_file, 30, what="glow.scr written")
@@ -273,6 +273,26 @@ class WizardScenarios(PageScenarios):
         self.assertEqual(self.list_state(b), (0, 1))
         self._assert_unchanged(b, project, before)
 
+    def test_todays_photos_are_taken_and_what_this_computer_lacks_is_said_once(self):
+        # A phone's HEIC (which this Wine cannot decode) and a scanner's TIFF, added together.
+        jpeg = gdwine.make_picture(self.folder / "source.jpg", "gradient:navy-yellow", "64x48")
+        heic = self.folder / "IMG_0001.HEIC"
+        subprocess.run(["heif-enc", "-q", "80", "-o", str(heic), str(jpeg)], check=True, timeout=60,
+                       capture_output=True)
+        tiff = gdwine.make_picture(self.folder / "scan.tif", "xc:#c000c0", "64x48")
+        b = self.start()
+        w = self.open_wizard(b)
+        w.next(1)
+        self.add_pictures(b, w, [heic, tiff])
+        text = "HEIC pictures need the HEIF Image Extensions from the Microsoft Store on this computer."
+        box = b.message_box(text)
+        self.session.screenshot(SHOTS / "todays-photos-message.png")
+        b.press(box, IDOK)
+        gdwine.wait_until(lambda: not box.texts(), 10, interval=0.2, what="the message to close")
+        w.wait_state("IDC_WIZARD_IMAGES", "1/2")
+        w.press("IDCANCEL")
+        w.gone()
+
     def test_preview_now_then_cancel_leaves_the_project_as_it_was(self):
         b, project, before = self._saved_project("preview.gdk")
         w = self.open_wizard(b)
@@ -284,7 +304,7 @@ class WizardScenarios(PageScenarios):
         w.press("IDC_WIZARD_PREVIEW")
         # The preview of the answers runs full screen under the wizard's title.
         saver = self.session.wait_window("^Preview Run$", timeout=60)
-        self.assertEqual(self.session.window_geometry(saver), (0, 0, 1024, 768))
+        self.assertEqual(self.session.settled_geometry(saver, (0, 0, 1024, 768)), (0, 0, 1024, 768))
         self.session.screenshot(SHOTS / "preview-now.png")
         self.session.key("space")
         gdwine.wait_until(lambda: not self.session.find_windows("^Preview Run$"), 15, what="the preview to end")

@@ -38,6 +38,17 @@ def wait_until(predicate, timeout, interval=0.1, what="condition"):
         time.sleep(interval)
 
 
+def settled(read, expected, timeout=10, interval=0.2):
+    """What read() gives once it is `expected` (a value, or a test of the value), or what it gives
+    when the time is up. For checks of what another process shows: it gets there in its own time,
+    and the assertion that follows says what was seen when it did not."""
+    good = expected if callable(expected) else (lambda value: value == expected)
+    try:
+        return wait_until(lambda: (lambda v: (v,) if good(v) else None)(read()), timeout, interval)[0]
+    except WaitTimeout:
+        return read()
+
+
 class WineSession:
     """A display plus a Wine prefix with a running server."""
 
@@ -130,6 +141,11 @@ class WineSession:
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
+    def settled_geometry(self, window, expected, timeout=10):
+        """The window's geometry once it is `expected` (the window manager places a window after it
+        shows), else the geometry when the time is up."""
+        return settled(lambda: self.window_geometry(window), expected, timeout)
+
     def move_mouse(self, x, y):
         self.xdotool("mousemove", x, y)
 
@@ -167,10 +183,23 @@ class WineSession:
                            encoding="utf-8", errors="replace", timeout=timeout, stdin=subprocess.DEVNULL, cwd=cwd)
         return r.returncode, r.stdout, r.stderr
 
-    def reg_add(self, key, value, kind, data):
-        code, out = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
-        if code != 0:
-            raise RuntimeError(f"reg add {key} {value} ended with {code}: {out!r}")
+    def reg_add(self, key, value, kind, data, timeout=60):
+        """Sets a value and waits until the key holds it. On a loaded machine `wine reg add` now and
+        then ends with 1 without a word and without writing: it is asked again until the value reads
+        back as set, within `timeout` seconds."""
+        expected = int(data, 0) if kind == "REG_DWORD" else data
+        comparable = kind in ("REG_DWORD", "REG_SZ", "REG_EXPAND_SZ")
+        attempts = []
+
+        def written():
+            code, out = self.wine_command("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
+            attempts.append((code, out))
+            return code == 0 and (not comparable or self.reg_values(key).get(value) == expected)
+
+        try:
+            wait_until(written, timeout, interval=0.5, what=f"{key} {value} = {data!r}")
+        except WaitTimeout as e:
+            raise RuntimeError(f"reg add {key} {value} did not take: {attempts[-3:]!r}") from e
 
     def reg_delete_key(self, key):
         self.wine_command("reg", "delete", key, "/f")
@@ -193,6 +222,21 @@ class WineSession:
     def reg_values(self, key):
         """Every value of a key as {name: data} (see reg_entries)."""
         return {name: data for name, (_, data) in self.reg_entries(key).items()}
+
+    def temp_folder(self):
+        """The system's temporary folder as the Windows programs see it (TMP before TEMP), on this
+        side. Raises when it cannot be found: a scenario must never write where a failed lookup
+        would point it (the working folder)."""
+        code, out = self.wine_command("cmd", "/c", "echo", "%TMP%")
+        lines = out.strip().splitlines()
+        windows = lines[-1].strip() if code == 0 and lines else ""
+        if not windows or "%" in windows:
+            raise RuntimeError(f"the temporary folder is unknown: cmd ended with {code}, printed {out!r}")
+        r = subprocess.run(["winepath", "-u", windows], env=self.env, capture_output=True, text=True, timeout=60)
+        folder = Path(r.stdout.strip()) if r.returncode == 0 and r.stdout.strip() else None
+        if folder is None or not folder.is_absolute() or not folder.is_dir():
+            raise RuntimeError(f"the temporary folder {windows!r} has no folder on this side: {r.stdout!r}")
+        return folder
 
     def windows_path(self, unix_path):
         """The path a Windows program sees for a file of ours (Wine maps / to Z:)."""
@@ -276,6 +320,34 @@ def make_picture(path, spec, size="320x240"):
     return path
 
 
+# How a camera stores a photo taken in each of the ways it can be held: the turn
+# that makes the stored pixels from the upright picture (ImageMagick's -rotate,
+# clockwise), for the EXIF orientations 1, 3, 6 and 8.
+STORED_TURN = {1: 0, 3: 180, 6: -90, 8: 90}
+
+
+def make_camera_photo(path, upright, orientation=1, preview="160x120", quality=90):
+    """A camera's JPEG at `path` from the upright picture file `upright`: its
+    pixels stored turned as the camera held them, tagged with `orientation`, and
+    with an EXIF preview of `preview` size (the stored picture shrunk into it with
+    black bars, as cameras make it; None for no preview)."""
+    path = Path(path)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    turn = str(STORED_TURN[orientation])
+    subprocess.run(["convert", str(upright), "-rotate", turn, "-quality", str(quality), str(path)], check=True,
+                   timeout=120)
+    tags = [f"-Orientation#={orientation}"]
+    if preview:
+        small = path.with_name(path.stem + ".preview.jpg")
+        subprocess.run(["convert", str(path), "-resize", preview, "-background", "black", "-gravity", "center",
+                        "-extent", preview, "-quality", "85", str(small)], check=True, timeout=60)
+        tags.insert(0, f"-ThumbnailImage<={small}")
+    subprocess.run(["exiftool", "-q", "-overwrite_original"] + tags + [str(path)], check=True, timeout=60)
+    if preview:
+        small.unlink()
+    return path
+
+
 def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None, bgcolor=None,
            preview=None, presentation=False, hide_pages=False, allow_user_playlist=False,
            language_table=None, website=None, author=None, loop=True, shuffle=False, mute=False,
@@ -330,6 +402,40 @@ def gdpack(out, title, items=(), music=(), background=None, seconds=5, stub=None
     return Path(out)
 
 
+class SmallDisk:
+    """A folder on a file system of its own with room for `size` bytes only (a tmpfs, mounted as
+    root; Wine reaches it through drive Z:), for what a full disk does to a program. Unmounted on
+    leaving. `available` is False where this user cannot mount one."""
+
+    def __init__(self, folder, size):
+        self.folder, self.size = Path(folder), size
+        self.available = hasattr(os, "geteuid") and os.geteuid() == 0 and shutil.which("mount") is not None
+        self._mounted = False
+
+    def __enter__(self):
+        self.folder.mkdir(parents=True, exist_ok=True)
+        if self.available:
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={self.size}", "tmpfs", str(self.folder)],
+                           check=True, timeout=30)
+            self._mounted = True
+        return self
+
+    def fill(self):
+        """Takes up what room is left, so the next write fails."""
+        with open(self.folder / "filler", "wb") as f:
+            try:
+                while True:
+                    f.write(b"\0" * 65536)
+                    f.flush()
+            except OSError:
+                pass
+
+    def __exit__(self, *exc):
+        if self._mounted:
+            subprocess.run(["umount", "-l", str(self.folder)], timeout=30)
+        return False
+
+
 def scratch_dir(prefix="gd-e2e-"):
     return Path(tempfile.mkdtemp(prefix=prefix))
 
@@ -345,17 +451,18 @@ class OwnDisplaySession(WineSession):
 
     def __enter__(self):
         self.outer_env = dict(self.env)
-        if not (BUILD_ROOT / "wineprefix" / ".gd-ready").exists():
-            subprocess.run(["bash", "-c", f"source {CHECKOUT}/scripts/lib/wine-env.sh; wine_env_init"],
-                           check=True, env=self.env, timeout=300, stdout=subprocess.DEVNULL)
-        self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
+        if not self.env.get("WINEPREFIX"):
+            # Alone (not under scripts/test.sh or tests/harness/isolated.py): the build tree's prefix.
+            if not (BUILD_ROOT / "wineprefix" / ".gd-ready").exists():
+                subprocess.run(["bash", "-c", f"source {CHECKOUT}/scripts/lib/wine-env.sh; wine_env_init"],
+                               check=True, env=self.env, timeout=300, stdout=subprocess.DEVNULL)
+            self.env.update(WINEPREFIX=str(BUILD_ROOT / "wineprefix"), WINEDEBUG="-all",
+                            WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)  # gone before the next one starts
         self.env["DISPLAY"] = self._start_displays()
-        self._owned.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                            stderr=subprocess.DEVNULL).pid)
-        time.sleep(0.5)
-        _start_wine_server(self.env)
+        self._owned.append(start_window_manager(self.env).pid)
+        start_wine_server(self.env)
         return self
 
     def _start_displays(self):
@@ -364,45 +471,123 @@ class OwnDisplaySession(WineSession):
 
     def _start_server(self, command):
         """Starts an X server on a display it chooses; returns ':N'."""
-        read_fd, write_fd = os.pipe()
-        proc = subprocess.Popen(command + ["-displayfd", str(write_fd)], env=self.env, pass_fds=(write_fd,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
+        proc, display = start_x_server(command, self.env)
         self._owned.append(proc.pid)
-        with os.fdopen(read_fd) as r:
-            number = r.readline().strip()
-        if not number:
-            raise RuntimeError(f"{command[0]} did not start")
-        return ":" + number
+        return display
 
     def __exit__(self, *exc):
         for proc in self._programs:
             self.end(proc)
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)
         for pid in reversed(self._owned):
             try:
                 os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
         if self.outer_env.get("DISPLAY") and self.outer_env.get("WINEPREFIX"):
-            _start_wine_server(self.outer_env)
+            start_wine_server(self.outer_env)
         return False
 
 
-class TwoMonitorSession(OwnDisplaySession):
-    """Wine on two monitors: Xephyr with two screens and Xinerama inside an Xvfb.
+class MonitorSession(OwnDisplaySession):
+    """Wine on several monitors: Xephyr with one screen per monitor and Xinerama inside an Xvfb.
 
-    The monitors are (0, 0, 1024, 768) and (1024, 0, 1824, 600)."""
+    `monitors` are (left, top, width, height) as Windows sees them, the primary's first at (0, 0);
+    the others may lie left of or above it, with gaps. Xephyr places each screen with -origin,
+    shifted so that the leftmost and topmost edges are at 0 of its root window, and Wine makes the
+    first screen the primary, at (0, 0). The root window is white where no monitor's window covers
+    it: the desktop. Screenshots and xdotool use root coordinates: `root_point` converts."""
+
+    DESKTOP_RGB = (255, 255, 255)
+
+    def __init__(self, monitors, **kwargs):
+        super().__init__(**kwargs)
+        self.monitors = [tuple(m) for m in monitors]
+        self.origin = (min(m[0] for m in self.monitors), min(m[1] for m in self.monitors))
+
+    def root_point(self, x, y):
+        """Where the Windows desktop point (x, y) is on the root window."""
+        return x - self.origin[0], y - self.origin[1]
+
+    def root_area(self, monitor):
+        """Monitor number `monitor` as (x, y, width, height) on the root window."""
+        left, top, width, height = self.monitors[monitor]
+        return (*self.root_point(left, top), width, height)
+
+    def _start_displays(self):
+        right = max(m[0] + m[2] for m in self.monitors) - self.origin[0]
+        bottom = max(m[1] + m[3] for m in self.monitors) - self.origin[1]
+        self.env["DISPLAY"] = self._start_server(["Xvfb", "-screen", "0", f"{right + 100}x{bottom + 100}x24",
+                                                  "-nolisten", "tcp"])
+        screens = []
+        for left, top, width, height in self.monitors:
+            x, y = self.root_point(left, top)
+            screens += ["-origin", f"{x},{y}", "-screen", f"{width}x{height}"]
+        return self._start_server(["Xephyr", *screens, "+xinerama", "-extension", "RANDR", "-wr",
+                                   "-nolisten", "tcp"])
+
+
+class TwoMonitorSession(MonitorSession):
+    """Wine on two monitors: (0, 0, 1024, 768) and right of it (1024, 0, 1824, 600)."""
 
     MONITORS = [(0, 0, 1024, 768), (1024, 0, 800, 600)]
 
-    def _start_displays(self):
-        self.env["DISPLAY"] = self._start_server(["Xvfb", "-screen", "0", "1900x800x24", "-nolisten", "tcp"])
-        return self._start_server(["Xephyr", "-screen", "1024x768", "-screen", "800x600", "+xinerama",
-                                   "-extension", "RANDR", "-nolisten", "tcp"])
+    def __init__(self, **kwargs):
+        super().__init__(self.MONITORS, **kwargs)
 
 
-def _start_wine_server(env):
+def colour_box(png_path, area, rgb):
+    """How many pixels of colour `rgb` lie in `area` (x, y, width, height) of a picture, and their
+    bounding box relative to the area as (x, y, width, height); None for the box when there are none."""
+    x, y, w, h = area
+    colour = "rgb({},{},{})".format(*rgb)
+    out = subprocess.run(["convert", str(png_path), "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                          "-fill", "black", "+opaque", colour, "-fill", "white", "-opaque", colour,
+                          "-format", "%[fx:round(mean*w*h)] %@", "info:"],
+                         check=True, capture_output=True, text=True, timeout=60).stdout.split()
+    count = int(float(out[0]))
+    if count == 0:
+        return 0, None
+    size, bx, by = re.match(r"(\d+x\d+)\+(\d+)\+(\d+)", out[1]).groups()
+    bw, bh = map(int, size.split("x"))
+    return count, (int(bx), int(by), bw, bh)
+
+
+def start_x_server(command, env):
+    """Starts an X server (Xvfb, Xephyr) on a display number it chooses itself; returns (its Popen,
+    ':N') once it accepts clients."""
+    read_fd, write_fd = os.pipe()
+    proc = subprocess.Popen(command + ["-displayfd", str(write_fd)], env=env, pass_fds=(write_fd,),
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as r:
+        number = r.readline().strip()
+    if not number:
+        proc.kill()
+        proc.wait(timeout=10)
+        raise RuntimeError(f"{command[0]} did not start")
+    return proc, ":" + number
+
+
+def start_window_manager(env, timeout=30):
+    """Starts openbox on env's display; returns its Popen once it manages the screen (it has set the
+    root window's _NET_SUPPORTING_WM_CHECK), so that the first window is already decorated and placed."""
+    proc = subprocess.Popen(["openbox"], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+    def managing():
+        if proc.poll() is not None:
+            raise RuntimeError(f"openbox ended with {proc.returncode} on {env.get('DISPLAY')}")
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                             text=True, timeout=20).stdout
+        return "window id" in out
+
+    wait_until(managing, timeout, interval=0.05, what="the window manager")
+    return proc
+
+
+def start_wine_server(env):
     """A persistent server and the prefix's services, detached from our output pipes."""
     quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run(["wineserver", "-p"], env=env, timeout=30, **quiet)

@@ -13,7 +13,8 @@
 // none), progress bars "position/maximum". The "window" line's state is the id of the control with the keyboard
 // focus in that window, "-" for none. A toolbar's line is followed by one line per button, its id "tb" and
 // the command id, class "ToolbarButton", checked "arrow" for a button with a drop-down arrow ("-" otherwise),
-// its text and its TBBUTTON style. Exit code 0 when the window exists, 2 when not.
+// its text and its TBBUTTON style. Exit code 0 when the window exists, 2 when not, 4 when it does not
+// answer within a few seconds (a window busy for a moment: the caller asks again, as for a missing one).
 #include <windows.h>
 #include <commctrl.h>
 
@@ -21,6 +22,23 @@
 #include <string>
 
 namespace {
+
+constexpr UINT kAnswerMilliseconds = 5000;
+
+// A message to another program's window that gives up on a window that does not answer, so that
+// a caller waiting for a state keeps polling instead of hanging in one look.
+LRESULT Ask(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL, kAnswerMilliseconds, &result)) {
+    if (GetLastError() == ERROR_TIMEOUT) {
+      std::fprintf(stderr, "the window does not answer\n");
+      std::fflush(stdout);
+      ExitProcess(4);
+    }
+    return 0;
+  }
+  return static_cast<LRESULT>(result);
+}
 
 std::string Utf8(const std::wstring& text) {
   const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
@@ -39,9 +57,9 @@ std::string Utf8(const std::wstring& text) {
 std::wstring Text(HWND hwnd) {
   // GetWindowText does not reach the text an edit control of another process
   // holds; WM_GETTEXT is carried across processes by the system.
-  const auto length = static_cast<size_t>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
+  const auto length = static_cast<size_t>(Ask(hwnd, WM_GETTEXTLENGTH, 0, 0));
   std::wstring text(length + 1, L'\0');
-  text.resize(static_cast<size_t>(SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  text.resize(static_cast<size_t>(Ask(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
   return text;
 }
 
@@ -55,38 +73,38 @@ std::wstring ClassOf(HWND hwnd) {
 std::string CheckState(HWND hwnd, const std::wstring& cls) {
   if (cls == L"SysListView32") {
     std::string ticked;
-    const int count = static_cast<int>(SendMessageW(hwnd, LVM_GETITEMCOUNT, 0, 0));
+    const int count = static_cast<int>(Ask(hwnd, LVM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-      const auto state = static_cast<UINT>(SendMessageW(hwnd, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK));
+      const auto state = static_cast<UINT>(Ask(hwnd, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK));
       if ((state >> 12) != 2) continue;
       if (!ticked.empty()) ticked += ',';
       ticked += std::to_string(i);
     }
     return ticked.empty() ? "none" : ticked;
   }
-  if (cls == L"SysTabControl32") return std::to_string(SendMessageW(hwnd, TCM_GETITEMCOUNT, 0, 0));
+  if (cls == L"SysTabControl32") return std::to_string(Ask(hwnd, TCM_GETITEMCOUNT, 0, 0));
   if (cls == L"ListBox") {
-    return std::to_string(SendMessageW(hwnd, LB_GETCURSEL, 0, 0)) + "/" + std::to_string(SendMessageW(hwnd, LB_GETCOUNT, 0, 0));
+    return std::to_string(Ask(hwnd, LB_GETCURSEL, 0, 0)) + "/" + std::to_string(Ask(hwnd, LB_GETCOUNT, 0, 0));
   }
   if (cls == L"SysTreeView32") {
-    const auto selected = SendMessageW(hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0);
+    const auto selected = Ask(hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0);
     int index = -1;
     int at = 0;
-    for (auto item = SendMessageW(hwnd, TVM_GETNEXTITEM, TVGN_ROOT, 0); item;
-         item = SendMessageW(hwnd, TVM_GETNEXTITEM, TVGN_NEXT, item), ++at) {
+    for (auto item = Ask(hwnd, TVM_GETNEXTITEM, TVGN_ROOT, 0); item;
+         item = Ask(hwnd, TVM_GETNEXTITEM, TVGN_NEXT, item), ++at) {
       if (item == selected) index = at;
     }
-    return std::to_string(index) + "/" + std::to_string(SendMessageW(hwnd, TVM_GETCOUNT, 0, 0)) + "/" +
-           std::to_string(SendMessageW(hwnd, TVM_GETITEMHEIGHT, 0, 0));
+    return std::to_string(index) + "/" + std::to_string(Ask(hwnd, TVM_GETCOUNT, 0, 0)) + "/" +
+           std::to_string(Ask(hwnd, TVM_GETITEMHEIGHT, 0, 0));
   }
-  if (cls == L"msctls_trackbar32") return std::to_string(SendMessageW(hwnd, TBM_GETPOS, 0, 0));
+  if (cls == L"msctls_trackbar32") return std::to_string(Ask(hwnd, TBM_GETPOS, 0, 0));
   if (cls == L"msctls_progress32") {
-    return std::to_string(SendMessageW(hwnd, PBM_GETPOS, 0, 0)) + "/" + std::to_string(SendMessageW(hwnd, PBM_GETRANGE, FALSE, 0));
+    return std::to_string(Ask(hwnd, PBM_GETPOS, 0, 0)) + "/" + std::to_string(Ask(hwnd, PBM_GETRANGE, FALSE, 0));
   }
   if (cls == L"Button") {
     const auto type = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
     if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)
-      return std::to_string(SendMessageW(hwnd, BM_GETCHECK, 0, 0));
+      return std::to_string(Ask(hwnd, BM_GETCHECK, 0, 0));
   }
   return "-";
 }
@@ -110,22 +128,22 @@ void PrintToolbarButtons(HWND toolbar) {
     wchar_t text[256];
   };
   auto* remote = static_cast<Block*>(VirtualAllocEx(process, nullptr, sizeof(Block), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-  const int count = remote ? static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0)) : 0;
+  const int count = remote ? static_cast<int>(Ask(toolbar, TB_BUTTONCOUNT, 0, 0)) : 0;
   for (int i = 0; i < count; ++i) {
     Block local{};
     SIZE_T read = 0;
-    if (!SendMessageW(toolbar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&remote->button)) ||
+    if (!Ask(toolbar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&remote->button)) ||
         !ReadProcessMemory(process, &remote->button, &local.button, sizeof local.button, &read)) {
       continue;
     }
     if (local.button.fsStyle & BTNS_SEP) continue;
-    SendMessageW(toolbar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&remote->rect));
+    Ask(toolbar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&remote->rect));
     ReadProcessMemory(process, &remote->rect, &local.rect, sizeof local.rect, &read);
     MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&local.rect), 2);
-    const auto length = SendMessageW(toolbar, TB_GETBUTTONTEXTW, local.button.idCommand, 0);
+    const auto length = Ask(toolbar, TB_GETBUTTONTEXTW, local.button.idCommand, 0);
     std::wstring text;
     if (length > 0 && length < 256) {
-      SendMessageW(toolbar, TB_GETBUTTONTEXTW, local.button.idCommand, reinterpret_cast<LPARAM>(remote->text));
+      Ask(toolbar, TB_GETBUTTONTEXTW, local.button.idCommand, reinterpret_cast<LPARAM>(remote->text));
       ReadProcessMemory(process, remote->text, local.text, sizeof local.text, &read);
       text.assign(local.text, static_cast<size_t>(length));
     }

@@ -1,9 +1,11 @@
 // A builder folder, a temporary folder and media files for one build test.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builder/compile/write_package.h"
@@ -15,9 +17,41 @@
 namespace gd::testing {
 
 // Paints each picture in one colour taken from the file's first three bytes,
-// and remembers which files it was asked for.
+// and remembers which files it was asked for. A file starting "no decoder" is
+// of a kind this computer cannot read; one of fewer than three bytes is
+// damaged. A conversion gives "packed:" and the file's bytes, as a PNG when the
+// file starts with "alpha", else as a JPEG.
 class FakePictureLoader : public PictureLoader {
  public:
+  static constexpr std::string_view kNoDecoder = "no decoder";
+  static constexpr std::string_view kTransparent = "alpha";
+  static constexpr std::string_view kPackedMark = "packed:";
+
+  PictureReading Check(const std::filesystem::path& file) const override {
+    checked.push_back(file.string());
+    return Reading(ReadAll(file));
+  }
+  PackedPicture ConvertForPackage(const std::filesystem::path& file) const override {
+    converted.push_back(file.string());
+    const auto bytes = ReadAll(file);
+    PackedPicture packed;
+    packed.reading = Reading(bytes);
+    if (packed.reading != PictureReading::kReadable) return packed;
+    packed.extension = StartsWith(bytes, kTransparent) ? ".png" : ".jpg";
+    packed.bytes.assign(kPackedMark.begin(), kPackedMark.end());
+    packed.bytes.insert(packed.bytes.end(), bytes.begin(), bytes.end());
+    return packed;
+  }
+  static bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view start) {
+    return bytes.size() >= start.size() && std::equal(start.begin(), start.end(), bytes.begin());
+  }
+  static PictureReading Reading(const std::vector<uint8_t>& bytes) {
+    if (StartsWith(bytes, kNoDecoder)) return PictureReading::kNoDecoder;
+    return bytes.size() < 3 ? PictureReading::kUnreadable : PictureReading::kReadable;
+  }
+  mutable std::vector<std::string> checked;
+  mutable std::vector<std::string> converted;
+
   std::optional<Bitmap32> LoadStretched(const std::filesystem::path& file, int width,
                                         int height) const override {
     asked.push_back(file.string());

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <type_traits>
 
 #include "builder/compile/package_settings.h"
 #include "builder/compile/tests/build_fixture.h"
 #include "builder/project/effect_selection.h"
+#include "draw/label.h"
 #include "package/tests/setting_marks.h"
 
 namespace gd {
@@ -183,6 +185,35 @@ TEST(ItemEntrySettings, EachSettingReachesOnlyItsOwnEntryField) {
     testing::MarkRow(links, marked, item.settings);
     testing::ExpectOnlyRowMarked(links, marked, ItemEntry::Decode(EntryFor(item, 0, 0).Encode()));
   }
+}
+
+// The label the builder's preview draws from an item's settings is the one the
+// screensaver draws from the entry the build writes for it.
+TEST(ItemEntrySettings, PreviewAndScreensaverDrawTheSameLabel) {
+  ItemSetting s;
+  s.labelText = "Harbour at dusk";
+  s.labelFontColor = 0x00C0FF;
+  s.labelBackgroundColor = 0x202020;
+  s.labelFontName = "Georgia";
+  s.labelFontSize = 28;
+  s.labelFontStyle = 3;
+  s.labelPosition = 5;
+  s.labelSpacingX = 12;
+  s.labelSpacingY = -1;
+  s.labelTransparent = 0;
+  s.labelAntialias = 1;
+  s.labelShadow = 0;
+  const ItemEntry written = ItemEntry::Decode(EntryFor(BuildItem{"C:\\a.jpg", s}, 0, 0).Encode());
+  const LabelStyle shown = LabelStyleOf(s, 120), played = LabelStyleOf(written, 120);
+  EXPECT_EQ(std::tie(shown.text, shown.text_color, shown.back_color, shown.font_name, shown.font_size, shown.font_style,
+                     shown.position, shown.spacing_x, shown.spacing_y, shown.transparent, shown.antialias, shown.shadow,
+                     shown.dpi),
+            std::tie(played.text, played.text_color, played.back_color, played.font_name, played.font_size,
+                     played.font_style, played.position, played.spacing_x, played.spacing_y, played.transparent,
+                     played.antialias, played.shadow, played.dpi));
+  EXPECT_EQ(shown.font_name, "Georgia");
+  EXPECT_FALSE(shown.transparent);
+  EXPECT_TRUE(shown.antialias);
 }
 
 }  // namespace

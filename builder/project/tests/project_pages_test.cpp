@@ -257,12 +257,10 @@ TEST(Scatter, ANewItemHasTheNewItemValues) {
   EXPECT_EQ(s.transitionSpeed, -1);
 }
 
-TEST(Lines, SplitAtEveryKindOfLineBreak) {
-  EXPECT_TRUE(SplitLines("").empty());
-  EXPECT_EQ(SplitLines("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(SplitLines("a\rb\nc"), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(SplitLines("a\r\n\r\nb"), (std::vector<std::string>{"a", "", "b"}));
+TEST(Lines, JoinedListsReadBackAsTheyWere) {
   EXPECT_EQ(JoinLines({"a", "b"}), "a\r\nb\r\n");
+  EXPECT_EQ(LinesOf(JoinLines({"C:\\a b.jpg", "", "d.png"})), (std::vector<std::string>{"C:\\a b.jpg", "", "d.png"}));
+  EXPECT_EQ(JoinLines({}), "");
 }
 
 TEST(PageRules, TitleExitConditionsAndDuration) {

@@ -12,6 +12,7 @@
 #include "builder/ui/frame/dropped_files.h"
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/create_page.h"
+#include "builder/ui/pages/information_page.h"
 #include "builder/ui/pages/media_page.h"
 #include "builder/ui/pages/music_page.h"
 #include "builder/ui/pages/special_page.h"
@@ -236,7 +237,7 @@ WindowBuildHost::Setup MainWindow::BuildHostSetup(HWND owner) {
   build.programFolder = PathFromUtf8(setup_.programFolder);
   build.showTitleBox = [this] {
     ActivateStep(Step::kInformation);
-    if (HWND titleBox = GetDlgItem(pages_.Page(Step::kInformation).Handle(), IDC_INFO_TITLE)) SetFocus(titleBox);
+    pages_.Get<InformationPage>(Step::kInformation).ShowTitleBox();
   };
   // The Create page shows its boxes anew from the project.
   build.saveOptionsChanged = [this] { pages_.Page(Step::kCreate).ProjectReplaced(); };

@@ -63,6 +63,7 @@ class MainWindow final : public win::Window, public SessionHost, public PageHost
   void ShowItemProperties(PropertiesTab tab = PropertiesTab::kLastShown) override;
   void ShowFullPreview() override;
   void ShowBackgroundPreview(Bitmap32 picture) override;
+  Size FullPreviewSize() const override { return fullPreview_.ScreenSize(); }
 
   // Files and folders dropped on the window, or given as if they were.
   void ProcessDrop(const std::vector<std::string>& paths);

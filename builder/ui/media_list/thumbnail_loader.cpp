@@ -1,6 +1,5 @@
 #include "builder/ui/media_list/thumbnail_loader.h"
 
-#include <chrono>
 
 #include "package/media_kind.h"
 
@@ -23,54 +22,85 @@ Thumbnail MakeThumbnail(const std::string& path,
   return Thumbnail{StockThumbnail::kWaiting, std::move(picture)};
 }
 
-ThumbnailLoaders::ThumbnailLoaders(Hooks hooks) : hooks_(std::move(hooks)) {}
+int ThumbnailLoaders::DefaultLoaderCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 2 ? static_cast<int>(cores) - 1 : 1;
+}
+
+ThumbnailLoaders::ThumbnailLoaders(Hooks hooks) : hooks_(std::move(hooks)) {
+  if (hooks_.loaders <= 0) hooks_.loaders = DefaultLoaderCount();
+}
 
 ThumbnailLoaders::~ThumbnailLoaders() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
+  Stop();
   for (auto& loader : loaders_) loader->thread.join();
+}
+
+void ThumbnailLoaders::Stop() {
+  std::lock_guard lock(mutex_);
+  stopping_ = true;
 }
 
 void ThumbnailLoaders::Start(std::shared_ptr<ThumbnailFlags> flags) {
   CollectFinished();
-  auto loader = std::make_unique<Loader>();
-  Loader* raw = loader.get();
+  std::vector<Loader*> started;
   {
     std::lock_guard lock(mutex_);
-    loaders_.push_back(std::move(loader));
+    if (stopping_) return;
+    flags_ = std::move(flags);
+    ++starts_;
+    while (running_ < static_cast<size_t>(hooks_.loaders)) {
+      loaders_.push_back(std::make_unique<Loader>());
+      started.push_back(loaders_.back().get());
+      ++running_;
+    }
   }
-  raw->thread = std::thread([this, raw, flags = std::move(flags)] { Run(raw, flags); });
+  // Each thread is made outside the lock; a loader only reads its own record.
+  for (Loader* loader : started) loader->thread = std::thread([this, loader] { Run(loader); });
 }
 
-void ThumbnailLoaders::Run(Loader* loader, std::shared_ptr<ThumbnailFlags> flags) {
-  using Clock = std::chrono::steady_clock;
+void ThumbnailLoaders::Run(Loader* loader) {
   if (hooks_.threadStarted) hooks_.threadStarted();
   try {
-    while (std::optional<ThumbnailFlags::TakenRow> row = flags->TakeNext()) {
-      const Clock::time_point began = Clock::now();
-      ThumbnailResult result{row->index, row->path, MakeThumbnail(row->path, hooks_.makePicture)};
+    for (;;) {
+      std::shared_ptr<ThumbnailFlags> flags;
+      uint64_t seen = 0;
       {
         std::lock_guard lock(mutex_);
-        inbox_.push_back(std::move(result));
+        if (stopping_) break;
+        flags = flags_;
+        seen = starts_;
       }
-      if (hooks_.resultReady) hooks_.resultReady();
-      const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
-      if (!Pause(took > 0 ? took / 4 : 30)) break;
+      bool stopped = false;
+      while (std::optional<ThumbnailFlags::TakenRow> row = flags->TakeNext()) {
+        ThumbnailResult result{row->index, row->path, MakeThumbnail(row->path, hooks_.makePicture)};
+        {
+          std::lock_guard lock(mutex_);
+          inbox_.push_back(std::move(result));
+          stopped = stopping_;
+        }
+        if (hooks_.resultReady) hooks_.resultReady();
+        if (stopped) break;
+      }
+      std::lock_guard lock(mutex_);
+      // No row waited when this loader looked; a Start since may have added some.
+      if (stopped || stopping_ || starts_ == seen) break;
     }
   } catch (...) {
     // A loader that fails ends quietly; its rows keep the waiting picture.
   }
   if (hooks_.threadEnding) hooks_.threadEnding();
-  std::lock_guard lock(mutex_);
-  loader->finished = true;
+  {
+    std::lock_guard lock(mutex_);
+    loader->finished = true;
+    --running_;
+  }
+  idle_.notify_all();
 }
 
-bool ThumbnailLoaders::Pause(long long ms) {
+void ThumbnailLoaders::WaitUntilIdle() {
   std::unique_lock lock(mutex_);
-  return !wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
+  idle_.wait(lock, [this] { return running_ == 0; });
 }
 
 std::vector<ThumbnailResult> ThumbnailLoaders::TakeResults() {

@@ -1,12 +1,14 @@
-// Thumbnails made in the background. Every add, drop or open starts a loader
-// thread; it takes the flag of a row still waiting before it loads the file, so
-// several loaders never load one row twice, runs until no row waits, and pauses after
-// each file (a quarter of the time the file took) so the window stays usable
-// while hundreds of photos are decoded. Results go to an inbox that the
+// Thumbnails made in the background. Every add, drop or open sets loader
+// threads going over the list, one per core but the one the window keeps (at
+// least one): each takes the flag of a row still waiting before it loads the
+// file, so no row is loaded twice, and ends when no row waits. They run at the
+// lowest priority, so the window, on its own core, always answers at once while
+// hundreds of photos are decoded. Results go to an inbox that the
 // user-interface thread empties when it is told to.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,35 +38,48 @@ class ThumbnailLoaders {
     std::function<std::shared_ptr<const Bitmap32>(const std::string& path)> makePicture;
     // A result waits in the inbox (called from the loader thread).
     std::function<void()> resultReady;
+    // Loader threads at most; 0: the cores less one, at least one.
+    int loaders = 0;
   };
 
   explicit ThumbnailLoaders(Hooks hooks);
-  // Stops the loaders at their next pause and waits for them.
+  // Stops the loaders after their current file and waits for them.
   ~ThumbnailLoaders();
   ThumbnailLoaders(const ThumbnailLoaders&) = delete;
   ThumbnailLoaders& operator=(const ThumbnailLoaders&) = delete;
 
-  // Starts a loader over the rows of `flags`.
+  // Sets the loaders going over the rows of `flags`: as many more as the
+  // count allows, and those still running take the new rows too.
   void Start(std::shared_ptr<ThumbnailFlags> flags);
   // The results that arrived since the last call, oldest first.
   std::vector<ThumbnailResult> TakeResults();
   // Loaders still running (finished ones are collected by Start and here).
   size_t Running();
+  // Asks the loaders to end after their current file, without waiting.
+  void Stop();
+  // Waits until no loader runs: every row of the last Start was taken.
+  void WaitUntilIdle();
+
+  // The loader count `Hooks::loaders` = 0 stands for on this machine.
+  static int DefaultLoaderCount();
 
  private:
   struct Loader {
     std::thread thread;
     bool finished = false;
   };
-  void Run(Loader* loader, std::shared_ptr<ThumbnailFlags> flags);
-  // Sleeps `ms`; false when the loaders are stopping.
-  bool Pause(long long ms);
+  void Run(Loader* loader);
   void CollectFinished();
 
   Hooks hooks_;
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable idle_;
   bool stopping_ = false;
+  // The rows the loaders take from, and how often Start was called: a loader
+  // that found no row ends only if no Start came since it looked.
+  std::shared_ptr<ThumbnailFlags> flags_;
+  uint64_t starts_ = 0;
+  size_t running_ = 0;
   std::deque<ThumbnailResult> inbox_;
   std::vector<std::unique_ptr<Loader>> loaders_;
 };

@@ -248,7 +248,8 @@ void BackgroundPage::RedrawPreview() {
   const int width = win::ScaleForDpi(kPreviewWidth, dpi_);
   const int height = win::ScaleForDpi(kPreviewHeight, dpi_);
   const BusyCursor busy;
-  Bitmap32 screen = RenderBackground(Description(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), true);
+  const Size size = Host().FullPreviewSize();
+  Bitmap32 screen = RenderBackground(Description(), size.width, size.height, true);
   screen.SetFilter(ScaleFilter::kLinear);
   preview_.SetSize(width, height);
   preview_.DrawScaled(preview_.Bounds(), screen);
@@ -297,7 +298,8 @@ void BackgroundPage::CmdFullPreview(bool withImage) {
   Bitmap32 screen;
   {
     const BusyCursor busy;
-    screen = RenderBackground(Description(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), withImage);
+    const Size size = Host().FullPreviewSize();
+    screen = RenderBackground(Description(), size.width, size.height, withImage);
   }
   Host().ShowBackgroundPreview(std::move(screen));
 }

@@ -66,6 +66,11 @@ bool InformationPage::OnInitDialog() {
   return true;
 }
 
+void InformationPage::ShowTitleBox() {
+  tabs_.Select(0);
+  SetFocus(Item(IDC_INFO_TITLE));
+}
+
 void InformationPage::SetDpi(UINT dpi) {
   dpi_ = dpi;
   tabs_.SetDpi(dpi);

@@ -19,6 +19,9 @@ class InformationPage final : public StepPage {
 
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
+  // The General Information tab with the keyboard in the title box, where a
+  // build that needs a title sends the user.
+  void ShowTitleBox();
 
  protected:
   bool OnInitDialog() override;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
+#include "builder/compile/wic_picture_loader.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
 #include "builder/ui/session/file_filters.h"
@@ -89,8 +91,9 @@ MediaList& MediaPage::List() { return *list_; }
 bool MediaPage::OnInitDialog() {
   list_ = std::make_unique<MediaList>(Host().Session().Pages());
   ThumbnailLoaders::Hooks hooks;
+  // One loader per core but the window's, below everything else the user runs.
   hooks.threadStarted = [] {
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   };
   hooks.threadEnding = [] { CoUninitialize(); };
@@ -103,7 +106,11 @@ bool MediaPage::OnInitDialog() {
     if (!thumbnailsPosted_.exchange(true)) PostMessageW(page, kThumbnailsArrived, 0, 0);
   };
   PreviewRenderQueue::Hooks previewHooks;
-  previewHooks.threadStarted = hooks.threadStarted;
+  // The selected item's preview is waited for: it goes before the thumbnails.
+  previewHooks.threadStarted = [] {
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  };
   previewHooks.threadEnding = hooks.threadEnding;
   previewHooks.render = [](const PreviewRenderQueue::Request& request) {
     return RenderSmallPreview(request.path, request.width, request.height);
@@ -174,16 +181,26 @@ void MediaPage::ProjectReplaced() {
   List().Reload();
   SyncListBox();
   loaders_->Start(List().Flags());
-  // The preview stays clear until the user selects: an opened project's
-  // missing files are asked about once, by the project's own check.
   UpdateButtons(false);
-  ClearPreview();
+  ShowPresentPreview();
 }
 
 void MediaPage::RowsRemoved(const std::vector<size_t>& indices) {
   List().RowsRemoved(indices);
   SyncListBox();
   UpdateButtons(false);
+  ShowPresentPreview();
+}
+
+void MediaPage::ShowPresentPreview() {
+  // An opened project's missing files are asked about once, by the project's
+  // own check: a missing one leaves the preview clear instead of asking again.
+  const std::optional<size_t> selected = List().Selection();
+  if (selected && PathExists(List().Path(*selected))) {
+    ShowPreview();
+  } else {
+    ClearPreview();
+  }
 }
 
 void MediaPage::SyncListBox() {
@@ -342,6 +359,7 @@ void MediaPage::OnCommand(int id, int code) {
 
 void MediaPage::AddFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) List().Add(path);
+  addedSinceFinish_.insert(addedSinceFinish_.end(), paths.begin(), paths.end());
   SyncListBox();
 }
 
@@ -351,6 +369,9 @@ void MediaPage::FinishAdding() {
   loaders_->Start(List().Flags());
   Host().MediaListChanged();
   UpdateButtons();
+  const std::vector<std::string> added = std::exchange(addedSinceFinish_, {});
+  if (const std::string message = MissingDecodersMessageHere(added); !message.empty())
+    Host().Ask(message, MB_OK | MB_ICONINFORMATION);
 }
 
 void MediaPage::CmdAdd() {

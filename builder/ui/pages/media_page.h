@@ -77,6 +77,8 @@ class MediaPage final : public StepPage {
   void ShowVideoInfo(const std::wstring& text);
   // Enables the buttons by the list, selects the first item when none is.
   void UpdateButtons(bool redrawPreview = true);
+  // The selected row's preview when its file is there; a clear panel otherwise.
+  void ShowPresentPreview();
   void Changed();
 
   std::unique_ptr<MediaList> list_;
@@ -100,6 +102,9 @@ class MediaPage final : public StepPage {
   // From the Open dialog's OK until every thumbnail of the list has arrived;
   // the figures go to the file GD_STARTUP_TRACE names (benchmarks).
   std::optional<StartupClock> addClock_;
+  // The files added since the last FinishAdding: one add's pictures are checked
+  // together, so the user hears once what this computer cannot read.
+  std::vector<std::string> addedSinceFinish_;
 };
 
 }  // namespace gd

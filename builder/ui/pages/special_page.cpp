@@ -1,11 +1,12 @@
 #include "builder/ui/pages/special_page.h"
 
+#include <objbase.h>
+
 #include "builder/ui/pages/monitor_picture.h"
 #include "builder/ui/session/project_session.h"
 #include "builder/ui/session/remembered_folders.h"
 #include "builder/ui/preview/small_preview.h"
 #include "package/utf8_text.h"
-#include "win/com.h"
 #include "winui/bitmap_paint.h"
 #include "winui/dpi.h"
 #include "winui/file_dialogs.h"
@@ -22,6 +23,9 @@ constexpr int kNeckWidth = 36;
 constexpr int kNeckHeight = 14;
 constexpr int kFootWidth = 96;
 constexpr int kFootHeight = 8;
+
+// The screen's picture was rendered beside the window.
+constexpr UINT kScreenRendered = WM_APP + 1;
 
 const std::vector<win::FileFilter>& PictureFilters() {
   static const std::vector<win::FileFilter> kFilters{
@@ -41,7 +45,21 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
 
 }  // namespace
 
+SpecialPage::~SpecialPage() { renderer_.reset(); }
+
 bool SpecialPage::OnInitDialog() {
+  PreviewRenderQueue::Hooks hooks;
+  hooks.threadStarted = [] {
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  };
+  hooks.threadEnding = [] { CoUninitialize(); };
+  hooks.render = [](const PreviewRenderQueue::Request& request) {
+    return RenderThumbnailPicture(request.path, request.width, request.height);
+  };
+  const HWND page = Handle();
+  hooks.resultReady = [page] { PostMessageW(page, kScreenRendered, 0, 0); };
+  renderer_ = std::make_unique<PreviewRenderQueue>(std::move(hooks));
   tabs_.Attach(Handle(), IDC_SPECIAL_TABS, {{"Preview Image", IDC_SPECIAL_MONITOR, IDC_SPECIAL_NOTE}});
   anchors_.Add(Handle(), IDC_SPECIAL_FILE_LABEL, PageAnchors::kStretchRight);
   anchors_.Add(Handle(), IDC_SPECIAL_FILE, PageAnchors::kStretchRight);
@@ -128,11 +146,29 @@ void SpecialPage::Show(const std::string& file) {
   shownFile_ = file;
   shownValid_ = true;
   screen_.reset();
-  if (!file.empty()) {
-    const win::ComScope com;
-    screen_ = RenderThumbnailPicture(file, win::ScaleForDpi(kScreenWidth, dpi_), win::ScaleForDpi(kScreenHeight, dpi_));
-  }
+  if (!file.empty() && renderer_)
+    renderer_->Render({file, win::ScaleForDpi(kScreenWidth, dpi_), win::ScaleForDpi(kScreenHeight, dpi_)});
   InvalidateRect(Item(IDC_SPECIAL_MONITOR), nullptr, FALSE);
+}
+
+void SpecialPage::TakeRenderedScreen() {
+  for (PreviewRenderQueue::Result& result : renderer_->TakeResults()) {
+    // Only the file still shown, rendered for the screen's present size, lands.
+    if (!shownValid_ || result.request.path != shownFile_ ||
+        result.request.width != win::ScaleForDpi(kScreenWidth, dpi_) ||
+        result.request.height != win::ScaleForDpi(kScreenHeight, dpi_))
+      continue;
+    screen_ = std::move(result.picture);
+    InvalidateRect(Item(IDC_SPECIAL_MONITOR), nullptr, FALSE);
+  }
+}
+
+INT_PTR SpecialPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == kScreenRendered) {
+    TakeRenderedScreen();
+    return TRUE;
+  }
+  return StepPage::DlgProc(msg, wp, lp);
 }
 
 void SpecialPage::CmdSelectImage() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/ui/frame_ids.h"
+#include "builder/ui/media_list/preview_render_queue.h"
 #include "builder/ui/pages/page_anchors.h"
 #include "builder/ui/pages/page_tabs.h"
 #include "builder/ui/pages/step_page.h"
@@ -16,6 +17,7 @@ namespace gd {
 class SpecialPage final : public StepPage {
  public:
   SpecialPage() : StepPage(Step::kSpecial, IDD_PAGE_SPECIAL) {}
+  ~SpecialPage() override;
 
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
@@ -30,12 +32,14 @@ class SpecialPage final : public StepPage {
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
   HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
   void OnSize(int width, int height) override;
+  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   // The preview picture's path changed: the monitor shows that file, blank when
   // it is missing or unreadable.
   void PreviewImageChanged();
   void Show(const std::string& file);
+  void TakeRenderedScreen();
   void CmdSelectImage();
 
   PageTabs tabs_;
@@ -45,9 +49,12 @@ class SpecialPage final : public StepPage {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   // What the monitor's screen shows, at the screen's size; null: blank.
   std::shared_ptr<const Bitmap32> screen_;
-  // The file screen_ was made of ("" for a blank screen); not valid until made.
+  // The file screen_ is made of ("" for a blank screen); not valid until made.
   std::string shownFile_;
   bool shownValid_ = false;
+  // Renders the screen beside the window: the first item may be a large photo,
+  // and the window answers while it is decoded.
+  std::unique_ptr<PreviewRenderQueue> renderer_;
 };
 
 }  // namespace gd

@@ -20,6 +20,7 @@
 #include "winui/dc.h"
 #include "winui/dpi.h"
 #include "winui/message_loop.h"
+#include "winui/monitor_area.h"
 
 namespace gd {
 namespace {
@@ -87,10 +88,18 @@ bool ItemPreviewWindow::OnCreate(const CREATESTRUCTW&) {
   return close_ != nullptr;
 }
 
+Size ItemPreviewWindow::ScreenSize() const {
+  const RECT monitor = win::MonitorAreaOf(GetWindow(Handle(), GW_OWNER));
+  return {monitor.right - monitor.left, monitor.bottom - monitor.top};
+}
+
 void ItemPreviewWindow::CoverScreen() {
-  screenW_ = GetSystemMetrics(SM_CXSCREEN);
-  screenH_ = GetSystemMetrics(SM_CYSCREEN);
-  SetWindowPos(Handle(), nullptr, 0, 0, screenW_, screenH_, SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT monitor = win::MonitorAreaOf(GetWindow(Handle(), GW_OWNER));
+  origin_ = POINT{monitor.left, monitor.top};
+  screenW_ = monitor.right - monitor.left;
+  screenH_ = monitor.bottom - monitor.top;
+  SetWindowPos(Handle(), nullptr, origin_.x, origin_.y, screenW_, screenH_, SWP_NOZORDER | SWP_NOACTIVATE);
+  toolbar_.KeepOn(monitor);
   const UINT dpi = win::WindowDpi(Handle());
   const int w = win::ScaleForDpi(kCloseWidth, dpi);
   const int h = win::ScaleForDpi(kCloseHeight, dpi);
@@ -181,7 +190,7 @@ LRESULT ItemPreviewWindow::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case kRenewCursorClip: {
       // One pixel short of the screen: a confinement to the whole screen is
       // no confinement, and would leave things as they are.
-      const RECT screen{0, 0, screenW_ - 1, screenH_ - 1};
+      const RECT screen{origin_.x, origin_.y, origin_.x + screenW_ - 1, origin_.y + screenH_ - 1};
       ClipCursor(&screen);
       ClipCursor(nullptr);
       return 0;
@@ -428,7 +437,7 @@ void ItemPreviewWindow::OpenProperties(PropertiesTab tab) {
 
 void ItemPreviewWindow::OnContextMenu(HWND, POINT at) {
   if (mode_ != Mode::kItem || dragging_) return;
-  if (at.x == -1 && at.y == -1) at = {screenW_ / 2, screenH_ / 2};
+  if (at.x == -1 && at.y == -1) at = {origin_.x + screenW_ / 2, origin_.y + screenH_ / 2};
   HMENU menu = CreatePopupMenu();
   AppendMenuW(menu, MF_STRING, kMenuPrevious, L"&Previous");
   AppendMenuW(menu, MF_STRING, kMenuNext, L"&Next");

@@ -51,6 +51,9 @@ class ItemPreviewWindow final : public win::Window {
   void RefreshIfShown();
 
   PreviewToolbarWindow& Toolbar() { return toolbar_; }
+  // The size of the monitor the next preview covers: pictures for it are drawn
+  // at that size.
+  Size ScreenSize() const;
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -115,6 +118,9 @@ class ItemPreviewWindow final : public win::Window {
   Rect videoRect_;
   bool videoFramesShown_ = false;
   Mode mode_ = Mode::kItem;
+  // The monitor the preview covers, the one that holds the builder's window:
+  // its top left on the desktop and its size.
+  POINT origin_{};
   int screenW_ = 0;
   int screenH_ = 0;
   bool showingVideo_ = false;

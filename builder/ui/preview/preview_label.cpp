@@ -22,28 +22,11 @@ Rect MarkerSquare(Point p) {
   return {p.x - r, p.y - r, p.x + r, p.y + r};
 }
 
-LabelStyle ItemLabelStyle(const ItemSetting& item) {
-  LabelStyle label;
-  label.text = item.labelText;
-  label.text_color = static_cast<Color>(item.labelFontColor);
-  label.back_color = static_cast<Color>(item.labelBackgroundColor);
-  label.font_name = item.labelFontName;
-  label.font_size = item.labelFontSize;
-  label.font_style = item.labelFontStyle;
-  label.position = item.labelPosition;
-  label.spacing_x = item.labelSpacingX;
-  label.spacing_y = item.labelSpacingY;
-  label.transparent = item.labelTransparent == 1;
-  label.antialias = item.labelAntialias == 1;
-  label.shadow = item.labelShadow == 1;
-  return label;
-}
-
 }  // namespace
 
 std::optional<Rect> DrawItemLabel(Bitmap32& target, const ItemSetting& item) {
   if (item.labelText.empty()) return std::nullopt;
-  return DrawLabel(target, ItemLabelStyle(item), false);
+  return DrawLabel(target, LabelStyleOf(item), false);
 }
 
 void PaintPicturePart(HDC dc, const Bitmap32& picture, const Rect& area) {

@@ -251,9 +251,16 @@ void PreviewToolbarWindow::Layout() {
 void PreviewToolbarWindow::ShowWithoutActivation() {
   if (!placed_) {
     placed_ = true;
-    SetWindowPos(Handle(), nullptr, kFirstPlace, kFirstPlace, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), nullptr, firstPlace_.x, firstPlace_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void PreviewToolbarWindow::KeepOn(const RECT& monitor) {
+  firstPlace_ = POINT{monitor.left + kFirstPlace, monitor.top + kFirstPlace};
+  RECT frame{}, common{};
+  if (placed_ && GetWindowRect(Handle(), &frame) && IntersectRect(&common, &frame, &monitor)) return;
+  placed_ = false;
 }
 
 void PreviewToolbarWindow::ShowItemKind(bool still, int seconds) {

@@ -50,8 +50,12 @@ class PreviewToolbarWindow final : public win::Window {
 
   // `owner` is the preview window, which the toolbar stays above.
   bool Create(HWND owner);
-  // The first showing puts the window at (50, 50); later ones where the user left it.
+  // The first showing puts the window 50 pixels from the top left of the
+  // preview's monitor (both ways); later ones where the user left it.
   void ShowWithoutActivation();
+  // The preview covers `monitor`: a toolbar left on another monitor comes back
+  // to its first place on this one.
+  void KeepOn(const RECT& monitor);
   void Hide() { ShowWindow(Handle(), SW_HIDE); }
   bool Visible() const { return IsWindowVisible(Handle()) != FALSE; }
 
@@ -83,6 +87,7 @@ class PreviewToolbarWindow final : public win::Window {
   win::GdiObject<HFONT> font_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   bool placed_ = false;
+  POINT firstPlace_{};
 };
 
 }  // namespace gd

@@ -15,9 +15,11 @@ namespace gd {
 // the file cannot be read. A video gives its standing picture.
 std::shared_ptr<const Bitmap32> RenderSmallPreview(const std::string& path, int width, int height);
 
-// The file's own picture stretched to exactly width x height for a thumbnail
-// (a video's standing picture); null when the file cannot be read. Any thread
-// with COM initialised.
+// The file's own picture stretched to exactly width x height for a thumbnail:
+// for a camera's JPEG from its EXIF preview when that is large enough, upright
+// and cut to the photo's aspect; otherwise from the picture, scaled down by the
+// system while decoding; a video's standing picture. Null when the file cannot
+// be read. Any thread with COM initialised.
 std::shared_ptr<const Bitmap32> RenderThumbnailPicture(const std::string& path, int width, int height);
 
 struct VideoPreview {

@@ -96,7 +96,11 @@ void StoreForm(const PropertiesForm& form, const ItemDefaults& defaults, bool ef
   item.labelFontSize = form.fontSize;
   item.labelFontStyle = form.fontStyle;
 
-  item.imageDuration = form.seconds != defaults.seconds ? form.seconds : kNotSet;
+  // A stored time the box cannot show (0, or one past its range) is shown held
+  // to the range; left as shown, it stays as it was stored.
+  const int32_t shownAs = std::clamp(item.imageDuration, kLeastItemSeconds, kMostItemSeconds);
+  const bool heldForShowing = item.imageDuration != kNotSet && shownAs != item.imageDuration && form.seconds == shownAs;
+  if (!heldForShowing) item.imageDuration = form.seconds != defaults.seconds ? form.seconds : kNotSet;
 
   // Equal codes follow the project even where a radio that does not count
   // (the position beside Resize or Stretch) differs from the Options page.

@@ -46,7 +46,7 @@ struct PropertiesForm {
   std::string labelText;
   std::string fontName = "Tahoma";
   int32_t fontSize = 20;  // points, as stored (the text box may show it smaller)
-  int32_t fontStyle = 0;  // FontStyleBits
+  int32_t fontStyle = 0;  // FontStyle bits
   int32_t seconds = 5;
   SizeChoice size = SizeChoice::kResize;
   PositionChoice position = PositionChoice::kCenter;

@@ -1,15 +1,29 @@
 #include "builder/ui/session/file_filters.h"
 
+#include <string>
+#include <string_view>
+
 namespace gd {
+namespace {
+
+// Every picture kind of the media list: today's photos (HEIC, WebP, ...) too.
+constexpr std::string_view kMediaPicturePatterns =
+    "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.png;*.heic;*.heif;*.webp;*.avif;*.jxr;*.wdp";
+// Every video kind: what phones and cameras record today first.
+constexpr std::string_view kVideoPatterns = "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg";
+// Every sound kind.
+constexpr std::string_view kSoundPatterns = "*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid";
+
+}  // namespace
 
 const std::vector<win::FileFilter>& MediaFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
-      {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
-      {"Video Files (*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg)", "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg"},
+      {"Images (" + std::string(kMediaPicturePatterns) + ")", std::string(kMediaPicturePatterns)},
+      {"Video Files (" + std::string(kVideoPatterns) + ")", std::string(kVideoPatterns)},
       {"GIF Images (*.gif)", "*.gif"},
       {"JPEG Images (*.jpg;*.jpeg)", "*.jpg;*.jpeg"},
       {"Bitmap Images (*.bmp)", "*.bmp"},
-      {"All Supported Files", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png;*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg"},
+      {"All Supported Files", std::string(kMediaPicturePatterns) + ";" + std::string(kVideoPatterns)},
   };
   return kFilters;
 }
@@ -29,14 +43,14 @@ const std::vector<win::FileFilter>& WizardPictureFileFilters() {
 
 const std::vector<win::FileFilter>& VideoFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
-      {"Video Files (*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg)", "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg"},
+      {"Video Files (" + std::string(kVideoPatterns) + ")", std::string(kVideoPatterns)},
   };
   return kFilters;
 }
 
 const std::vector<win::FileFilter>& MusicFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
-      {"Audio Files (*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid)", "*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid"},
+      {"Audio Files (" + std::string(kSoundPatterns) + ")", std::string(kSoundPatterns)},
       {"MIDI Files (*.mid)", "*.mid"},
       {"MP3 Files (*.mp3)", "*.mp3"},
       {"AAC Audio (*.m4a;*.aac)", "*.m4a;*.aac"},

@@ -95,7 +95,6 @@ ProjectPages ApplyWizardAnswers(const WizardAnswers& answers) {
   switch (answers.type) {
     case WizardType::kPictures:
       for (const std::string& picture : answers.pictures) AddMedia(pages, picture);
-      // The wizard offers up to 600 seconds; a project holds 1 to 60.
       pages.seconds = ClampSeconds(answers.seconds);
       break;
     case WizardType::kLogo:

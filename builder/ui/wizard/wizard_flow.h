@@ -42,8 +42,10 @@ enum class VideoSize { kResizeToFit, kOriginalCentred };
 enum class WizardFinish { kCreateAndInstall, kCreateSetup, kCreateCd, kOpenMainInterface };
 
 // The wizard's limits and defaults.
-inline constexpr int kWizardMinSeconds = 1;
-inline constexpr int kWizardMaxSeconds = 600;
+// The seconds box holds what a project can hold.
+inline constexpr int kWizardMinSeconds = kLeastProjectSeconds;
+inline constexpr int kWizardMaxSeconds = kMostProjectSeconds;
+inline constexpr int kWizardSecondsDigits = 2;
 inline constexpr int kWizardDefaultSeconds = 5;
 inline constexpr size_t kWizardTitleLength = 30;
 inline constexpr size_t kWizardAuthorLength = 200;

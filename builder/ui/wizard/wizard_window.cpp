@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "builder/compile/build_messages.h"
+#include "builder/compile/wic_picture_loader.h"
 #include "builder/project/missing_files.h"
 #include "builder/ui/art/art_ids.h"
 #include "winui/colour_button.h"
@@ -113,6 +114,7 @@ bool WizardWindow::OnInitDialog() {
   SetChecked(IDC_WIZARD_CREATE_INSTALL, true);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS_SPIN, UDM_SETRANGE32, kWizardMinSeconds, kWizardMaxSeconds);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS_SPIN, UDM_SETPOS32, 0, answers_.seconds);
+  SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS, EM_LIMITTEXT, kWizardSecondsDigits, 0);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_TITLE, EM_LIMITTEXT, kWizardTitleLength, 0);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_AUTHOR, EM_LIMITTEXT, kWizardAuthorLength, 0);
   SendDlgItemMessageW(Handle(), IDC_WIZARD_WEBSITE, EM_LIMITTEXT, kWizardWebsiteLength, 0);
@@ -248,7 +250,7 @@ void WizardWindow::ReadAnswers() {
                                                                                  : WizardFinish::kCreateAndInstall;
 }
 
-// The number in the seconds box, brought into 1..600; the last good one while
+// The number in the seconds box, brought into the box's range; the last good one while
 // the box holds no number.
 int WizardWindow::SecondsShown() const {
   BOOL isNumber = FALSE;
@@ -335,6 +337,9 @@ void WizardWindow::AppendPictures(const std::vector<std::string>& paths) {
   ReleaseDC(list, dc);
   SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + win::ScaleForDpi(8, dpi_)), 0);
   UpdateButtons();
+  if (const std::string message = MissingDecodersMessageHere(paths); !message.empty())
+    MessageBoxW(Handle(), WideFromUtf8(message).c_str(), WideFromUtf8(kApplicationTitle).c_str(),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 void WizardWindow::CmdAddPictures() {

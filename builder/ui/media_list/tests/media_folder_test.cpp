@@ -13,7 +13,8 @@ namespace {
 
 TEST(MediaFolder, TakesPicturesVideosAndFlashDirectlyInTheFolder) {
   testing::TempDir dir;
-  for (const char* name : {"a.JPG", "b.png", "c.avi", "d.swf", "e.wav", "f.txt", "g.mp3", "noext", "h.Gif"})
+  for (const char* name : {"a.JPG", "b.png", "c.avi", "d.swf", "e.wav", "f.txt", "g.mp3", "noext", "h.Gif",
+                           "i.HEIC", "j.webp", "k.tif", "l.tiff", "m.avif", "n.jxr", "o.heif", "p.wdp", "q.psd"})
     std::ofstream(dir / name) << "x";
   std::filesystem::create_directories(dir / "sub");
   std::ofstream(dir / "sub" / "deep.jpg") << "x";
@@ -23,7 +24,8 @@ TEST(MediaFolder, TakesPicturesVideosAndFlashDirectlyInTheFolder) {
   std::vector<std::string> names;
   for (const std::string& path : found) names.push_back(Utf8FromPath(PathFromUtf8(path).filename()));
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.JPG", "b.png", "c.avi", "d.swf", "h.Gif"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"a.JPG", "b.png", "c.avi", "d.swf", "h.Gif", "i.HEIC", "j.webp",
+                                              "k.tif", "l.tiff", "m.avif", "n.jxr", "o.heif", "p.wdp"}));
   for (const std::string& path : found) EXPECT_TRUE(std::filesystem::is_regular_file(PathFromUtf8(path)));
 }
 

@@ -45,26 +45,6 @@ TEST(Thumbnails, KindDecidesTheStockPicture) {
   EXPECT_EQ(good.picture->Width(), 7);
 }
 
-// Counts the loaders that have ended, so a test can wait until every loader it
-// started is done and every result is in the inbox.
-class EndedLoaders {
- public:
-  void OneEnded() {
-    std::lock_guard lock(mutex_);
-    ++ended_;
-    changed_.notify_all();
-  }
-  void WaitFor(int count) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return ended_ >= count; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int ended_ = 0;
-};
-
 void ExpectEveryRowHasItsOwnPicture(const MediaList& list) {
   ASSERT_TRUE(list.InStep());
   for (size_t i = 0; i < list.Count(); ++i) {
@@ -105,7 +85,6 @@ TEST(Thumbnails, RowsShiftedPastABusyLoaderStillGetTheirPictures) {
     std::mutex gateMutex;
     std::condition_variable gate;
     bool held = false, released = false;
-    EndedLoaders ended;
     ThumbnailLoaders::Hooks hooks;
     hooks.makePicture = [&](const std::string& path) {
       if (path == heldPath) {
@@ -116,7 +95,7 @@ TEST(Thumbnails, RowsShiftedPastABusyLoaderStillGetTheirPictures) {
       }
       return PictureNumbered(NumberOf(path));
     };
-    hooks.threadEnding = [&] { ended.OneEnded(); };
+    hooks.loaders = 1;
     ThumbnailLoaders loaders(hooks);
     // The rows before the held one are done first, as a loader does them in order.
     for (size_t i = 0; i < c.heldRow; ++i) {
@@ -134,7 +113,7 @@ TEST(Thumbnails, RowsShiftedPastABusyLoaderStillGetTheirPictures) {
       released = true;
     }
     gate.notify_all();
-    ended.WaitFor(1);
+    loaders.WaitUntilIdle();
     for (ThumbnailResult& r : loaders.TakeResults()) list.PlaceThumbnail(r.index, r.path, std::move(r.thumbnail));
     ExpectEveryRowHasItsOwnPicture(list);
   }
@@ -144,63 +123,125 @@ TEST(Thumbnails, RowsShiftedPastABusyLoaderStillGetTheirPictures) {
 // removes rows: every row that is still there ends with its own file's
 // thumbnail, and no file is decoded twice for one row.
 TEST(Thumbnails, LoadersRacingWithEditsGiveEveryRowItsOwnPicture) {
-  ProjectPages pages = ProjectPages::NewProject();
-  MediaList list(pages);
-  std::mutex decodedMutex;
-  std::multiset<std::string> decoded;
-  EndedLoaders ended;
-  ThumbnailLoaders::Hooks hooks;
-  hooks.makePicture = [&](const std::string& path) {
-    {
-      std::lock_guard lock(decodedMutex);
-      decoded.insert(path);
+  for (int count : {1, 3, 0}) {
+    SCOPED_TRACE(count);
+    ProjectPages pages = ProjectPages::NewProject();
+    MediaList list(pages);
+    std::mutex decodedMutex;
+    std::multiset<std::string> decoded;
+    ThumbnailLoaders::Hooks hooks;
+    hooks.loaders = count;
+    hooks.makePicture = [&](const std::string& path) {
+      {
+        std::lock_guard lock(decodedMutex);
+        decoded.insert(path);
+      }
+      // Uneven decoding times let the loaders overtake one another.
+      if (NumberOf(path) % 3 == 0) std::this_thread::yield();
+      return PictureNumbered(NumberOf(path));
+    };
+    ThumbnailLoaders loaders(hooks);
+    auto land = [&] {
+      for (ThumbnailResult& r : loaders.TakeResults()) list.PlaceThumbnail(r.index, r.path, std::move(r.thumbnail));
+    };
+
+    int next = 1;
+    for (int round = 0; round < 6; ++round) {
+      for (int i = 0; i < 8; ++i) list.Add("C:\\p\\photo_" + std::to_string(next++) + ".jpg");
+      loaders.Start(list.Flags());
+      // Edits while the loaders run, as the user would make them.
+      list.Move(0, list.Count() - 1);
+      list.Remove(list.Count() / 2);
+      list.Select(1);
+      list.MoveSelectedDown();
+      list.Move(list.Count() - 1, 0);
+      land();
     }
-    // Uneven decoding times let the loaders overtake one another.
-    if (NumberOf(path) % 3 == 0) std::this_thread::yield();
-    return PictureNumbered(NumberOf(path));
-  };
-  hooks.threadEnding = [&] { ended.OneEnded(); };
-  ThumbnailLoaders loaders(hooks);
-  auto land = [&] {
-    for (ThumbnailResult& r : loaders.TakeResults()) list.PlaceThumbnail(r.index, r.path, std::move(r.thumbnail));
-  };
-
-  int next = 1;
-  constexpr int kRounds = 6;
-  for (int round = 0; round < kRounds; ++round) {
-    for (int i = 0; i < 8; ++i) list.Add("C:\\p\\photo_" + std::to_string(next++) + ".jpg");
-    loaders.Start(list.Flags());
-    // Edits while the loaders run, as the user would make them.
-    list.Move(0, list.Count() - 1);
-    list.Remove(list.Count() / 2);
-    list.Select(1);
-    list.MoveSelectedDown();
-    list.Move(list.Count() - 1, 0);
+    loaders.WaitUntilIdle();
     land();
-  }
-  ended.WaitFor(kRounds);
-  land();
 
-  ExpectEveryRowHasItsOwnPicture(list);
-  for (const std::string& path : decoded) EXPECT_EQ(decoded.count(path), 1u) << path;
+    ExpectEveryRowHasItsOwnPicture(list);
+    for (const std::string& path : decoded) EXPECT_EQ(decoded.count(path), 1u) << path;
+  }
 }
 
-TEST(Thumbnails, StoppingLoadersEndsTheirPauseAtOnce) {
+// One row added and started at a time, as drops of single files come: a Start
+// that comes while the loaders are finding no row and ending is never lost, and
+// no more loaders than the count ever decode at once.
+TEST(Thumbnails, AStartWhileTheLoadersEndIsNeverLostAndTheirCountHolds) {
+  ProjectPages pages = ProjectPages::NewProject();
+  MediaList list(pages);
+  std::atomic<int> busy = 0, mostBusy = 0;
+  std::atomic<int> started = 0, ending = 0;
+  ThumbnailLoaders::Hooks hooks;
+  hooks.loaders = 2;
+  hooks.threadStarted = [&] { ++started; };
+  hooks.threadEnding = [&] { ++ending; };
+  hooks.makePicture = [&](const std::string& path) {
+    const int now = ++busy;
+    int seen = mostBusy;
+    while (now > seen && !mostBusy.compare_exchange_weak(seen, now)) {
+    }
+    std::this_thread::yield();
+    --busy;
+    return PictureNumbered(NumberOf(path));
+  };
+  ThumbnailLoaders loaders(hooks);
+  for (int i = 1; i <= 300; ++i) {
+    list.Add("C:\\p\\photo_" + std::to_string(i) + ".jpg");
+    loaders.Start(list.Flags());
+    for (ThumbnailResult& r : loaders.TakeResults()) list.PlaceThumbnail(r.index, r.path, std::move(r.thumbnail));
+  }
+  loaders.WaitUntilIdle();
+  for (ThumbnailResult& r : loaders.TakeResults()) list.PlaceThumbnail(r.index, r.path, std::move(r.thumbnail));
+  ExpectEveryRowHasItsOwnPicture(list);
+  EXPECT_LE(mostBusy.load(), 2);
+  EXPECT_EQ(started.load(), ending.load()) << "every loader that began has ended";
+  EXPECT_EQ(loaders.Running(), 0u);
+}
+
+TEST(Thumbnails, TheDefaultCountLeavesTheWindowACore) {
+  const unsigned cores = std::thread::hardware_concurrency();
+  EXPECT_EQ(ThumbnailLoaders::DefaultLoaderCount(), cores > 2 ? static_cast<int>(cores) - 1 : 1);
+  EXPECT_GE(ThumbnailLoaders::DefaultLoaderCount(), 1);
+}
+
+// Closing the window stops the loaders after the file each is decoding, not
+// after the hundreds still waiting.
+TEST(Thumbnails, StoppedLoadersEndAfterTheirCurrentFile) {
   ProjectPages pages = ProjectPages::NewProject();
   MediaList list(pages);
   for (int i = 0; i < 1000; ++i) list.Add("C:\\p\\photo_" + std::to_string(i) + ".jpg");
-  std::atomic<int> made = 0;
+  std::mutex mutex;
+  std::condition_variable changed;
+  int inside = 0;
+  bool released = false;
+  int made = 0;
+  ThumbnailLoaders::Hooks hooks;
+  hooks.loaders = 3;
+  hooks.makePicture = [&](const std::string&) {
+    std::unique_lock lock(mutex);
+    ++inside;
+    ++made;
+    changed.notify_all();
+    changed.wait(lock, [&] { return released; });
+    return PictureNumbered(1);
+  };
   {
-    ThumbnailLoaders::Hooks hooks;
-    hooks.makePicture = [&](const std::string&) {
-      ++made;
-      return PictureNumbered(1);
-    };
     ThumbnailLoaders loaders(hooks);
     loaders.Start(list.Flags());
-    while (made == 0) std::this_thread::yield();
-  }  // the destructor joins: with 30 ms pauses 1000 files would take 30 s
-  EXPECT_LT(made, 1000);
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return inside == 3; });
+    }
+    loaders.Stop();
+    {
+      std::lock_guard lock(mutex);
+      released = true;
+    }
+    changed.notify_all();
+  }  // the destructor joins
+  EXPECT_EQ(made, 3);
 }
 
 }  // namespace

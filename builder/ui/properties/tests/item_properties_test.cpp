@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <set>
 #include <vector>
@@ -205,6 +207,27 @@ TEST(StoreFormTest, DisplayTimeEqualToTheDefaultStoresMinusOne) {
     item.imageDuration = 30;
     StoreForm(f, d, true, item);
     EXPECT_EQ(item.imageDuration, stored) << seconds;
+  }
+}
+
+TEST(StoreFormTest, ADisplayTimeTheBoxCannotShowIsKeptUnlessChanged) {
+  const ItemDefaults d = SomeDefaults();  // 8 seconds
+  struct Case {
+    int32_t storedBefore;
+    std::optional<int32_t> typed;  // nothing: the box left as it was shown
+    int32_t storedAfter;
+  };
+  for (const Case& c : {Case{0, std::nullopt, 0}, Case{0, 5, 5}, Case{0, 8, -1}, Case{0, 2, 2},
+                        Case{900, std::nullopt, 900}, Case{900, 599, 599}, Case{1, std::nullopt, 1}}) {
+    ItemSetting item;
+    item.imageDuration = c.storedBefore;
+    PropertiesForm f = FormForItem(item, d);
+    if (c.typed) f.seconds = *c.typed;
+    StoreForm(f, d, true, item);
+    EXPECT_EQ(item.imageDuration, c.storedAfter) << c.storedBefore;
+    // Shown again and stored again (Apply, then OK), it does not drift.
+    StoreForm(FormForItem(item, d), d, true, item);
+    EXPECT_EQ(item.imageDuration, c.storedAfter) << c.storedBefore;
   }
 }
 

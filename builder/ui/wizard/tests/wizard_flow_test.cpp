@@ -240,13 +240,13 @@ TEST(WizardApply, OnlyTheChosenTypesInputIsApplied) {
   a.videoBackground = 0x00FF00;
   a.type = WizardType::kVideo;  // chosen after filling the pictures and the logo
   ProjectRecord record = Gather(ApplyWizardAnswers(a));
-  EXPECT_EQ(SplitLines(record.mediaFiles), std::vector<std::string>{a.videoFile});
+  EXPECT_EQ(LinesOf(record.mediaFiles), std::vector<std::string>{a.videoFile});
   EXPECT_EQ(record.seconds, 5);
   EXPECT_EQ(record.backgroundColor1, 0x00FF00);
 
   a.type = WizardType::kPictures;
   record = Gather(ApplyWizardAnswers(a));
-  EXPECT_EQ(SplitLines(record.mediaFiles), a.pictures);
+  EXPECT_EQ(LinesOf(record.mediaFiles), a.pictures);
   EXPECT_EQ(record.seconds, 9);
   EXPECT_EQ(record.backgroundColor1, ProjectRecord::NewProject().backgroundColor1);
   EXPECT_EQ(record.stretchMode, kResizeCentered);
