@@ -56,7 +56,9 @@ def sample_pixels(display, points, seconds, classify, interval=0.005, until=None
 
 
 def in_cyclic_order(values, order):
-    """True when each value is followed by the next one of `order`, round and round."""
+    """True when each value is followed by the next one of `order`, round and round. A value
+    seen twice in a row (its run cut by a moment of something else) counts once."""
+    values = [v for i, v in enumerate(values) if i == 0 or v != values[i - 1]]
     return all(order[(order.index(a) + 1) % len(order)] == b for a, b in zip(values, values[1:]))
 
 
