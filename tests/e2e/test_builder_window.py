@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.harness.builder import (BUILDER, BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDCANCEL, IDNO, IDYES,  # noqa: E402,F401
+from tests.harness.builder import (BUILDER, BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDCANCEL, IDNO, IDOK, IDYES,  # noqa: E402,F401
                                    MAIN_CLASS, MISSING_FILES, NEW_PROJECT, NO_IMAGES, SAVE_QUESTION, STEPS, TITLE,
                                    UNREADABLE, Builder)
 from tests.harness.probe import PROBE, Probe, overlaps, parse_probe_output  # noqa: E402,F401
@@ -85,7 +85,7 @@ class BuilderWindowScenarios(Scenario):
         # ... so Ctrl+N asks to save.
         b.keys("ctrl+n")
         box = b.message_box(SAVE_QUESTION)
-        b.keys("Escape")
+        b.press(box, IDCANCEL)
         box.gone()
         b.wait_main()
 
@@ -172,7 +172,7 @@ class BuilderWindowScenarios(Scenario):
             b.keys("ctrl+s")
             box = b.message_box(TITLE + " could not save project.")
             self.session.screenshot(SHOTS / "save-failed.png")
-            b.keys("Return")
+            b.press(box, IDOK)
             box.gone()
             self.assertEqual(project.read_bytes(), earlier)
             self.assertEqual(sorted(p.name for p in disk.folder.iterdir()), ["Harbour.gdk", "filler"])
@@ -248,7 +248,7 @@ class BuilderWindowScenarios(Scenario):
         b = self.start(self.session.windows_path(self.work / "nowhere" / "Gone.gdk"))
         box = b.message_box(UNREADABLE)
         self.session.screenshot(SHOTS / "open-failure.png")
-        b.keys("Return")
+        b.press(box, IDOK)
         box.gone()
         b.wait_main()
         b.wait_step(0)

@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.harness.builder import BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDNO, TITLE, Builder, Probe  # noqa: E402,F401
+from tests.harness.builder import BUILDER_KEY, DEMO, DESKTOP_KEY, ID, IDNO, IDOK, TITLE, Builder, Probe  # noqa: E402,F401
 from tests.harness.project_files import escape, read_media, unescape  # noqa: E402,F401
 from tests.harness.project_files import write_from_demo as write_project  # noqa: E402
 from tests.harness.scenario import DROP, ROW, BuilderScenario, sink_inputs  # noqa: E402,F401
@@ -287,8 +287,7 @@ class MediaPageScenarios(BuilderScenario):
         tqz = self.work / "holiday.tqz"
         write_project(tqz, [(self.win(self.pictures[n]), n) for n in ("c", "d")])
         self.drop(tqz)
-        b.message_box("Do you want to save the changes to project?")
-        b.keys("n")
+        b.press(b.message_box("Do you want to save the changes to project?"), IDNO)
         b.extra_captions = (TITLE + " - holiday.tqz",)
         b.main(TITLE + " - holiday.tqz").wait()
         b.wait_step(0)
@@ -331,14 +330,13 @@ class MusicPageScenarios(BuilderScenario):
         self.session.move_mouse(list_rect[0] + 40, list_rect[1] + 4)
         self.session.click(1)
         b.keys("End")
-        b.message_box("The selected file could not be found.")
+        box = b.message_box("The selected file could not be found.")
         self.session.screenshot(SHOTS / "music-missing-question.png")
-        b.keys("n")
+        b.press(box, IDNO)
         self.wait_list(b, (2, 3), "IDC_MUSIC_LIST")
         # ... and Enter on it says the file does not exist.
         b.keys("Return")
-        b.message_box("Specified file does not exist.")
-        b.keys("Return")
+        b.press(b.message_box("Specified file does not exist."), IDOK)
         # Remove on the last entry selects the new last.
         self.press(b, "IDC_MUSIC_REMOVE")
         self.wait_list(b, (1, 2), "IDC_MUSIC_LIST")

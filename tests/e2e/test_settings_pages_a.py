@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
-from tests.harness.builder import BUILDER_KEY, DESKTOP_KEY, ID, TITLE, gradient_picture, scaled  # noqa: E402,F401
+from tests.harness.builder import BUILDER_KEY, DESKTOP_KEY, ID, IDOK, TITLE, gradient_picture, scaled  # noqa: E402,F401
 from tests.harness.probe import Probe, overlaps  # noqa: E402
 from tests.harness.project_files import unescape  # noqa: E402
 from tests.harness.project_files import write_from_demo as write_project  # noqa: E402
@@ -283,7 +283,7 @@ class SettingsPagesA(BuilderScenario):
         self.press(b, "IDC_INFO_GO")
         box = b.message_box(REFUSED)
         self.shot("website-refused")
-        b.keys("Return")
+        b.press(box, IDOK)
         box.gone()
         self.assertEqual(self.control(b, "IDC_INFO_WEBSITE").text, "http://www.example.org/a b")
         self.assertEqual(opened.read_text().count("example"), 1)

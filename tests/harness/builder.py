@@ -76,7 +76,11 @@ class Builder:
         return box
 
     def press(self, probe, control_id):
-        c = gdwine.wait_until(lambda: (probe.controls() or {}).get(control_id), 10, what=f"control {control_id}")
+        """Clicks a control of the window `probe` sees once it shows and takes clicks."""
+        def ready():
+            c = (probe.controls() or {}).get(control_id)
+            return c if c and c.visible and c.enabled else None
+        c = gdwine.wait_until(ready, 10, what=f"control {control_id} shown and enabled")
         x, y = c.centre()
         self.session.move_mouse(x, y)
         self.session.click(1)

@@ -116,7 +116,11 @@ class BuilderScenario(Scenario):
         gdwine.wait_until(lambda: project.stat().st_mtime_ns != before, 20, interval=0.2, what="project saved")
 
     def press(self, b, name):
-        self.session.move_mouse(*self.control(b, name).centre())
+        """Clicks a control of the main window once it shows and takes clicks (a click on one that a
+        page or tab has not shown yet is lost)."""
+        control = gdwine.wait_until(lambda: (lambda c: c if c.visible and c.enabled else None)(self.control(b, name)),
+                                    10, interval=0.1, what=f"{name} shown and enabled")
+        self.session.move_mouse(*control.centre())
         self.session.click(1)
 
     def enabled(self, b, names):
