@@ -13,7 +13,6 @@ What the project holds is read back from the saved project file."""
 import re
 import subprocess
 import sys
-import unittest
 import time
 import unittest
 from pathlib import Path
