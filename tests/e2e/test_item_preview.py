@@ -13,8 +13,8 @@ What the project holds is read back from the saved project file."""
 import re
 import subprocess
 import sys
-import time
 import unittest
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
