@@ -25,6 +25,10 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// The folder part of a Windows path: "C:\Pics\a.gdk" gives "C:\Pics", a file in
+// a drive's root gives "C:\"; a bare name gives "".
+std::string FolderOfFile(std::string_view path);
+
 #ifdef _WIN32
 // The two directions at the Windows API boundary, where wchar_t is UTF-16.
 inline std::wstring WideFromUtf8(std::string_view utf8) {

@@ -3,19 +3,13 @@
 #include <commctrl.h>
 
 #include "package/code_page_text.h"
+#include "package/utf8_text.h"
 #include "trans/effect_catalogue.h"
 #include "trans/preview_samples.h"
 #include "trans/start_transition.h"
 #include "winui/bitmap_paint.h"
 
 namespace gd {
-
-namespace {
-
-// The check box image of a list view item's state: 1 clear, 2 ticked, 0 none yet.
-UINT CheckImage(UINT state) { return (state & LVIS_STATEIMAGEMASK) >> 12; }
-
-}  // namespace
 
 void EffectPicker::PreviewCanvas::Draw(const Rect& to, const Bitmap32& src, const Rect& from) {
   memory_.Draw(to, src, from);
@@ -36,26 +30,19 @@ EffectPicker::~EffectPicker() { Stop(); }
 
 void EffectPicker::Attach(HWND owner, HWND list, HWND preview, UINT_PTR timerId) {
   owner_ = owner;
-  list_ = list;
   preview_ = preview;
   timerId_ = timerId;
 
+  list_.AttachDlgItem(owner, GetDlgCtrlID(list));
+  list_.onCheckChanged = [this](int, bool) {
+    if (settingChecks_ == 0) ChecksChangedByUser();
+  };
   ++settingChecks_;
-  ListView_SetExtendedListViewStyle(list_, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   RECT client{};
-  GetClientRect(list_, &client);
-  LVCOLUMNW column{};
-  column.mask = LVCF_WIDTH;
-  column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
-  ListView_InsertColumn(list_, 0, &column);
-  for (int i = 1; i <= kEffectCount; ++i) {
-    std::wstring name = WideFromCodePage(Effect(i).name);
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = i - 1;
-    item.pszText = name.data();
-    ListView_InsertItem(list_, &item);
-  }
+  GetClientRect(list, &client);
+  list_.AddColumn("", client.right - GetSystemMetrics(SM_CXVSCROLL));
+  for (int i = 1; i <= kEffectCount; ++i) list_.InsertItem(i - 1, Utf8FromWide(WideFromCodePage(Effect(i).name)));
   --settingChecks_;
 
   // A client area of exactly the samples' size, whatever the control's border.
@@ -68,6 +55,26 @@ void EffectPicker::Attach(HWND owner, HWND list, HWND preview, UINT_PTR timerId)
 
   engine_.emplace(canvas_, dispatcher_, sample1_, sample2_, firstSample_);
   SetTimer(owner_, timerId_, EffectPreview::kTimerIntervalMs, nullptr);
+  ownerHook_.Attach(owner, [this](UINT msg, WPARAM wp, LPARAM lp) { return OwnerMessage(msg, wp, lp); });
+}
+
+std::optional<LRESULT> EffectPicker::OwnerMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_NOTIFY:
+      if (OnNotify(*reinterpret_cast<const NMHDR*>(lp))) return 0;
+      break;
+    case WM_TIMER:
+      if (OnTimer(static_cast<UINT_PTR>(wp))) return 0;
+      break;
+    case WM_DRAWITEM:
+      if (OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp))) return TRUE;
+      break;
+    case WM_DESTROY:
+      // The preview's worker paints the owner: it ends before the owner goes.
+      Stop();
+      break;
+  }
+  return std::nullopt;
 }
 
 void EffectPicker::Stop() {
@@ -78,29 +85,19 @@ void EffectPicker::Stop() {
 }
 
 bool EffectPicker::OnNotify(const NMHDR& header) {
-  if (!list_ || header.hwndFrom != list_) return false;
-  if (header.code == NM_CLICK) {
-    // A click on an item, not on its check box alone, asks for a preview.
-    LVHITTESTINFO hit{};
-    hit.pt = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
-    if (engine_ && ListView_SubItemHitTest(list_, &hit) >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
-      engine_->OnListClick();
-    return true;
-  }
-  if (header.code == LVN_ITEMCHANGED) {
-    const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
-    const UINT before = CheckImage(change.uOldState), after = CheckImage(change.uNewState);
-    // From 0 the control is only giving a new item its box.
-    if ((change.uChanged & LVIF_STATE) && before != 0 && after != before && settingChecks_ == 0)
-      ChecksChangedByUser();
-    return true;
-  }
-  return false;
+  const HWND list = list_.Handle();
+  if (!list || header.hwndFrom != list || header.code != NM_CLICK) return false;
+  // A click on an item, not on its check box alone, asks for a preview.
+  LVHITTESTINFO hit{};
+  hit.pt = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
+  if (engine_ && ListView_SubItemHitTest(list, &hit) >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
+    engine_->OnListClick();
+  return true;
 }
 
 bool EffectPicker::OnTimer(UINT_PTR id) {
   if (id != timerId_ || !engine_) return false;
-  engine_->OnTimer(ListView_GetNextItem(list_, -1, LVNI_SELECTED));
+  engine_->OnTimer(list_.SelectedIndex());
   return true;
 }
 
@@ -127,12 +124,10 @@ void EffectPicker::ChecksChangedByUser() {
   if (onChecksChanged) onChecksChanged();
 }
 
-int EffectPicker::EffectCount() const { return list_ ? ListView_GetItemCount(list_) : 0; }
+int EffectPicker::EffectCount() const { return list_.Handle() ? list_.Count() : 0; }
 
-bool EffectPicker::IsEffectChecked(int item) const { return ListView_GetCheckState(list_, item) != 0; }
+bool EffectPicker::IsEffectChecked(int item) const { return list_.IsChecked(item); }
 
-void EffectPicker::SetEffectChecked(int item, bool checked) {
-  ListView_SetCheckState(list_, item, checked ? TRUE : FALSE);
-}
+void EffectPicker::SetEffectChecked(int item, bool checked) { list_.SetChecked(item, checked); }
 
 }  // namespace gd

@@ -2,8 +2,9 @@
 // settings dialog and the builder's windows show it. A list view (report view,
 // one check box per effect; item i is effect i + 1) and beside it an owner-drawn
 // static whose client area is the samples' 119 x 95 pixels, where a clicked
-// effect plays through the transition engine. The owner dialog forwards its
-// WM_NOTIFY, WM_TIMER and WM_DRAWITEM here.
+// effect plays through the transition engine. The picker sees the owner
+// dialog's messages before the dialog does: the list's clicks, the preview's
+// timer and drawing, and the owner's end, before which the preview stops.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,8 @@
 #include "trans/effect_selection.h"
 #include "trans/memory_canvas.h"
 #include "trans/window_dispatcher.h"
+#include "winui/list_view.h"
+#include "winui/window_hook.h"
 
 namespace gd {
 
@@ -36,11 +39,6 @@ class EffectPicker final : public EffectList {
   void Attach(HWND owner, HWND list, HWND preview, UINT_PTR timerId);
   // Stops the timer and a running preview (before the windows go).
   void Stop();
-
-  // The owner's messages; each returns true when it was the picker's.
-  bool OnNotify(const NMHDR& header);
-  bool OnTimer(UINT_PTR id);
-  bool OnDrawItem(const DRAWITEMSTRUCT& item);
 
   // Select All / Select None.
   void CheckAll(bool checked);
@@ -70,12 +68,18 @@ class EffectPicker final : public EffectList {
   };
 
   void ChecksChangedByUser();
+  // The owner's messages; an answer for those that were the picker's.
+  std::optional<LRESULT> OwnerMessage(UINT msg, WPARAM wp, LPARAM lp);
+  bool OnNotify(const NMHDR& header);
+  bool OnTimer(UINT_PTR id);
+  bool OnDrawItem(const DRAWITEMSTRUCT& item);
 
   Bitmap32 sample1_;
   Bitmap32 sample2_;
   Bitmap32 shown_;  // what the preview control shows
   HWND owner_ = nullptr;
-  HWND list_ = nullptr;
+  win::WindowHook ownerHook_;
+  win::ListView list_;  // the dialog's, adopted
   HWND preview_ = nullptr;
   UINT_PTR timerId_ = 0;
   WindowDispatcher dispatcher_;

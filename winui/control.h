@@ -1,15 +1,21 @@
-// The base of the control wrappers (list view, toolbar, ...). A wrapper owns
-// one child control: the control is destroyed with the wrapper, unless its
-// parent went first and took it along. The parent's dispatch (Window and
-// Dialog) hands the control's WM_COMMAND, WM_NOTIFY and WM_HSCROLL/WM_VSCROLL
-// to the wrapper, which turns them into its callbacks (onClick, ...); what the
-// wrapper does not take reaches the parent's own OnCommand/OnNotify.
+// The base of the control wrappers (list view, toolbar, ...), on the handle's
+// base of winui/hwnd_base.h. A wrapper stands for one child control: one it
+// created, destroyed with the wrapper unless its parent went first and took it
+// along, or one of a dialog template that it adopted, which stays the dialog's.
+// The parent's dispatch (Window and Dialog) hands the control's WM_COMMAND,
+// WM_NOTIFY and WM_HSCROLL/WM_VSCROLL to the wrapper, which turns them into its
+// callbacks (onClick, ...); what the wrapper does not take, a notification it
+// has no callback for among them, reaches the parent's own OnCommand/OnNotify.
+// A wrapper may also see the control's own messages before the control does
+// (SeeControlMessages).
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 #include <string_view>
+
+#include "winui/hwnd_base.h"
 
 namespace gd::win {
 
@@ -20,24 +26,24 @@ struct ControlArgs {
   bool visible = true;
 };
 
-class Control {
+class Control : public HwndBase {
  public:
   Control() = default;
-  virtual ~Control();
-  // The parent's dispatch finds the wrapper by the control's handle, so the
-  // wrapper stays where it was created.
-  Control(const Control&) = delete;
-  Control& operator=(const Control&) = delete;
+  ~Control() override;
 
-  HWND Handle() const { return hwnd_; }
-  int Id() const { return GetDlgCtrlID(hwnd_); }
+  int Id() const { return GetDlgCtrlID(Handle()); }
   void SetBounds(const RECT& bounds);
-  void Show(bool on) { ShowWindow(hwnd_, on ? SW_SHOW : SW_HIDE); }
-  void Enable(bool on) { EnableWindow(hwnd_, on); }
-  void SetFont(HFONT font) { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
+  void Show(bool on) { ShowWindow(Handle(), on ? SW_SHOW : SW_HIDE); }
+  void Enable(bool on) { EnableWindow(Handle(), on); }
+  void SetFont(HFONT font) { SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
   // The control's window text, UTF-8.
   std::string Text() const;
   void SetText(std::string_view utf8);
+
+  // Adopts the control `id` of a dialog made from a template: its
+  // notifications come to this wrapper from now on, and it goes with the
+  // dialog. False when the dialog has no such control.
+  bool AttachDlgItem(HWND dialog, int id);
 
  protected:
   // Creates the control and attaches this wrapper to it; the control takes its
@@ -49,6 +55,20 @@ class Control {
   // Destroys a part this wrapper created beside its control (a buddy's arrows).
   void DestroyPart(HWND part);
 
+  // From now on the messages of `window` (the control, unless another is
+  // named) reach OnControlMessage before it sees them, until the wrapper or
+  // the window goes (the system's window subclassing).
+  bool SeeControlMessages(HWND window = nullptr);
+  void StopSeeingControlMessages();
+  // One of the control's own messages; the default gives it to the control.
+  virtual LRESULT OnControlMessage(UINT /*msg*/, WPARAM /*wp*/, LPARAM /*lp*/) { return DefaultHandling(); }
+  // The control's own answer to the message OnControlMessage is handling.
+  LRESULT DefaultHandling() override;
+
+  // An adopted control (AttachDlgItem): the wrapper takes up what it keeps of
+  // the control's state.
+  virtual void OnAttached() {}
+
   // Return true when the notification was taken, with the parent's answer in `result`.
   virtual bool OnCommand(int /*id*/, int /*code*/, LRESULT& /*result*/) { return false; }
   virtual bool OnNotify(NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
@@ -56,7 +76,10 @@ class Control {
 
  private:
   friend bool RouteToControl(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-  HWND hwnd_ = nullptr;
+  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
+
+  HWND seen_ = nullptr;  // the window whose messages OnControlMessage sees
+  bool adopted_ = false;  // the control is a dialog template's
 };
 
 // Offers a parent's WM_COMMAND, WM_NOTIFY, WM_HSCROLL or WM_VSCROLL to the

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "winui/window.h"
+#include "winui/gdi_object.h"
 
 namespace gd::win {
 

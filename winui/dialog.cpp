@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "package/utf8_text.h"
 #include "winui/control.h"
 #include "winui/dc.h"
 #include "winui/message_guard.h"
-#include "winui/window.h"
+#include "winui/gdi_object.h"
 
 namespace gd::win {
 
@@ -23,7 +24,7 @@ std::vector<HWND>& ModelessDialogs() {
 }  // namespace
 
 Dialog::~Dialog() {
-  if (hwnd_ && modeless_) DestroyWindow(hwnd_);
+  if (Handle() && modeless_) DestroyWindow(Handle());
 }
 
 INT_PTR Dialog::RunModal(HWND owner, int templateId) {
@@ -35,29 +36,17 @@ bool Dialog::CreateModeless(HWND parent, int templateId) {
   modeless_ = true;
   CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), parent, StaticDlgProc,
                      reinterpret_cast<LPARAM>(this));
-  if (hwnd_) ModelessDialogs().push_back(hwnd_);
-  return hwnd_ != nullptr;
-}
-
-INT_PTR Dialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  // A handler may send messages to its own dialog: the outer message's state
-  // is back once the inner one is answered, even if a handler throws.
-  struct HandledScope {
-    bool& handled;
-    bool saved;
-    ~HandledScope() { handled = saved; }
-  } scope{handled_, handled_};
-  handled_ = true;
-  return DispatchToHandlers(msg, wp, lp);
+  if (Handle()) ModelessDialogs().push_back(Handle());
+  return Handle() != nullptr;
 }
 
 INT_PTR Dialog::Answer(LRESULT result) {
-  if (!handled_) return FALSE;
-  SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+  if (!Handled()) return FALSE;
+  SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, result);
   return TRUE;
 }
 
-INT_PTR Dialog::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
+INT_PTR Dialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   LRESULT routed = 0;
   switch (msg) {
     case WM_INITDIALOG:
@@ -65,7 +54,7 @@ INT_PTR Dialog::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
       if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
       OnCommand(LOWORD(wp), HIWORD(wp));
-      return handled_ ? TRUE : FALSE;
+      return Handled() ? TRUE : FALSE;
     case WM_NOTIFY: {
       if (RouteToControl(msg, wp, lp, routed)) return Answer(routed);
       auto& header = *reinterpret_cast<NMHDR*>(lp);
@@ -78,30 +67,32 @@ INT_PTR Dialog::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
       return FALSE;
     case WM_TIMER:
       OnTimer(static_cast<UINT_PTR>(wp));
-      return handled_ ? TRUE : FALSE;
+      return Handled() ? TRUE : FALSE;
     case WM_CLOSE:
       OnClose();
-      return handled_ ? TRUE : FALSE;
+      return Handled() ? TRUE : FALSE;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-      return OnDrawItem(static_cast<int>(item.CtlID), item) && handled_ ? TRUE : FALSE;
+      return OnDrawItem(static_cast<int>(item.CtlID), item) && Handled() ? TRUE : FALSE;
     }
     case WM_CTLCOLORSTATIC: {
       // The brush itself is the answer here, not DWLP_MSGRESULT.
       HBRUSH brush = OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
-      return handled_ ? reinterpret_cast<INT_PTR>(brush) : FALSE;
+      return Handled() ? reinterpret_cast<INT_PTR>(brush) : FALSE;
     }
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
-      return handled_ ? TRUE : FALSE;
+      return Handled() ? TRUE : FALSE;
   }
   return FALSE;
 }
 
+std::string Dialog::ItemText(int id) const { return Utf8FromWide(WindowText(Item(id))); }
+
 RECT Dialog::ItemRect(int id) const {
   RECT r{};
   GetWindowRect(Item(id), &r);
-  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+  MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
 
@@ -113,19 +104,19 @@ INT_PTR CALLBACK Dialog::StaticDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
   Dialog* self = nullptr;
   if (msg == WM_INITDIALOG) {
     self = reinterpret_cast<Dialog*>(lp);
-    self->hwnd_ = hwnd;
+    self->SetHandle(hwnd);
     SetWindowLongPtrW(hwnd, DWLP_USER, lp);
   } else {
     self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   }
   if (!self) return FALSE;
   // A failed handler leaves the message to the dialog manager's default handling.
-  const INT_PTR result = CallGuarded(
-      msg, [&] { return self->DlgProc(msg, wp, lp); }, [] { return INT_PTR{FALSE}; });
+  const INT_PTR result = self->Guarded(
+      msg, wp, lp, [&] { return self->DlgProc(msg, wp, lp); }, [] { return INT_PTR{FALSE}; });
   if (msg == WM_NCDESTROY) {
     auto& dialogs = ModelessDialogs();
     dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), hwnd), dialogs.end());
-    self->hwnd_ = nullptr;
+    self->SetHandle(nullptr);
   }
   return result;
 }

@@ -1,6 +1,8 @@
-// A dialog from a resource-script template, and small helpers for its controls.
-// The base DlgProc turns the messages our dialogs handle into virtual handlers;
-// one that is not overridden leaves its message to the dialog manager. DlgProc
+// A dialog from a resource-script template (winui/hwnd_base.h), and small
+// helpers for its controls. The base DlgProc turns the messages our dialogs
+// handle into virtual handlers; one that is not overridden leaves its message
+// to the dialog manager; a control wrapper can adopt a template's control
+// (Control::AttachDlgItem). DlgProc
 // stays overridable for messages without a handler. Modal dialogs run their own
 // message loop; modeless ones need RouteDialogMessage in the program's loop.
 #pragma once
@@ -9,17 +11,18 @@
 
 #include <string>
 
+#include "winui/hwnd_base.h"
+
 namespace gd::win {
 
-class Dialog {
+class Dialog : public HwndBase {
  public:
   Dialog() = default;
-  virtual ~Dialog();
-  Dialog(const Dialog&) = delete;
-  Dialog& operator=(const Dialog&) = delete;
+  ~Dialog() override;
 
-  HWND Handle() const { return hwnd_; }
-  HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
+  HWND Item(int id) const { return GetDlgItem(Handle(), id); }
+  // A control's text, UTF-8.
+  std::string ItemText(int id) const;
 
   // Shows the template modally; returns the EndDialog result, -1 on failure.
   INT_PTR RunModal(HWND owner, int templateId);
@@ -33,7 +36,10 @@ class Dialog {
 
   // Leaves the message being handled to the dialog manager; the handlers below
   // call it when not overridden.
-  void DefaultHandling() { handled_ = false; }
+  LRESULT DefaultHandling() override {
+    Current().defaulted = true;
+    return 0;
+  }
 
   // WM_INITDIALOG; the handle is valid. Returns whether the system sets the focus.
   virtual bool OnInitDialog() { return true; }
@@ -61,9 +67,9 @@ class Dialog {
   // WM_DPICHANGED: the new DPI and the size the system suggests at it.
   virtual void OnDpiChanged(UINT /*dpi*/, const RECT& /*suggested*/) { DefaultHandling(); }
 
-  void SetText(int id, const std::wstring& text) { SetDlgItemTextW(hwnd_, id, text.c_str()); }
-  bool Checked(int id) const { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; }
-  void SetChecked(int id, bool on) { CheckDlgButton(hwnd_, id, on ? BST_CHECKED : BST_UNCHECKED); }
+  void SetText(int id, const std::wstring& text) { SetDlgItemTextW(Handle(), id, text.c_str()); }
+  bool Checked(int id) const { return IsDlgButtonChecked(Handle(), id) == BST_CHECKED; }
+  void SetChecked(int id, bool on) { CheckDlgButton(Handle(), id, on ? BST_CHECKED : BST_UNCHECKED); }
   void Enable(int id, bool on) { EnableWindow(Item(id), on); }
   void Show(int id, bool on) { ShowWindow(Item(id), on ? SW_SHOW : SW_HIDE); }
   // A control's rectangle in the dialog's client coordinates.
@@ -71,13 +77,12 @@ class Dialog {
   void MoveItem(int id, int x, int y);
 
  private:
-  INT_PTR DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp);
+  // Whether the message being handled was answered (not left to the manager).
+  bool Handled() const { return !Current().defaulted; }
   // Answers a handled message with `result` through DWLP_MSGRESULT.
   INT_PTR Answer(LRESULT result);
   static INT_PTR CALLBACK StaticDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  HWND hwnd_ = nullptr;
   bool modeless_ = false;
-  bool handled_ = true;  // of the message being handled
 };
 
 // Lets the program's modeless dialogs handle Tab, Enter, Escape and accelerator

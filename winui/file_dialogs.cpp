@@ -65,6 +65,21 @@ int CALLBACK FolderBrowserProc(HWND dialog, UINT msg, LPARAM, LPARAM start) {
 
 }  // namespace
 
+const std::vector<FileFilter>& MusicFileFilters() {
+  // Every sound kind: what phones and music shops give today too.
+  static const std::string kSoundPatterns = "*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid";
+  static const std::vector<FileFilter> kFilters{
+      {"Audio Files (" + kSoundPatterns + ")", kSoundPatterns},
+      {"MIDI Files (*.mid)", "*.mid"},
+      {"MP3 Files (*.mp3)", "*.mp3"},
+      {"AAC Audio (*.m4a;*.aac)", "*.m4a;*.aac"},
+      {"FLAC Audio (*.flac)", "*.flac"},
+      {"Wave Files (*.wav)", "*.wav"},
+      {"Windows Media Audio (*wma)", "*wma"},
+  };
+  return kFilters;
+}
+
 std::wstring FilterString(const std::vector<FileFilter>& filters) {
   std::wstring text;
   for (const FileFilter& filter : filters) {
@@ -133,6 +148,24 @@ std::optional<std::string> SaveFile(const SaveFileArgs& args) {
   }
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   return Utf8FromWide(answer.c_str());
+}
+
+void StartFolder::FileChosen(std::string_view file) {
+  if (std::string folder = FolderOfFile(file); !folder.empty()) folder_ = std::move(folder);
+}
+
+std::vector<std::string> OpenFiles(OpenFileArgs args, StartFolder& start) {
+  args.folder = start.Folder();
+  std::vector<std::string> chosen = OpenFiles(args);
+  if (!chosen.empty()) start.FileChosen(chosen.front());
+  return chosen;
+}
+
+std::optional<std::string> SaveFile(SaveFileArgs args, StartFolder& start) {
+  args.folder = start.Folder();
+  std::optional<std::string> chosen = SaveFile(args);
+  if (chosen) start.FileChosen(*chosen);
+  return chosen;
 }
 
 std::optional<std::string> BrowseForFolder(HWND owner, std::string_view title, std::string_view start) {

@@ -18,6 +18,10 @@ struct FileFilter {
   std::string patterns;  // "*.jpg;*.png"
 };
 
+// Music files: the builder's Music page and entering sounds, the screensaver's
+// own playlist.
+const std::vector<FileFilter>& MusicFileFilters();
+
 // The dialogs' filter string: name and patterns of each filter, each ended by a
 // NUL, and one more NUL at the end.
 std::wstring FilterString(const std::vector<FileFilter>& filters);
@@ -54,6 +58,26 @@ struct SaveFileArgs {
   std::function<void(HWND panel)> onOptionsAccepted;
 };
 std::optional<std::string> SaveFile(const SaveFileArgs& args);
+
+// Where open and save dialogs of one kind start: the folder of the file last
+// chosen in one of them. It lasts while the program runs; the builder keeps
+// the folders of its dialogs longer (builder/ui/session/remembered_folders.h).
+class StartFolder {
+ public:
+  virtual ~StartFolder() = default;
+  // Empty before a file was chosen (the dialog starts where the system likes).
+  virtual std::string Folder() const { return folder_; }
+  // A dialog returned `file`: the next one starts in its folder.
+  virtual void FileChosen(std::string_view file);
+
+ private:
+  std::string folder_;
+};
+
+// The dialogs above starting in `start`'s folder; the file chosen (the first
+// of several) is where the next of its kind starts.
+std::vector<std::string> OpenFiles(OpenFileArgs args, StartFolder& start);
+std::optional<std::string> SaveFile(SaveFileArgs args, StartFolder& start);
 
 // The shell's folder browser, starting at `start` when it is a folder.
 std::optional<std::string> BrowseForFolder(HWND owner, std::string_view title, std::string_view start);

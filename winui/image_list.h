@@ -1,5 +1,6 @@
 // Owns an image list (32-bit colour with alpha) for list views, tree views and
-// toolbars. The controls only borrow it: keep it alive while they show it.
+// toolbars (the builder's toolbar). The controls only borrow it: keep it alive
+// while they show it.
 #pragma once
 
 #include <windows.h>

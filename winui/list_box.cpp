@@ -1,5 +1,7 @@
 #include "winui/list_box.h"
 
+#include <algorithm>
+
 #include "package/utf8_text.h"
 
 namespace gd::win {
@@ -26,14 +28,30 @@ std::string ListBox::ItemText(int index) const {
   return Utf8FromWide(text);
 }
 
+void ListBox::FitScrollWidth(int margin) {
+  const HWND list = Handle();
+  const HDC dc = GetDC(list);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  LONG widest = 0;
+  for (int i = 0, count = Count(); i < count; ++i) {
+    const std::wstring text = WideFromUtf8(ItemText(i));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    widest = std::max(widest, size.cx);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + margin), 0);
+}
+
 bool ListBox::OnCommand(int /*id*/, int code, LRESULT& result) {
   result = 0;
-  if (code == LBN_SELCHANGE) {
-    if (onSelectionChanged) onSelectionChanged(Selected());
+  if (code == LBN_SELCHANGE && onSelectionChanged) {
+    onSelectionChanged(Selected());
     return true;
   }
-  if (code == LBN_DBLCLK) {
-    if (onDoubleClick) onDoubleClick(Selected());
+  if (code == LBN_DBLCLK && onDoubleClick) {
+    onDoubleClick(Selected());
     return true;
   }
   return false;

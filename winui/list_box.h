@@ -1,4 +1,5 @@
-// A single-selection list box of texts, each with a number of the caller's.
+// A single-selection list box of texts, each with a number of the caller's:
+// the builder's music list and the wizard's pictures, the screensaver's own playlist.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +31,8 @@ class ListBox : public Control {
   int Selected() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
   // Selects without calling onSelectionChanged.
   void Select(int index) { SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+  // The list scrolls sideways as far as its widest text and `margin` pixels more.
+  void FitScrollWidth(int margin);
 
   // The user selected another item.
   std::function<void(int index)> onSelectionChanged;

@@ -111,6 +111,7 @@ bool ListView::OnNotify(NMHDR& header, LRESULT& result) {
   switch (header.code) {
     case LVN_ITEMCHANGED: {
       const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+      if (!onCheckChanged && !onSelectionChanged) return false;
       if (change.iItem < 0 || !(change.uChanged & LVIF_STATE)) return false;
       const UINT oldCheck = CheckImage(change.uOldState);
       const UINT newCheck = CheckImage(change.uNewState);
@@ -124,7 +125,8 @@ bool ListView::OnNotify(NMHDR& header, LRESULT& result) {
     }
     case LVN_ITEMACTIVATE: {
       const auto& activate = reinterpret_cast<const NMITEMACTIVATE&>(header);
-      if (onActivated && activate.iItem >= 0) onActivated(activate.iItem);
+      if (!onActivated) return false;
+      if (activate.iItem >= 0) onActivated(activate.iItem);
       return true;
     }
   }

@@ -1,6 +1,7 @@
 // A list view in report view (rows and columns) or icon view, with optional
-// check boxes: the builder's file lists, picture thumbnails and check lists
-// (a report view with check boxes and no column headers).
+// check boxes: the effect check list of both programs (trans/effect_picker.h,
+// a report view with check boxes and no column headers, adopted from the
+// dialog's template).
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-// A progress bar: the build's progress.
+// A progress bar: the installer's progress.
 #pragma once
 
 #include <windows.h>

@@ -6,8 +6,6 @@
 namespace gd::win {
 
 bool SpinEdit::Create(HWND parent, const CreateArgs& args) {
-  minimum_ = std::min(args.minimum, args.maximum);
-  maximum_ = std::max(args.minimum, args.maximum);
   if (!CreateControl(parent, args, WC_EDITW, WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE))
     return false;
   // The arrows shrink the edit by their width and take their place at its right.
@@ -18,9 +16,23 @@ bool SpinEdit::Create(HWND parent, const CreateArgs& args) {
   if (!arrows_) return false;
   AttachPart(arrows_);
   SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
-  SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(minimum_), maximum_);
+  SetRange(args.minimum, args.maximum);
   SetValue(args.value);
   return true;
+}
+
+bool SpinEdit::AttachDlgItem(HWND dialog, int editId, int arrowsId, int minimum, int maximum) {
+  // The arrows stay the dialog's, as the edit does.
+  arrows_ = GetDlgItem(dialog, arrowsId);
+  if (!arrows_ || !Control::AttachDlgItem(dialog, editId)) return false;
+  SetRange(minimum, maximum);
+  return true;
+}
+
+void SpinEdit::SetRange(int minimum, int maximum) {
+  minimum_ = std::min(minimum, maximum);
+  maximum_ = std::max(minimum, maximum);
+  SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(minimum_), maximum_);
 }
 
 int SpinEdit::Value() const {
@@ -42,8 +54,8 @@ void SpinEdit::SetValue(int value) {
 
 bool SpinEdit::OnCommand(int /*id*/, int code, LRESULT& result) {
   result = 0;
-  if (code != EN_CHANGE) return false;
-  if (!settingValue_ && onValueChanged) onValueChanged(Value());
+  if (code != EN_CHANGE || !onValueChanged) return false;
+  if (!settingValue_) onValueChanged(Value());
   return true;
 }
 

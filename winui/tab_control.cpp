@@ -48,8 +48,8 @@ COLORREF TabBodyColour(HWND tab) {
 
 bool TabControl::OnNotify(NMHDR& header, LRESULT& result) {
   result = 0;
-  if (header.code != TCN_SELCHANGE) return false;
-  if (onSelectionChanged) onSelectionChanged(Selected());
+  if (header.code != TCN_SELCHANGE || !onSelectionChanged) return false;
+  onSelectionChanged(Selected());
   return true;
 }
 

@@ -1,4 +1,4 @@
-// A row of tabs above pages that the parent shows and hides itself.
+// A row of tabs above pages (winui/tab_pages.h shows the pages).
 #pragma once
 
 #include <windows.h>

@@ -58,8 +58,8 @@ void TextEdit::Append(std::string_view utf8) {
 
 bool TextEdit::OnCommand(int /*id*/, int code, LRESULT& result) {
   result = 0;
-  if (code != EN_CHANGE) return false;
-  if (!settingText_ && onChanged) onChanged();
+  if (code != EN_CHANGE || !onChanged) return false;
+  if (!settingText_) onChanged();
   return true;
 }
 

@@ -1,6 +1,7 @@
 // A text box: one line, several lines, or rich text (the system's RichEdit
-// from Msftedit.dll, which also takes text beyond an edit control's 32K limit:
-// the build log, the licence text).
+// from Msftedit.dll, which also takes text beyond an edit control's 32K
+// limit). The boxes of the Information page, the wizard and the item
+// properties window are adopted from their templates.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,8 @@ class TextEdit : public Control {
   // Replaces the text without calling onChanged.
   void SetText(std::string_view utf8);
   void SetReadOnly(bool on) { SendMessageW(Handle(), EM_SETREADONLY, on ? TRUE : FALSE, 0); }
+  // The most characters a plain edit box takes from the user.
+  void SetLimit(int characters) { SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(characters), 0); }
   // Adds text at the end and scrolls to it, without calling onChanged.
   void Append(std::string_view utf8);
   bool IsRich() const { return rich_; }

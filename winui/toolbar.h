@@ -12,7 +12,7 @@
 #include <string>
 
 #include "winui/control.h"
-#include "winui/window.h"
+#include "winui/gdi_object.h"
 
 namespace gd::win {
 

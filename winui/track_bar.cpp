@@ -24,9 +24,9 @@ void TrackBar::SetRange(int minimum, int maximum) {
 
 bool TrackBar::OnScroll(int code, LRESULT& result) {
   result = 0;
+  if (!onPositionChanged) return false;
   // The end of a drag or key press follows the moves that were already reported.
   if (code == TB_ENDTRACK) return true;
-  if (!onPositionChanged) return false;
   const int position = Position();
   if (position != reported_) {
     reported_ = position;

@@ -1,4 +1,5 @@
-// A track bar (slider): speeds, delays and volumes.
+// A track bar (slider): the effect speed of the Options page, the item
+// properties window and the screensaver's settings dialog.
 #pragma once
 
 #include <windows.h>
@@ -31,6 +32,7 @@ class TrackBar : public Control {
   std::function<void(int position)> onPositionChanged;
 
  protected:
+  void OnAttached() override { reported_ = Position(); }
   bool OnScroll(int code, LRESULT& result) override;
 
  private:

@@ -1,4 +1,4 @@
-// A tree view: the builder's folder and category trees.
+// A tree view: the builder's step tree.
 #pragma once
 
 #include <windows.h>

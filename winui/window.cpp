@@ -16,10 +16,10 @@ POINT PointFrom(LPARAM lp) { return POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
 }  // namespace
 
 Window::~Window() {
-  if (hwnd_) {
+  if (const HWND hwnd = Handle()) {
     // Detach first so no message reaches a half-destroyed object.
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd);
   }
 }
 
@@ -42,39 +42,31 @@ bool Window::Create(const wchar_t* className, DWORD exStyle, DWORD style, const 
   const HWND created = CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, nullptr,
                                       instance, this);
   // A creation refused by the handler leaves no handle behind.
-  if (!created) hwnd_ = nullptr;
+  if (!created) SetHandle(nullptr);
   return created != nullptr;
 }
 
-LRESULT Window::DefaultHandling() { return DefWindowProcW(hwnd_, current_.msg, current_.wp, current_.lp); }
-
-LRESULT Window::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-  // A handler may send messages to its own window: the outer message is the
-  // current one again once the inner one is answered, even if a handler throws.
-  struct CurrentScope {
-    Message& current;
-    Message saved;
-    ~CurrentScope() { current = saved; }
-  } scope{current_, current_};
-  current_ = Message{msg, wp, lp};
-  return DispatchToHandlers(msg, wp, lp);
+LRESULT Window::DefaultHandling() {
+  const Message& current = Current();
+  return DefWindowProcW(Handle(), current.msg, current.wp, current.lp);
 }
 
-LRESULT Window::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT Window::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  const HWND hwnd = Handle();
   LRESULT routed = 0;
   switch (msg) {
     case WM_CREATE:
       return OnCreate(*reinterpret_cast<const CREATESTRUCTW*>(lp)) ? 0 : -1;
     case WM_PAINT: {
       // EndPaint follows even when the handler throws, or the paint would come back for ever.
-      const PaintDc paint(hwnd_);
+      const PaintDc paint(hwnd);
       OnPaint(paint.Get(), paint.Paint());
       return 0;
     }
     case WM_PRINTCLIENT: {
       PAINTSTRUCT paint{};
       paint.hdc = reinterpret_cast<HDC>(wp);
-      GetClientRect(hwnd_, &paint.rcPaint);
+      GetClientRect(hwnd, &paint.rcPaint);
       OnPaint(paint.hdc, paint);
       return 0;
     }
@@ -138,22 +130,22 @@ LRESULT Window::DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp) {
       OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
       return 0;
   }
-  return DefWindowProcW(hwnd_, msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK Window::StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (msg == WM_NCCREATE) {
     self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-    self->hwnd_ = hwnd;
+    self->SetHandle(hwnd);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
   // A failed creation fails the window's creation: the object is not set up.
   // Any other failed message goes to the default handling, as if the window had
   // not handled it (a paint is still validated and does not come back).
-  const LRESULT result = CallGuarded(
-      msg, [&] { return self->WndProc(msg, wp, lp); },
+  const LRESULT result = self->Guarded(
+      msg, wp, lp, [&] { return self->WndProc(msg, wp, lp); },
       [&]() -> LRESULT {
         if (msg == WM_NCCREATE) return FALSE;
         if (msg == WM_CREATE) return -1;
@@ -161,7 +153,7 @@ LRESULT CALLBACK Window::StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
       });
   if (msg == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
+    self->SetHandle(nullptr);
     CallGuarded(msg, [self] { self->OnDestroyed(); });
   }
   return result;

@@ -1,24 +1,24 @@
-// A thin owner of one HWND. The base dispatch turns the messages our windows
-// handle into virtual handlers (OnPaint, OnCommand, ...); a handler that is not
-// overridden gives the message to DefWindowProc, so a subclass overrides only
-// what it answers. WndProc stays overridable for the rare message without a
-// handler: an override answers what it wants and passes the rest to
-// Window::WndProc. Shared by both programs' windows.
+// A thin owner of one HWND (winui/hwnd_base.h). The base dispatch turns the
+// messages our windows handle into virtual handlers (OnPaint, OnCommand, ...);
+// a handler that is not overridden gives the message to DefWindowProc, so a
+// subclass overrides only what it answers. WndProc stays overridable for the
+// rare message without a handler: an override answers what it wants and passes
+// the rest to Window::WndProc. Shared by both programs' windows.
 #pragma once
 
 #include <windows.h>
 #include <shellapi.h>
 
+// Windows paint with GDI objects: their owners come along.
+#include "winui/gdi_object.h"
+#include "winui/hwnd_base.h"
+
 namespace gd::win {
 
-class Window {
+class Window : public HwndBase {
  public:
   Window() = default;
-  virtual ~Window();
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
-
-  HWND Handle() const { return hwnd_; }
+  ~Window() override;
 
  protected:
   // Registers `className` once per process and creates the window; the window's
@@ -31,9 +31,9 @@ class Window {
   // Called after WM_NCDESTROY; the handle is gone by then.
   virtual void OnDestroyed() {}
 
-  // The system's default answer to the message being handled, as the handler
+  // DefWindowProc's answer to the message being handled, as the handler
   // received it. The handlers below call it when not overridden.
-  LRESULT DefaultHandling();
+  LRESULT DefaultHandling() override;
 
   // WM_CREATE; false refuses the creation (Create then returns false).
   virtual bool OnCreate(const CREATESTRUCTW& /*create*/) { return true; }
@@ -71,56 +71,7 @@ class Window {
   virtual void OnDpiChanged(UINT /*dpi*/, const RECT& /*suggested*/) { DefaultHandling(); }
 
  private:
-  struct Message {
-    UINT msg = 0;
-    WPARAM wp = 0;
-    LPARAM lp = 0;
-  };
-  LRESULT DispatchToHandlers(UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-
-  HWND hwnd_ = nullptr;
-  Message current_;
-};
-
-// Selects a GDI object into a device context for one scope.
-class SelectObjectScope {
- public:
-  SelectObjectScope(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-  ~SelectObjectScope() { SelectObject(dc_, old_); }
-  SelectObjectScope(const SelectObjectScope&) = delete;
-  SelectObjectScope& operator=(const SelectObjectScope&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
-// Owns a GDI object (bitmap, brush, font, region).
-template <typename Handle>
-class GdiObject {
- public:
-  GdiObject() = default;
-  explicit GdiObject(Handle h) : h_(h) {}
-  ~GdiObject() { Reset(); }
-  GdiObject(GdiObject&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
-  GdiObject& operator=(GdiObject&& o) noexcept {
-    if (this != &o) {
-      Reset();
-      h_ = o.h_;
-      o.h_ = nullptr;
-    }
-    return *this;
-  }
-  Handle Get() const { return h_; }
-  explicit operator bool() const { return h_ != nullptr; }
-  void Reset(Handle h = nullptr) {
-    if (h_) DeleteObject(h_);
-    h_ = h;
-  }
-
- private:
-  Handle h_ = nullptr;
 };
 
 }  // namespace gd::win

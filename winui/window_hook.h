@@ -1,6 +1,9 @@
 // Sees a control's messages before the control does (the system's window
 // subclassing), for what a control's notifications do not tell: keys such as
-// Delete and Enter in a list box, or the mouse while a row is dragged.
+// Delete and Enter in a list box (the Media and Music pages), or a click on a
+// plain picture panel (the screensaver's banner strip). The
+// control stays its parent's: the hook neither destroys it nor takes its
+// notifications.
 #pragma once
 
 #include <windows.h>
@@ -8,27 +11,24 @@
 #include <functional>
 #include <optional>
 
+#include "winui/control.h"
+
 namespace gd::win {
 
-class WindowHook {
+class WindowHook : public Control {
  public:
   // Returns the answer to a message it handled; nothing lets the control have it.
   using Handler = std::function<std::optional<LRESULT>(UINT msg, WPARAM wp, LPARAM lp)>;
 
-  WindowHook() = default;
-  ~WindowHook() { Detach(); }
-  WindowHook(const WindowHook&) = delete;
-  WindowHook& operator=(const WindowHook&) = delete;
-
   bool Attach(HWND window, Handler handler);
-  void Detach();
+  void Detach() { StopSeeingControlMessages(); }
   // The control's own handling of a message, from inside the handler.
   LRESULT CallControl(UINT msg, WPARAM wp, LPARAM lp);
 
- private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
+ protected:
+  LRESULT OnControlMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
-  HWND window_ = nullptr;
+ private:
   Handler handler_;
 };
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "installer/win/registry_key.h"
+#include "win/registry_key.h"
 #include "package/code_page_text.h"
 #include "win/system_folders.h"
 
@@ -28,12 +28,7 @@ std::wstring SystemFolderPath(SystemFolder folder) {
 }
 
 bool MayInstallForEveryone() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kUninstallListKey, 0, nullptr, 0, KEY_CREATE_SUB_KEY, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS)
-    return false;
-  RegCloseKey(key);
-  return true;
+  return static_cast<bool>(win::RegistryKey::Create(HKEY_LOCAL_MACHINE, kUninstallListKey, KEY_CREATE_SUB_KEY));
 }
 
 std::wstring DefaultDestination(const InstallTarget& target, bool machineWide) {

@@ -8,7 +8,7 @@
 #include "installer/core/uninstall_log.h"
 #include "installer/win/install_places.h"
 #include "installer/win/installer_texts.h"
-#include "installer/win/registry_key.h"
+#include "win/registry_key.h"
 #include "installer/win/shell_link.h"
 #include "installer/win/uninstallation.h"
 #include "package/binary_file.h"
@@ -129,7 +129,7 @@ class Installation {
     const std::wstring name = L"Glimmerdeck " + Stem(plan_.fileName);
     const HKEY root = plan_.machineWide ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     const std::wstring path = std::wstring(kUninstallListKey) + L"\\" + name;
-    RegistryKey key = RegistryKey::Create(root, path);
+    win::RegistryKey key = win::RegistryKey::Create(root, path);
     if (!key) return Fail("The entry in the list of installed programs cannot be made:", path);
     log_.Add(UninstallLog::Kind::kUninstallEntry, (plan_.machineWide ? "machine:" : "user:") + Utf8FromWide(name));
     const std::wstring quoted = L"\"" + uninstaller + L"\" /uninstall";
@@ -185,7 +185,7 @@ bool SetAsScreensaver(const InstallResult& installed) {
   wchar_t shortPath[MAX_PATH] = {};
   const DWORD n = GetShortPathNameW(installed.screensaverPath.c_str(), shortPath, MAX_PATH);
   const std::wstring path = n > 0 && n < MAX_PATH ? std::wstring(shortPath, n) : installed.screensaverPath;
-  RegistryKey desktop = RegistryKey::Create(HKEY_CURRENT_USER, L"Control Panel\\Desktop");
+  win::RegistryKey desktop = win::RegistryKey::Create(HKEY_CURRENT_USER, L"Control Panel\\Desktop");
   if (!desktop || !desktop.SetString(L"SCRNSAVE.EXE", path) || !desktop.SetString(L"ScreenSaveActive", L"1"))
     return false;
   // The uninstaller removes the setting only while it still names this file.

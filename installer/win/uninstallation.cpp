@@ -7,7 +7,7 @@
 #include "installer/win/install_places.h"
 #include "installer/win/installer_texts.h"
 #include "installer/win/installation.h"
-#include "installer/win/registry_key.h"
+#include "win/registry_key.h"
 #include "package/binary_file.h"
 #include "package/code_page_text.h"
 #include "package/language_table.h"
@@ -44,7 +44,7 @@ std::wstring ShortPath(const std::wstring& path) {
 // The user's screensaver is cleared only while it names a file this
 // installation made, under its long or short name.
 void ClearScreensaverSetting(const UninstallLog& log) {
-  RegistryKey desktop = RegistryKey::Open(HKEY_CURRENT_USER, L"Control Panel\\Desktop", KEY_READ | KEY_WRITE);
+  win::RegistryKey desktop = win::RegistryKey::Open(HKEY_CURRENT_USER, L"Control Panel\\Desktop", KEY_READ | KEY_WRITE);
   if (!desktop) return;
   const std::wstring current = desktop.String(L"SCRNSAVE.EXE");
   if (current.empty()) return;
@@ -54,7 +54,7 @@ void ClearScreensaverSetting(const UninstallLog& log) {
                        (e.kind == UninstallLog::Kind::kFile && (SamePath(current, value) ||
                                                                  SamePath(current, ShortPath(value))));
     if (names) {
-      RegDeleteValueW(desktop.Get(), L"SCRNSAVE.EXE");
+      desktop.DeleteValue(L"SCRNSAVE.EXE");
       return;
     }
   }
@@ -70,7 +70,7 @@ bool RemoveUninstallEntry(const std::string& value) {
   const HKEY root = scope == "machine" ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
   const std::wstring path = std::wstring(kUninstallListKey) + L"\\" + name;
   RegDeleteKeyW(root, path.c_str());
-  return !RegistryKey::Open(root, path, KEY_READ);
+  return !win::RegistryKey::Open(root, path, KEY_READ);
 }
 
 }  // namespace

@@ -22,13 +22,6 @@ constexpr int kPageTemplates[] = {IDD_PAGE_WELCOME, IDD_PAGE_README, IDD_PAGE_FO
                                   IDD_PAGE_FINISH};
 constexpr const char* kHeadings[] = {"Welcome", "Information", "Destination folder", "Installing", "Finished"};
 
-std::wstring ItemText(HWND dialog, int id) {
-  HWND item = GetDlgItem(dialog, id);
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // Line ends as the edit control needs them: CR LF.
 std::wstring WithCrLf(const std::wstring& text) {
   std::wstring out;
@@ -87,6 +80,7 @@ bool Wizard::OnInitDialog() {
                  area.bottom - area.top, SWP_NOACTIVATE);
     TranslateControlTexts(page);
   }
+  progress_.AttachDlgItem(PageOf(Step::kProgress).Handle(), IDC_PROGRESS_BAR);
   HWND welcome = PageOf(Step::kWelcome).Handle();
   SetDlgItemTextW(welcome, IDC_WELCOME_TEXT,
                   TextWith("This will install the screensaver %1 on your computer.", plan_.title).c_str());
@@ -121,7 +115,10 @@ void Wizard::ShowStep(size_t index) {
 }
 
 void Wizard::OnCommand(int id, int code) {
-  if (code != BN_CLICKED) return DefaultHandling();
+  if (code != BN_CLICKED) {
+    DefaultHandling();
+    return;
+  }
   switch (id) {
     case IDC_NEXT:
       return Next();
@@ -149,7 +146,7 @@ void Wizard::PageCommand(int id, int code) {
   } else if (id == IDC_BROWSE && code == BN_CLICKED) {
     HWND folderPage = PageOf(Step::kFolder).Handle();
     const auto chosen = win::BrowseForFolder(Handle(), Utf8FromWide(Text("Choose the folder for the screensaver")),
-                                             Utf8FromWide(ItemText(folderPage, IDC_FOLDER_EDIT)));
+                                             PageOf(Step::kFolder).ItemText(IDC_FOLDER_EDIT));
     if (chosen) SetDlgItemTextW(folderPage, IDC_FOLDER_EDIT, WideFromUtf8(*chosen).c_str());
   }
 }
@@ -163,7 +160,7 @@ void Wizard::Next() {
 }
 
 void Wizard::StartInstalling() {
-  std::wstring folder = ItemText(PageOf(Step::kFolder).Handle(), IDC_FOLDER_EDIT);
+  std::wstring folder = WideFromUtf8(PageOf(Step::kFolder).ItemText(IDC_FOLDER_EDIT));
   while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
   if (!IsFullWindowsPath(Utf8FromWide(folder))) {
     MessageBoxW(Handle(), Text("Please give the full path of a folder, such as C:\\Screensavers.").c_str(),
@@ -173,8 +170,7 @@ void Wizard::StartInstalling() {
   plan_.destination = folder;
   installing_ = true;
   ShowStep(current_ + 1);
-  HWND bar = GetDlgItem(PageOf(Step::kProgress).Handle(), IDC_PROGRESS_BAR);
-  SendMessageW(bar, PBM_SETRANGE32, 0, 100);
+  progress_.SetMaximum(100);
   HWND self = Handle();
   worker_ = std::thread([this, self] {
     const win::ComScope com;  // the shortcuts are COM objects
@@ -185,7 +181,7 @@ void Wizard::StartInstalling() {
 
 INT_PTR Wizard::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == kProgressMessage) {
-    SendDlgItemMessageW(PageOf(Step::kProgress).Handle(), IDC_PROGRESS_BAR, PBM_SETPOS, wp, 0);
+    progress_.SetPosition(static_cast<int>(wp));
     return TRUE;
   }
   if (msg == kDoneMessage) {

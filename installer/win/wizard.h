@@ -13,6 +13,7 @@
 
 #include "installer/win/installation.h"
 #include "winui/dialog.h"
+#include "winui/progress_bar.h"
 #include "winui/window.h"
 
 namespace gd::installer {
@@ -48,6 +49,7 @@ class Wizard : public win::Dialog {
   std::vector<Step> steps_;
   size_t current_ = 0;
   std::array<std::unique_ptr<Page>, 5> pages_;
+  win::ProgressBar progress_;  // on the progress page
   win::GdiObject<HFONT> headingFont_;
   std::thread worker_;
   InstallResult result_;

@@ -60,5 +60,21 @@ TEST(Utf8Text, PathsKeepTheirLettersThroughTheFileSystemForm) {
   EXPECT_EQ(Utf8FromPath(path.parent_path()), folder);
 }
 
+TEST(Utf8Text, AFilesFolderIsWhatComesBeforeItsName) {
+  struct Case {
+    std::string_view path;
+    std::string_view folder;
+  };
+  const Case cases[] = {
+      {"C:\\Pics\\Sea\\Sea.gdk", "C:\\Pics\\Sea"},
+      {"C:\\Sea.gdk", "C:\\"},
+      {"Z:/home/me/Sea.gdk", "Z:/home/me"},
+      {"\\\\server\\share\\Sea.gdk", "\\\\server\\share"},
+      {"Sea.gdk", ""},
+      {"C:\\Pics\\", "C:\\Pics"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FolderOfFile(c.path), c.folder) << c.path;
+}
+
 }  // namespace
 }  // namespace gd

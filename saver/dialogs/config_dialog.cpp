@@ -13,8 +13,7 @@
 #include "saver/slideshow/slideshow_sequence.h"
 #include "package/web_address.h"
 #include "package/code_page_text.h"
-#include "winui/message_guard.h"
-#include "winui/tab_control.h"
+#include "package/utf8_text.h"
 
 namespace gd {
 
@@ -128,33 +127,27 @@ void ConfigDialog::BuildBannerStrip() {
   imgBanner_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"Static", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY,
                                (kCfgBoxWidth - kPanelWidth) / 2, (kBannerStripHeight - kPanelHeight) / 2,
                                kPanelWidth, kPanelHeight, bannerStrip_, nullptr, instance, nullptr);
-  SetWindowSubclass(imgBanner_, BannerProc, 0, reinterpret_cast<DWORD_PTR>(this));
-}
-
-LRESULT CALLBACK ConfigDialog::BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
-  auto* dialog = reinterpret_cast<ConfigDialog*>(self);
-  const bool linked = !dialog->package_.texts.texts[PackageTexts::kWebBannerLink].empty();
-  if (msg == WM_LBUTTONUP) win::CallGuarded(msg, [dialog] { dialog->OnBannerClick(); });
-  if (msg == WM_SETCURSOR && linked) {
-    SetCursor(LoadCursorW(nullptr, IDC_HAND));
-    return TRUE;
-  }
-  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BannerProc, 0);
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  bannerHook_.Attach(imgBanner_, [this](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_LBUTTONUP) OnBannerClick();
+    if (msg == WM_SETCURSOR && !package_.texts.texts[PackageTexts::kWebBannerLink].empty()) {
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      return TRUE;
+    }
+    return std::nullopt;
+  });
 }
 
 bool ConfigDialog::OnInitDialog() {
   SetWindowPos(Handle(), nullptr, 0, bannerStrip_ ? kBannerStripHeight : 0, kCfgBoxWidth, kControlsHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  HWND pages = Item(IDC_PAGES);
-  TabCtrl_SetItemSize(pages, kTabWidth, kTabHeight);
-
   effects_.Attach(Handle(), Item(IDC_EFFECTS), Item(IDC_PREVIEW), kPreviewTimer);
 
-  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETRANGE32, 1, 60);
-  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(1, 10));
+  seconds_.AttachDlgItem(Handle(), IDC_SECONDS, IDC_SECONDS_SPIN, 1, 60);
+  speed_.AttachDlgItem(Handle(), IDC_SPEED);
+  speed_.SetRange(1, 10);
 
   TranslateControls();
+  AttachPages();
   link_.Attach(Item(IDC_LINK));  // fitted to its translated text
   FillControls();
   ShowWindow(Handle(), SW_SHOW);
@@ -169,9 +162,19 @@ void ConfigDialog::TranslateControls() {
   }
 }
 
+void ConfigDialog::AttachPages() {
+  std::vector<win::TabPages::Page> pages;
+  for (int p = 0; p < kPageCount; ++p) {
+    const int first = kFirstPageId + p * kPageIdSpan;
+    pages.push_back({Utf8FromWide(pageCaptions_[static_cast<size_t>(p)]), win::TabPages::IdRange(first, first + kLastIdOfPage)});
+  }
+  pages_.Attach(Handle(), IDC_PAGES, std::move(pages));
+  pages_.SetTabSize(kTabWidth, kTabHeight);
+}
+
 void ConfigDialog::FillControls() {
   const LoadedSettings& s = package_.settings;
-  SendDlgItemMessageW(Handle(), IDC_SECONDS_SPIN, UDM_SETPOS32, 0, std::clamp(s.seconds, 1, 60));
+  seconds_.SetValue(s.seconds);
 
   const DisplayOrder order = KnownDisplayOrder(s.order);
   SetChecked(order == kRandomOrder ? IDC_RANDOM : order == kShuffleOrder ? IDC_MIXED : IDC_SEQUENTIAL, true);
@@ -186,7 +189,7 @@ void ConfigDialog::FillControls() {
   OnSizeModeChanged();
   OnPositionChanged();
 
-  SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_SETPOS, TRUE, std::clamp(s.effectSpeed, 1, 10));
+  speed_.SetPosition(std::clamp(s.effectSpeed, 1, 10));
   effects_.SetSelection(s.effectSelection);
 
   SetChecked(IDC_MUTE, s.mute);
@@ -199,14 +202,16 @@ void ConfigDialog::FillControls() {
   SetChecked(IDC_EXIT_KEYBOARD, s.exitOnKeyboard);
   SetChecked(IDC_EXIT_ESCAPE, s.exitOnEscape);
   SetChecked(IDC_DISABLE_DUAL, s.disableTwoMonitors);
-  if (GetSystemMetrics(SM_CMONITORS) <= 1) hiddenByRule_.insert({IDC_DUAL_GROUP, IDC_DISABLE_DUAL});
+  if (GetSystemMetrics(SM_CMONITORS) <= 1) {
+    for (int id : {IDC_DUAL_GROUP, IDC_DISABLE_DUAL}) pages_.HideControl(id, true);
+  }
 
   if (package_.texts.texts[PackageTexts::kWebsite].empty()) Show(IDC_WEBSITE, false);
 
   // The playlist group.
   if (!s.allowUserPlaylist) {
     SetPlaylistGroupHeight(95);
-    hiddenByRule_.insert({IDC_PLAY_MY_OWN, IDC_PLAY_BUILT_IN, IDC_PLAYLIST_EDITOR});
+    for (int id : {IDC_PLAY_MY_OWN, IDC_PLAY_BUILT_IN, IDC_PLAYLIST_EDITOR}) pages_.HideControl(id, true);
   }
   if (package_.info.musicCount == 0) {
     SetChecked(IDC_PLAY_BUILT_IN, false);
@@ -214,31 +219,15 @@ void ConfigDialog::FillControls() {
     Enable(IDC_PLAY_BUILT_IN, false);
   }
   if (package_.info.musicCount == 1 && !s.allowUserPlaylist) {
-    hiddenByRule_.insert({IDC_SHUFFLE, IDC_PLAY_ONE_RANDOM});
+    for (int id : {IDC_SHUFFLE, IDC_PLAY_ONE_RANDOM}) pages_.HideControl(id, true);
     SetPlaylistGroupHeight(111);
   }
 
   const bool hidden[kPageCount] = {s.hideGeneralPage, s.hidePositionPage, s.hideEffectsPage, s.hideSoundPage,
                                    s.hideBehaviorPage};
-  HWND pages = Item(IDC_PAGES);
-  for (int p = 0; p < kPageCount; ++p) {
-    if (hidden[p]) continue;
-    TCITEMW tab{};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = pageCaptions_[p].data();
-    TabCtrl_InsertItem(pages, static_cast<int>(tabPages_.size()), &tab);
-    tabPages_.push_back(p);
-  }
-  if (tabPages_.empty()) ShowWindow(pages, SW_HIDE);
-  ShowPage(tabPages_.empty() ? -1 : tabPages_.front());
-}
-
-void ConfigDialog::ShowPage(int page) {
-  for (int p = 0; p < kPageCount; ++p) {
-    for (int id = kFirstPageId + p * kPageIdSpan; id <= kFirstPageId + p * kPageIdSpan + kLastIdOfPage; ++id) {
-      if (HWND control = Item(id)) ShowWindow(control, p == page && !hiddenByRule_.contains(id) ? SW_SHOW : SW_HIDE);
-    }
-  }
+  // Without any tab the tab control goes too.
+  pages_.ShowTabs([&hidden](int page) { return !hidden[page]; });
+  pages_.Select(pages_.PageOfTab(0));
 }
 
 // The three playlist boxes keep their distance to the group's bottom.
@@ -253,11 +242,6 @@ void ConfigDialog::SetPlaylistGroupHeight(int pixels) {
   }
 }
 
-HBRUSH ConfigDialog::PageBrush() {
-  if (!pageBrush_) pageBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(IDC_PAGES))));
-  return pageBrush_.Get();
-}
-
 LoadedSettings ConfigDialog::SettingsFromControls() const {
   LoadedSettings s = package_.settings;
   BOOL ok = FALSE;
@@ -270,7 +254,7 @@ LoadedSettings ConfigDialog::SettingsFromControls() const {
   s.mute = Checked(IDC_MUTE);
   s.shuffle = Checked(IDC_SHUFFLE);
   s.effectSelection = effects_.Selection();
-  s.effectSpeed = static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_SPEED, TBM_GETPOS, 0, 0));
+  s.effectSpeed = speed_.Position();
   s.playOneRandom = Checked(IDC_PLAY_ONE_RANDOM);
   s.exitOnMouseMove = Checked(IDC_EXIT_MOUSE_MOVE);
   s.exitOnMouseButton = Checked(IDC_EXIT_MOUSE_BUTTON);
@@ -387,29 +371,6 @@ void ConfigDialog::OnCommand(int id, int code) {
 INT_PTR ConfigDialog::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (INT_PTR result = 0; link_.OnMessage(Handle(), msg, wp, lp, result)) return result;
   return Dialog::DlgProc(msg, wp, lp);
-}
-
-void ConfigDialog::OnTimer(UINT_PTR id) { effects_.OnTimer(id); }
-
-LRESULT ConfigDialog::OnNotify(int id, NMHDR& header) {
-  if (id == IDC_PAGES && header.code == TCN_SELCHANGE) {
-    const int tab = TabCtrl_GetCurSel(header.hwndFrom);
-    if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[tab]);
-  } else {
-    effects_.OnNotify(header);
-  }
-  return 0;
-}
-
-HBRUSH ConfigDialog::OnCtlColorStatic(HDC dc, HWND) {
-  // Every text and box except the link lies on a page.
-  SetBkMode(dc, TRANSPARENT);
-  return PageBrush();
-}
-
-bool ConfigDialog::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
-  if (effects_.OnDrawItem(item)) return true;
-  return Dialog::OnDrawItem(id, item);
 }
 
 }  // namespace gd

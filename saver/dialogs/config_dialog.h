@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <array>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,11 @@
 #include "saver/settings/loaded_settings.h"
 #include "trans/effect_picker.h"
 #include "winui/dialog.h"
+#include "winui/spin_edit.h"
+#include "winui/tab_pages.h"
+#include "winui/track_bar.h"
 #include "winui/window.h"
+#include "winui/window_hook.h"
 
 namespace gd {
 
@@ -48,21 +51,13 @@ class ConfigDialog : public win::Dialog {
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  void OnTimer(UINT_PTR id) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
-  bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
 
  private:
-  static LRESULT CALLBACK BannerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self);
   void TranslateControls();
   void FillControls();
   void BuildBannerStrip();
-  void ShowPage(int page);
+  void AttachPages();
   void SetPlaylistGroupHeight(int pixels);
-  // The colour the tab control paints its page body with (lighter than the
-  // dialog under a theme): the background of the texts and boxes on a page.
-  HBRUSH PageBrush();
   LoadedSettings SettingsFromControls() const;
 
   void OnSizeModeChanged();
@@ -80,15 +75,17 @@ class ConfigDialog : public win::Dialog {
   HWND main_ = nullptr;
   HWND bannerStrip_ = nullptr;   // BannerPlaceHolderPanel, a child of the main window
   HWND imgBanner_ = nullptr;     // PanelWebBanner with the banner picture
+  win::WindowHook bannerHook_;   // its click and cursor
   std::array<std::wstring, 5> pageCaptions_;
-  std::vector<int> tabPages_;    // the page shown by each tab
-  std::set<int> hiddenByRule_;   // controls that stay hidden on their page
+  win::TabPages pages_;
+  win::SpinEdit seconds_;
+  win::TrackBar speed_;
+  win::LinkStyle link_;
+  // What the size, position and order choices stand for in the settings.
   int sizeTag_ = 0;
   int positionTag_ = 0;
   int orderTag_ = 0;
   bool positionEnabled_ = false;
-  win::LinkStyle link_;
-  win::GdiObject<HBRUSH> pageBrush_;
 
   // The first preview plays towards the first sample; the box starts with the second.
   EffectPicker effects_{0};

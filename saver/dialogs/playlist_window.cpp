@@ -1,9 +1,5 @@
 #include "saver/dialogs/playlist_window.h"
 
-#include <commdlg.h>
-
-#include <filesystem>
-
 #include "package/utf8_text.h"
 #include "saver/dialogs/dialog_ids.h"
 #include "package/language_table.h"
@@ -15,11 +11,6 @@ namespace gd {
 
 namespace {
 
-// The open dialog's filter, "|" standing for the separating zeros.
-constexpr wchar_t kMelodyFilter[] =
-    L"Audio Files (*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid)|*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid|MIDI Files (*.mid)|*.mid|MP3 Files (*.mp3)|*.mp3|"
-    L"AAC Audio (*.m4a;*.aac)|*.m4a;*.aac|FLAC Audio (*.flac)|*.flac|Wave Files (*.wav)|*.wav|"
-    L"Windows Media Audio (*wma)|*wma|";
 
 // The arrows and the play and stop signs of the picture buttons.
 void DrawPictureButton(const DRAWITEMSTRUCT& item) {
@@ -75,37 +66,24 @@ bool PlaylistWindow::OnInitDialog() {
   SetText(IDC_MELODY_DEL_ALL, WideFromCodePage(Translate("Remove All")));
   SetText(IDC_SOUND_PREVIEW, WideFromCodePage(Translate("Sound Preview")));
   SetText(IDOK, WideFromCodePage(Translate("Close")));
+  list_.AttachDlgItem(Handle(), IDC_MELODIES);
   FillList();
   return true;
 }
 
 void PlaylistWindow::FillList() {
-  HWND list = Item(IDC_MELODIES);
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  int widest = 0;
-  HDC dc = GetDC(list);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-  for (const std::string& melody : melodies_) {
-    const std::wstring text = WideFromUtf8(melody);
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    widest = std::max(widest, static_cast<int>(size.cx));
-  }
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  SendMessageW(list, LB_SETHORIZONTALEXTENT, widest + 8, 0);
+  list_.Clear();
+  for (const std::string& melody : melodies_) list_.AddItem(melody);
+  list_.FitScrollWidth(8);
   Select(selected_);
   UpdateButtons();
 }
 
-int PlaylistWindow::Selected() const {
-  return static_cast<int>(SendDlgItemMessageW(Handle(), IDC_MELODIES, LB_GETCURSEL, 0, 0));
-}
+int PlaylistWindow::Selected() const { return list_.Selected(); }
 
 void PlaylistWindow::Select(int index) {
   selected_ = index;
-  SendDlgItemMessageW(Handle(), IDC_MELODIES, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  list_.Select(index);
 }
 
 void PlaylistWindow::UpdateButtons() {
@@ -116,32 +94,13 @@ void PlaylistWindow::UpdateButtons() {
 }
 
 void PlaylistWindow::OnAddMelody() {
-  std::wstring filter = kMelodyFilter;
-  for (wchar_t& c : filter) {
-    if (c == L'|') c = L'\0';
-  }
-  std::wstring files(32768, L'\0');
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = Handle();
-  ofn.lpstrFilter = filter.c_str();
-  ofn.lpstrFile = files.data();
-  ofn.nMaxFile = static_cast<DWORD>(files.size());
-  ofn.lpstrInitialDir = openFolder_.empty() ? nullptr : openFolder_.c_str();
-  ofn.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-  if (!GetOpenFileNameW(&ofn)) return;
-
-  // One file: its full path. Several: the folder, then each name, each ending in a zero.
-  std::vector<std::wstring> parts;
-  for (const wchar_t* at = files.c_str(); *at; at += wcslen(at) + 1) parts.emplace_back(at);
-  if (parts.empty()) return;
-  if (parts.size() == 1) {
-    melodies_.push_back(Utf8FromWide(parts[0]));
-  } else {
-    for (size_t i = 1; i < parts.size(); ++i)
-      melodies_.push_back(Utf8FromPath(std::filesystem::path(parts[0]) / parts[i]));
-  }
-  openFolder_ = std::filesystem::path(parts.size() == 1 ? parts[0] : parts[0] + L"\\x").parent_path().wstring();
+  win::OpenFileArgs args;
+  args.owner = Handle();
+  args.filters = win::MusicFileFilters();
+  args.multiple = true;
+  const std::vector<std::string> chosen = win::OpenFiles(args, openFolder_);
+  if (chosen.empty()) return;
+  melodies_.insert(melodies_.end(), chosen.begin(), chosen.end());
   selected_ = Selected();
   FillList();
 }

@@ -7,6 +7,8 @@
 
 #include "media/media_player.h"
 #include "winui/dialog.h"
+#include "winui/file_dialogs.h"
+#include "winui/list_box.h"
 
 namespace gd {
 
@@ -41,8 +43,9 @@ class PlaylistWindow : public win::Dialog {
   std::string name_;
   std::vector<std::string> melodies_;  // lbMelodies' entries
   int selected_ = -1;                  // kept while the window is closed
-  std::wstring openFolder_;            // OpenMelodyDlg's starting folder
+  win::StartFolder openFolder_;        // OpenMelodyDlg's starting folder
   MediaPlayer player_;
+  win::ListBox list_;
 };
 
 }  // namespace gd

@@ -9,6 +9,7 @@
 #include "package/binary_file.h"
 #include "package/utf8_text.h"
 #include "saver/slideshow/slideshow.h"
+#include "win/registry_key.h"
 
 namespace gd {
 
@@ -16,11 +17,6 @@ namespace {
 
 // Below the roaming application-data folder; named like the settings key.
 constexpr wchar_t kOwnAppDataFolder[] = L"Glimmerdeck";
-
-void SetDesktopString(HKEY key, const wchar_t* name, const std::wstring& value) {
-  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-}
 
 }  // namespace
 
@@ -52,15 +48,12 @@ void SetItemAsWallpaper(const ShowContext& show, const ItemEntry& item, HWND own
     MessageBoxW(owner, text.c_str(), show.title.c_str(), MB_OK | MB_ICONERROR);
     return;
   }
-  HKEY desktop = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_WRITE, nullptr, &desktop,
-                      nullptr) == ERROR_SUCCESS) {
-    SetDesktopString(desktop, L"Wallpaper", target.native());
-    SetDesktopString(desktop, L"TileWallpaper", L"0");
-    SetDesktopString(desktop, L"WallpaperStyle", show.settings.stretchMode == 1 ? L"2" : L"0");
-    SetDesktopString(desktop, L"WallpaperOriginX", L"0");
-    SetDesktopString(desktop, L"WallpaperOriginY", L"0");
-    RegCloseKey(desktop);
+  if (win::RegistryKey desktop = win::RegistryKey::Create(HKEY_CURRENT_USER, L"Control Panel\\Desktop", KEY_WRITE)) {
+    desktop.SetString(L"Wallpaper", target.native());
+    desktop.SetString(L"TileWallpaper", L"0");
+    desktop.SetString(L"WallpaperStyle", show.settings.stretchMode == 1 ? L"2" : L"0");
+    desktop.SetString(L"WallpaperOriginX", L"0");
+    desktop.SetString(L"WallpaperOriginY", L"0");
   }
   // Handing over the path (not null, which means "the default wallpaper") makes the
   // desktop show it now; the style comes from the values just written.

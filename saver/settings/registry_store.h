@@ -1,13 +1,11 @@
 // The per-user settings store in the registry: HKEY_CURRENT_USER\Software\Glimmerdeck\<name>.
 #pragma once
 
-#include <windows.h>
-
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "saver/settings/settings_store.h"
+#include "win/registry_key.h"
 
 namespace gd {
 
@@ -28,11 +26,8 @@ class RegistryStore : public SettingsStore {
   bool DeleteValue(const std::string& name) override;
 
  private:
-  struct KeyCloser {
-    void operator()(HKEY key) const { RegCloseKey(key); }
-  };
-  explicit RegistryStore(HKEY key) : key_(key) {}
-  std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser> key_;
+  explicit RegistryStore(win::RegistryKey key) : key_(std::move(key)) {}
+  win::RegistryKey key_;
 };
 
 }  // namespace gd

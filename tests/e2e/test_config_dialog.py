@@ -459,6 +459,19 @@ class ConfigDialogScenarios(Scenario):
         about.wait(timeout=10)
         return about
 
+    def add_melodies(self, playlist, names, folder=None):
+        """Add, then the names typed into the system's open dialog (several quoted); with a
+        folder, goes there first as a user does."""
+        playlist.click("IDC_MELODY_ADD")
+        dialog = Window(self.session, "Open")
+        dialog.wait(timeout=10)
+        if folder:
+            self.session.xdotool("type", "--delay", "10", self.session.windows_path(folder) + "\\")
+            playlist.keys("Return")
+        self.session.xdotool("type", "--delay", "10", names)
+        playlist.keys("Return")
+        gdwine.wait_until(lambda: dialog.controls() is None, 10, what="the open dialog to close")
+
     def test_english_texts_without_a_table(self):
         proc, d = self.open()
         self.assertEqual(d["IDC_MUTE"].text, "&Mute sounds")
@@ -521,6 +534,26 @@ class ConfigDialogScenarios(Scenario):
         self.close(proc, "Escape")
         values = self.session.reg_values(KEY + "\\PlayList")
         self.assertEqual(values, dict(item0=files[1], item1=files[0], item3=files[3], item4=files[4]))
+
+    def test_my_playlists_add_starts_where_the_files_before_came_from(self):
+        music = self.work / "melodies"
+        music.mkdir(exist_ok=True)
+        names = ["calm.wav", "storm.wav", "tide.wav"]
+        for name in names:
+            (music / name).write_bytes(b"RIFF")
+        proc, d = self.open()
+        playlist = self.open_playlist(d, "My Playlist")
+        self.add_melodies(playlist, f'"{names[0]}" "{names[1]}"', folder=music)
+        self.assertEqual(playlist.settled_state("IDC_MELODIES", "0/2"), "0/2")
+        # The next Add starts in that folder: a bare name is one of its files.
+        self.add_melodies(playlist, names[2])
+        self.assertEqual(playlist.settled_state("IDC_MELODIES", "0/3"), "0/3")
+        self.session.screenshot(SHOTS / "playlist-added.png")
+        playlist.click("IDOK")
+        gdwine.wait_until(lambda: playlist.controls() is None, 10, what="the playlist window to close")
+        self.close(proc, "Escape")
+        values = self.session.reg_values(KEY + "\\PlayList")
+        self.assertEqual(values, {f"item{i}": self.session.windows_path(music / name) for i, name in enumerate(names)})
 
 
 if __name__ == "__main__":

@@ -227,6 +227,25 @@ class SettingsPagesB(BuilderScenario):
         b2.keys("ctrl+n")
         b2.main(TITLE).wait(15)
 
+    def test_options_mask_and_sound_browse_start_in_the_clip_art_folders(self):
+        b, project = self.open_project("clipart.gdk")
+        b.click_step(OPTIONS_STEP)
+        b.wait_step(OPTIONS_STEP)
+        chosen = {}
+        for tab, button, box, folder, name in [(3, "IDC_OPT_MASK_BROWSE", "IDC_OPT_MASK", "masks", "Oval.bmp"),
+                                               (4, "IDC_OPT_SOUND_BROWSE", "IDC_OPT_SOUND", "sounds", "Chime.wav")]:
+            self.options_tab(b, tab)
+            self.press(b, button)
+            # Only the file's name is typed: the dialog opened in the builder's clip art folder.
+            self.type_into_dialog(b, "Open", name)
+            expected = self.win(gdwine.DIST / "clipart" / folder / name)
+            gdwine.wait_until(lambda: self.control(b, box).text.lower() == expected.lower(), 10, interval=0.2,
+                              what=f"{box} = {expected}")
+            chosen[box] = self.control(b, box).text
+        self.save(b, project)
+        s = saved_settings(project)
+        self.assertEqual((s.get("DefaultMask"), s.get("DefaultEnterSound")), (chosen["IDC_OPT_MASK"], chosen["IDC_OPT_SOUND"]))
+
     # --- the Create page -------------------------------------------------------
     def test_create_page_paths_and_boxes_are_saved_and_build_to_the_typed_path(self):
         out = self.work / "out"

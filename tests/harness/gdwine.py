@@ -212,12 +212,23 @@ class WineSession:
         printed anything into its pipe, which would read as a missing value."""
         with tempfile.TemporaryDirectory() as folder:
             exported = Path(folder) / "key.reg"
-            code, _ = self.wine_command("reg", "export", key, self.windows_path(exported), "/y")
-            if code == 1 and not exported.exists():
-                return {}
-            if code != 0:
-                raise RuntimeError(f"wine reg export {key} ended with {code}")
-            return _parse_exported_key(exported.read_bytes())
+            answers = []
+
+            def read():
+                exported.unlink(missing_ok=True)
+                code, out = self.wine_command("reg", "export", key, self.windows_path(exported), "/y")
+                answers.append((code, out))
+                if code == 0 and exported.exists():
+                    return ("values", _parse_exported_key(exported.read_bytes()))
+                # A missing key is said so; an answer without a word (seen under load) is asked again.
+                if code == 1 and "Unable to find" in out:
+                    return ("missing", {})
+                return None
+
+            try:
+                return wait_until(read, 30, interval=0.3, what=f"wine reg export {key}")[1]
+            except WaitTimeout as e:
+                raise RuntimeError(f"wine reg export {key} gave no answer: {answers[-3:]!r}") from e
 
     def reg_values(self, key):
         """Every value of a key as {name: data} (see reg_entries)."""

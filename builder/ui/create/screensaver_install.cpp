@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "installer/win/registry_key.h"
+#include "win/registry_key.h"
 
 namespace gd {
 
@@ -44,7 +44,7 @@ std::wstring ShortPath(const std::filesystem::path& path) {
 }
 
 bool MadeCurrentScreensaver(const std::filesystem::path& screensaver) {
-  installer::RegistryKey desktop = installer::RegistryKey::Create(HKEY_CURRENT_USER, kDesktopKey);
+  win::RegistryKey desktop = win::RegistryKey::Create(HKEY_CURRENT_USER, kDesktopKey);
   if (!desktop || !desktop.SetString(kScreensaverValue, ShortPath(screensaver))) return false;
   return SystemParametersInfoW(SPI_SETSCREENSAVEACTIVE, TRUE, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
 }

@@ -412,11 +412,9 @@ std::optional<std::string> MainWindow::ChooseProjectToOpen() {
   win::OpenFileArgs args;
   args.owner = Handle();
   args.filters = {kOpenFilter};
-  args.folder = folders_.FolderFor(FileDialogKind::kOpenProject);
   args.defaultExtension = kProjectExtension;
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, folders_.For(FileDialogKind::kOpenProject));
   if (chosen.empty()) return std::nullopt;
-  folders_.RememberFile(FileDialogKind::kOpenProject, chosen.front());
   return chosen.front();
 }
 
@@ -424,11 +422,8 @@ std::optional<std::string> MainWindow::ChooseProjectToSave() {
   win::SaveFileArgs args;
   args.owner = DialogOwner();
   args.filters = {kSaveFilter};
-  args.folder = folders_.FolderFor(FileDialogKind::kSaveProject);
   args.defaultExtension = kProjectExtension;
-  std::optional<std::string> chosen = win::SaveFile(args);
-  if (chosen) folders_.RememberFile(FileDialogKind::kSaveProject, *chosen);
-  return chosen;
+  return win::SaveFile(args, folders_.For(FileDialogKind::kSaveProject));
 }
 
 bool MainWindow::AskRemoveMissingFiles() { return Ask(kRemoveMissingFilesQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES; }

@@ -22,10 +22,6 @@ COLORREF ColourOr(COLORREF colour, int systemColour) {
 
 }  // namespace
 
-StepTree::~StepTree() {
-  if (Handle()) RemoveWindowSubclass(Handle(), TrackMouse, 0);
-}
-
 bool StepTree::Create(HWND parent, int id) {
   win::TreeView::CreateArgs args;
   args.id = id;
@@ -33,7 +29,7 @@ bool StepTree::Create(HWND parent, int id) {
   if (!win::TreeView::Create(parent, args)) return false;
   SetWindowLongPtrW(Handle(), GWL_STYLE, GetWindowLongPtrW(Handle(), GWL_STYLE) | TVS_FULLROWSELECT);
   for (int i = 0; i < kStepCount; ++i) nodes_[i] = InsertItem(TVI_ROOT, TextOf(StepAt(i)).caption, -1, -1, i);
-  SetWindowSubclass(Handle(), TrackMouse, 0, reinterpret_cast<DWORD_PTR>(this));
+  SeeControlMessages();
   onSelectionChanged = [this](HTREEITEM, LPARAM param) {
     if (!selectingByProgram_ && onStepChosen) onStepChosen(StepAt(static_cast<int>(param)));
   };
@@ -109,25 +105,21 @@ void StepTree::SetHot(HTREEITEM node) {
   hot_ = node;
 }
 
-LRESULT CALLBACK StepTree::TrackMouse(HWND tree, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
-  auto* me = reinterpret_cast<StepTree*>(self);
+LRESULT StepTree::OnControlMessage(UINT msg, WPARAM /*wp*/, LPARAM lp) {
   switch (msg) {
     case WM_MOUSEMOVE: {
       TVHITTESTINFO hit{};
       hit.pt = POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
-      me->SetHot(TreeView_HitTest(tree, &hit));
-      TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, tree, 0};
+      SetHot(TreeView_HitTest(Handle(), &hit));
+      TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, Handle(), 0};
       TrackMouseEvent(&leave);
       break;
     }
     case WM_MOUSELEAVE:
-      me->SetHot(nullptr);
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(tree, TrackMouse, 0);
+      SetHot(nullptr);
       break;
   }
-  return DefSubclassProc(tree, msg, wp, lp);
+  return DefaultHandling();
 }
 
 }  // namespace gd

@@ -17,7 +17,6 @@ namespace gd {
 
 class StepTree : public win::TreeView {
  public:
-  ~StepTree() override;
   bool Create(HWND parent, int id);
   // Icons, fonts and node height for the window's DPI.
   void SetDpi(UINT dpi);
@@ -29,12 +28,12 @@ class StepTree : public win::TreeView {
 
  protected:
   bool OnNotify(NMHDR& header, LRESULT& result) override;
+  // The tree's own mouse messages, for the node under the mouse.
+  LRESULT OnControlMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   LRESULT OnCustomDraw(const NMTVCUSTOMDRAW& draw) const;
   void DrawNode(HDC dc, const RECT& row, Step step, bool selected, bool hot) const;
-  // The tree's own mouse messages, for the node under the mouse.
-  static LRESULT CALLBACK TrackMouse(HWND tree, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
   void SetHot(HTREEITEM node);
 
   std::array<HTREEITEM, kStepCount> nodes_{};

@@ -38,14 +38,17 @@ class BusyCursor {
 
 }  // namespace
 
+BackgroundPage::BackgroundPage()
+    : TabbedPage(Step::kBackground, IDD_PAGE_BACKGROUND, IDC_BG_TABS, TabLayout::kFixedWidth,
+                 {{"Background Color", win::TabPages::IdRange(IDC_BG_GRADIENT_GROUP, IDC_BG_COLOR_FULL_PREVIEW)},
+                  {"Background Image", win::TabPages::IdRange(IDC_BG_FILE_LABEL, IDC_BG_IMAGE_FULL_PREVIEW)}}) {}
+
 BackgroundPage::~BackgroundPage() {
   if (tooltip_) DestroyWindow(tooltip_);
 }
 
 bool BackgroundPage::OnInitDialog() {
-  tabs_.Attach(Handle(), IDC_BG_TABS,
-               {{"Background Color", IDC_BG_GRADIENT_GROUP, IDC_BG_COLOR_FULL_PREVIEW},
-                {"Background Image", IDC_BG_FILE_LABEL, IDC_BG_IMAGE_FULL_PREVIEW}});
+  TabbedPage::OnInitDialog();
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, nullptr, nullptr);
   if (tooltip_) {
@@ -58,16 +61,16 @@ bool BackgroundPage::OnInitDialog() {
     tool.lpszText = text;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
-  anchors_.Add(Handle(), IDC_BG_FILE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_BG_BROWSE, PageAnchors::kMoveRight);
+  Anchor(IDC_BG_FILE, PageAnchors::kStretchRight);
+  Anchor(IDC_BG_BROWSE, PageAnchors::kMoveRight);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
 }
 
 void BackgroundPage::SetDpi(UINT dpi) {
+  TabbedPage::SetDpi(dpi);
   dpi_ = dpi;
-  tabs_.SetDpi(dpi);
   SetWindowPos(Item(IDC_BG_PREVIEW), nullptr, 0, 0, win::ScaleForDpi(kPreviewWidth, dpi),
                win::ScaleForDpi(kPreviewHeight, dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RECT client{};
@@ -78,8 +81,7 @@ void BackgroundPage::SetDpi(UINT dpi) {
 }
 
 void BackgroundPage::OnSize(int width, int height) {
-  tabs_.Fit(width, height);
-  anchors_.Apply(width, height);
+  TabbedPage::OnSize(width, height);
   PlaceGradientRow(width);
 }
 
@@ -130,7 +132,7 @@ INT_PTR BackgroundPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
     SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
     return TRUE;
   }
-  return StepPage::DlgProc(msg, wp, lp);
+  return TabbedPage::DlgProc(msg, wp, lp);
 }
 
 int BackgroundPage::GradientUnderCursor() const {
@@ -192,17 +194,6 @@ void BackgroundPage::OnCommand(int id, int code) {
       return;
   }
   DefaultHandling();
-}
-
-HBRUSH BackgroundPage::OnCtlColorStatic(HDC dc, HWND control) {
-  HBRUSH brush = tabs_.ControlColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
-LRESULT BackgroundPage::OnNotify(int /*id*/, NMHDR& header) {
-  if (!tabs_.OnNotify(header)) DefaultHandling();
-  return 0;
 }
 
 void BackgroundPage::ChooseGradient(int n) {
@@ -277,10 +268,8 @@ void BackgroundPage::CmdBrowse() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = PictureFileFilters();
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenBackground);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenBackground));
   if (chosen.empty()) return;
-  Host().Folders().RememberFile(FileDialogKind::kOpenBackground, chosen.front());
   // The box's change takes the path into the project.
   SetText(IDC_BG_FILE, WideFromUtf8(chosen.front()));
 }
@@ -312,7 +301,7 @@ bool BackgroundPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
     case IDC_BG_COLOR2: win::DrawColourButton(item, static_cast<Color>(edited.backgroundColor2), dpi_); return true;
     case IDC_BG_PREVIEW:
       if (preview_.Empty()) {
-        FillRect(item.hDC, &item.rcItem, tabs_.BodyBrush());
+        FillRect(item.hDC, &item.rcItem, Tabs().BodyBrush());
       } else {
         win::PaintBitmap32(item.hDC, 0, 0, preview_);
       }
@@ -323,7 +312,7 @@ bool BackgroundPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
 }
 
 void BackgroundPage::DrawGradientRow(const DRAWITEMSTRUCT& item) {
-  Bitmap32 row(row_.Width(), row_.Height(), ColorToPixel(static_cast<Color>(tabs_.BodyColour())));
+  Bitmap32 row(row_.Width(), row_.Height(), ColorToPixel(static_cast<Color>(Tabs().BodyColour())));
   for (int n = 1; n <= kGradientPictureCount; ++n) {
     const Bitmap32& picture = gradients_[static_cast<size_t>(n - 1)];
     row.CopyRect(row_.Picture(n).left, row_.Picture(n).top, picture, picture.Bounds());

@@ -8,18 +8,16 @@
 #include "builder/project/project_pages.h"
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/gradient_row.h"
-#include "builder/ui/pages/page_anchors.h"
-#include "builder/ui/pages/page_tabs.h"
 #include "builder/ui/preview/background_picture.h"
-#include "builder/ui/pages/step_page.h"
+#include "builder/ui/pages/tabbed_page.h"
 #include "draw/bitmap32.h"
 #include "winui/colour_font_dialogs.h"
 
 namespace gd {
 
-class BackgroundPage final : public StepPage {
+class BackgroundPage final : public TabbedPage {
  public:
-  BackgroundPage() : StepPage(Step::kBackground, IDD_PAGE_BACKGROUND) {}
+  BackgroundPage();
   ~BackgroundPage() override;
 
   void ProjectReplaced() override;
@@ -29,9 +27,7 @@ class BackgroundPage final : public StepPage {
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
   void OnSize(int width, int height) override;
 
  private:
@@ -53,8 +49,6 @@ class BackgroundPage final : public StepPage {
 
   void DrawGradientRow(const DRAWITEMSTRUCT& item);
 
-  PageTabs tabs_;
-  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -7,7 +7,8 @@
 
 namespace gd {
 
-CreatePage::CreatePage() : TabbedPage(Step::kCreate, IDD_PAGE_CREATE, IDC_CREATE_TABS, CreatePageTabs()) {}
+CreatePage::CreatePage()
+    : TabbedPage(Step::kCreate, IDD_PAGE_CREATE, IDC_CREATE_TABS, TabLayout::kRows, CreatePageTabs()) {}
 
 ProjectPages& CreatePage::Pages() { return Host().Session().Pages(); }
 
@@ -42,7 +43,7 @@ void CreatePage::OnCommand(int id, int code) {
   for (const SettingPath& path : CreatePagePaths()) {
     if (path.id != id) continue;
     if (code == EN_CHANGE && !filling_) {
-      Pages().edited.*path.setting = TextOf(id);
+      Pages().edited.*path.setting = ItemText(id);
       Changed();
     }
     return;
@@ -77,7 +78,7 @@ void CreatePage::RunCommand(int commandId) {
 void CreatePage::CmdBrowse(bool setup) {
   const int box = setup ? IDC_CREATE_SETUP_OUTPUT : IDC_CREATE_OUTPUT;
   const std::optional<std::string> chosen = ChooseBuildTarget(
-      GetAncestor(Handle(), GA_ROOT), setup ? BuildKind::kSetup : BuildKind::kScreensaver, TextOf(box), nullptr);
+      GetAncestor(Handle(), GA_ROOT), setup ? BuildKind::kSetup : BuildKind::kScreensaver, ItemText(box), nullptr);
   // The box takes the path as a typed one.
   if (chosen) SetText(box, WideFromUtf8(*chosen));
 }

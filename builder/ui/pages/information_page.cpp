@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "builder/project/project_pages.h"
 #include "builder/ui/session/project_session.h"
@@ -47,33 +48,39 @@ std::optional<std::string> ReadFileStart(const std::string& path, size_t limit, 
 
 }  // namespace
 
+InformationPage::InformationPage()
+    : TabbedPage(Step::kInformation, IDD_PAGE_INFORMATION, IDC_INFO_TABS, TabLayout::kFixedWidth,
+                 {{"General Information", win::TabPages::IdRange(IDC_INFO_TITLE, IDC_INFO_NOTE)},
+                  {"Readme Text", win::TabPages::IdRange(IDC_INFO_README_BOX, IDC_INFO_LOAD_README)}}) {}
+
 bool InformationPage::OnInitDialog() {
-  tabs_.Attach(Handle(), IDC_INFO_TABS,
-               {{"General Information", IDC_INFO_TITLE, IDC_INFO_NOTE},
-                {"Readme Text", IDC_INFO_README_BOX, IDC_INFO_LOAD_README}});
-  SendDlgItemMessageW(Handle(), IDC_INFO_TITLE, EM_LIMITTEXT, kTitleLimit, 0);
-  SendDlgItemMessageW(Handle(), IDC_INFO_AUTHOR, EM_LIMITTEXT, kAuthorLimit, 0);
-  SendDlgItemMessageW(Handle(), IDC_INFO_WEBSITE, EM_LIMITTEXT, kWebsiteLimit, 0);
-  SendDlgItemMessageW(Handle(), IDC_INFO_README, EM_LIMITTEXT, kReadmeLimit, 0);
-  anchors_.Add(Handle(), IDC_INFO_AUTHOR, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_INFO_WEBSITE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_INFO_GO, PageAnchors::kMoveRight);
-  anchors_.Add(Handle(), IDC_INFO_NOTE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_INFO_README, PageAnchors::kStretchRight | PageAnchors::kStretchDown);
-  anchors_.Add(Handle(), IDC_INFO_LOAD_README, PageAnchors::kMoveDown);
+  TabbedPage::OnInitDialog();
+  for (auto [box, id, limit] : {std::tuple{&title_, IDC_INFO_TITLE, kTitleLimit},
+                                std::tuple{&author_, IDC_INFO_AUTHOR, kAuthorLimit},
+                                std::tuple{&website_, IDC_INFO_WEBSITE, kWebsiteLimit},
+                                std::tuple{&readme_, IDC_INFO_README, static_cast<int>(kReadmeLimit)}}) {
+    box->AttachDlgItem(Handle(), id);
+    box->SetLimit(limit);
+  }
+  Anchor(IDC_INFO_AUTHOR, PageAnchors::kStretchRight);
+  Anchor(IDC_INFO_WEBSITE, PageAnchors::kStretchRight);
+  Anchor(IDC_INFO_GO, PageAnchors::kMoveRight);
+  Anchor(IDC_INFO_NOTE, PageAnchors::kStretchRight);
+  Anchor(IDC_INFO_README, PageAnchors::kStretchRight | PageAnchors::kStretchDown);
+  Anchor(IDC_INFO_LOAD_README, PageAnchors::kMoveDown);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
 }
 
 void InformationPage::ShowTitleBox() {
-  tabs_.Select(0);
+  ShowTab(0);
   SetFocus(Item(IDC_INFO_TITLE));
 }
 
 void InformationPage::SetDpi(UINT dpi) {
+  TabbedPage::SetDpi(dpi);
   dpi_ = dpi;
-  tabs_.SetDpi(dpi);
   const int iconSize = win::ScaleForDpi(kNoteIconSize, dpi);
   noteIcon_.reset(static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(32516) /* OIC_INFORMATION */, IMAGE_ICON,
                                                 iconSize, iconSize, 0)));
@@ -85,11 +92,6 @@ void InformationPage::SetDpi(UINT dpi) {
   font.lfWeight = FW_BOLD;
   boldFont_ = win::GdiObject<HFONT>(CreateFontIndirectW(&font));
   InvalidateRect(Item(IDC_INFO_NOTE), nullptr, TRUE);
-}
-
-void InformationPage::OnSize(int width, int height) {
-  tabs_.Fit(width, height);
-  anchors_.Apply(width, height);
 }
 
 void InformationPage::ProjectReplaced() {
@@ -127,17 +129,6 @@ void InformationPage::OnCommand(int id, int code) {
       return;
   }
   DefaultHandling();
-}
-
-HBRUSH InformationPage::OnCtlColorStatic(HDC dc, HWND control) {
-  HBRUSH brush = tabs_.ControlColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
-LRESULT InformationPage::OnNotify(int /*id*/, NMHDR& header) {
-  if (!tabs_.OnNotify(header)) DefaultHandling();
-  return 0;
 }
 
 void InformationPage::TextChanged(int id) {
@@ -193,10 +184,8 @@ void InformationPage::CmdLoadReadme() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = {{"Text Files", "*.txt"}, {"All Files", "*.*"}};
-  args.folder = readmeFolder_;
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, readmeFolder_);
   if (chosen.empty()) return;
-  readmeFolder_ = FolderOfFile(chosen.front());
   bool cut = false;
   const std::optional<std::string> bytes = ReadFileStart(chosen.front(), kReadmeReadLimit, cut);
   if (!bytes) return;
@@ -214,7 +203,7 @@ bool InformationPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
     return false;
   }
   const HDC dc = item.hDC;
-  FillRect(dc, &item.rcItem, tabs_.BodyBrush());
+  FillRect(dc, &item.rcItem, Tabs().BodyBrush());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   const HFONT normal = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));

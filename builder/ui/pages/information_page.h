@@ -6,16 +6,16 @@
 
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_ids.h"
-#include "builder/ui/pages/page_anchors.h"
-#include "builder/ui/pages/page_tabs.h"
-#include "builder/ui/pages/step_page.h"
+#include "builder/ui/pages/tabbed_page.h"
+#include "winui/file_dialogs.h"
+#include "winui/text_edit.h"
 #include "winui/window.h"
 
 namespace gd {
 
-class InformationPage final : public StepPage {
+class InformationPage final : public TabbedPage {
  public:
-  InformationPage() : StepPage(Step::kInformation, IDD_PAGE_INFORMATION) {}
+  InformationPage();
 
   void ProjectReplaced() override;
   void SetDpi(UINT dpi) override;
@@ -26,10 +26,7 @@ class InformationPage final : public StepPage {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
-  void OnSize(int width, int height) override;
 
  private:
   void TextChanged(int id);
@@ -38,13 +35,15 @@ class InformationPage final : public StepPage {
   void CmdLoadReadme();
   void EnableReadme();
 
-  PageTabs tabs_;
-  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   // Where "Load From File..." starts: the folder of the last file loaded.
-  std::string readmeFolder_;
+  win::StartFolder readmeFolder_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  win::TextEdit title_;
+  win::TextEdit author_;
+  win::TextEdit website_;
+  win::TextEdit readme_;
   OwnedIcon noteIcon_;
   win::GdiObject<HFONT> boldFont_;
 };

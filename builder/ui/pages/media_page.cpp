@@ -379,13 +379,11 @@ void MediaPage::CmdAdd() {
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = MediaFileFilters();
   args.filterIndex = kAllSupportedFilter;
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMedia);
   args.multiple = true;
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMedia));
   if (!chosen.empty() && PathExists(chosen.front())) {
     addClock_.emplace();
     AddFiles(chosen);
-    Host().Folders().RememberFile(FileDialogKind::kOpenMedia, chosen.front());
     Host().Session().MarkModified();
     FinishAdding();
   }

@@ -30,6 +30,7 @@ constexpr char kFileDoesNotExist[] = "Specified file does not exist.";
 std::vector<std::string>& MusicPage::Playlist() { return Host().Session().Pages().music; }
 
 bool MusicPage::OnInitDialog() {
+  list_.AttachDlgItem(Handle(), IDC_MUSIC_LIST);
   listHook_.Attach(Item(IDC_MUSIC_LIST), [this](UINT msg, WPARAM wp, LPARAM lp) { return ListMessage(msg, wp, lp); });
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
@@ -83,39 +84,27 @@ void MusicPage::ProjectReplaced() {
 }
 
 void MusicPage::Refill() {
-  const HWND box = Item(IDC_MUSIC_LIST);
+  const HWND box = list_.Handle();
   const std::optional<size_t> selected = Selection();
   SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(box, LB_RESETCONTENT, 0, 0);
+  list_.Clear();
   // The full path shows; the list scrolls sideways for a long one.
-  HDC dc = GetDC(box);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
-  LONG widest = 0;
-  for (const std::string& path : Playlist()) {
-    const std::wstring wide = WideFromUtf8(path);
-    SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-    widest = std::max(widest, extent.cx);
-  }
-  SelectObject(dc, old);
-  ReleaseDC(box, dc);
-  SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + win::ScaleForDpi(8, dpi_)), 0);
+  for (const std::string& path : Playlist()) list_.AddItem(path);
+  list_.FitScrollWidth(win::ScaleForDpi(8, dpi_));
   SendMessageW(box, WM_SETREDRAW, TRUE, 0);
   Select(selected);
   InvalidateRect(box, nullptr, TRUE);
 }
 
 std::optional<size_t> MusicPage::Selection() const {
-  const LRESULT selected = SendDlgItemMessageW(Handle(), IDC_MUSIC_LIST, LB_GETCURSEL, 0, 0);
-  if (selected == LB_ERR) return std::nullopt;
+  const int selected = list_.Selected();
+  if (selected < 0) return std::nullopt;
   return static_cast<size_t>(selected);
 }
 
 void MusicPage::Select(std::optional<size_t> index) {
   const bool valid = index && *index < Playlist().size();
-  SendDlgItemMessageW(Handle(), IDC_MUSIC_LIST, LB_SETCURSEL, valid ? static_cast<WPARAM>(*index) : static_cast<WPARAM>(-1),
-                      0);
+  list_.Select(valid ? static_cast<int>(*index) : -1);
 }
 
 std::optional<LRESULT> MusicPage::ListMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -169,12 +158,10 @@ void MusicPage::Append(const std::vector<std::string>& paths) {
 void MusicPage::CmdAdd() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
-  args.filters = MusicFileFilters();
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMusic);
+  args.filters = win::MusicFileFilters();
   args.multiple = true;
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMusic));
   if (!chosen.empty()) {
-    Host().Folders().RememberFile(FileDialogKind::kOpenMusic, chosen.front());
     Append(chosen);
     Host().Session().MarkModified();
   }

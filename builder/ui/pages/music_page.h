@@ -9,6 +9,7 @@
 #include "builder/ui/frame_art.h"
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/pages/step_page.h"
+#include "winui/list_box.h"
 #include "winui/window_hook.h"
 
 namespace gd {
@@ -42,7 +43,8 @@ class MusicPage final : public StepPage {
   void SelectionChanged();
   void UpdateButtons();
 
-  win::WindowHook listHook_;
+  win::ListBox list_;
+  win::WindowHook listHook_;  // Delete and Enter in the list
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   OwnedIcon icons_[4];  // up, down, play, stop
 };

@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
+#include "builder/ui/session/clipart_folders.h"
 #include "builder/ui/session/file_filters.h"
 #include "builder/ui/session/project_session.h"
-#include "builder/ui/session/remembered_folders.h"
 #include "package/utf8_text.h"
 #include "win/system_folders.h"
 #include "winui/file_dialogs.h"
@@ -15,13 +15,6 @@ namespace {
 
 constexpr UINT_PTR kPreviewTimer = 1;
 
-// The builder's own folder followed by `below` ("clipart\masks\").
-std::string ProgramSubfolder(std::string_view below) {
-  std::string folder = FolderOfFile(Utf8FromPath(win::ProgramPath()));
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  return folder + std::string(below);
-}
-
 template <typename Choice>
 const RadioChoice<Choice>* RadioOf(std::span<const RadioChoice<Choice>> radios, int id) {
   for (const auto& radio : radios)
@@ -31,7 +24,8 @@ const RadioChoice<Choice>* RadioOf(std::span<const RadioChoice<Choice>> radios, 
 
 }  // namespace
 
-OptionsPage::OptionsPage() : TabbedPage(Step::kOptions, IDD_PAGE_OPTIONS, IDC_OPTIONS_TABS, OptionsPageTabs()) {}
+OptionsPage::OptionsPage()
+    : TabbedPage(Step::kOptions, IDD_PAGE_OPTIONS, IDC_OPTIONS_TABS, TabLayout::kRows, OptionsPageTabs()) {}
 
 OptionsPage::~OptionsPage() { effects_.Stop(); }
 
@@ -43,10 +37,12 @@ void OptionsPage::Changed() {
 
 bool OptionsPage::OnInitDialog() {
   TabbedPage::OnInitDialog();
-  SendDlgItemMessageW(Handle(), IDC_OPT_SECONDS_SPIN, UDM_SETRANGE32, ClampSeconds(INT32_MIN), ClampSeconds(INT32_MAX));
-  SendDlgItemMessageW(Handle(), IDC_OPT_SECONDS, EM_LIMITTEXT, 2, 0);
-  SendDlgItemMessageW(Handle(), IDC_OPT_SPEED, TBM_SETRANGE, TRUE,
-                      MAKELPARAM(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX)));
+  seconds_.AttachDlgItem(Handle(), IDC_OPT_SECONDS, IDC_OPT_SECONDS_SPIN, ClampSeconds(INT32_MIN),
+                         ClampSeconds(INT32_MAX));
+  seconds_.SetLimit(2);
+  speed_.AttachDlgItem(Handle(), IDC_OPT_SPEED);
+  speed_.SetRange(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX));
+  speed_.onPositionChanged = [this](int) { SpeedMoved(); };
   effects_.Attach(Handle(), Item(IDC_OPT_EFFECTS), Item(IDC_OPT_EFFECT_PREVIEW), kPreviewTimer);
   effects_.onChecksChanged = [this] {
     Pages().effects = effects_.Selection();
@@ -54,16 +50,6 @@ bool OptionsPage::OnInitDialog() {
   };
   ProjectReplaced();
   return true;
-}
-
-INT_PTR OptionsPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_HSCROLL && reinterpret_cast<HWND>(lp) == Item(IDC_OPT_SPEED)) {
-    SpeedMoved();
-    return TRUE;
-  }
-  // The preview's worker paints this page: it ends before the page goes.
-  if (msg == WM_DESTROY) effects_.Stop();
-  return TabbedPage::DlgProc(msg, wp, lp);
 }
 
 void OptionsPage::ProjectReplaced() {
@@ -75,7 +61,7 @@ void OptionsPage::ProjectReplaced() {
   for (const auto& radio : SizeRadios()) SetChecked(radio.id, pages.size == radio.choice);
   for (const auto& radio : PositionRadios()) SetChecked(radio.id, pages.position == radio.choice);
   EnablePositionRadios();
-  SendDlgItemMessageW(Handle(), IDC_OPT_SPEED, TBM_SETPOS, TRUE, ClampEffectSpeed(pages.effectSpeed));
+  speed_.SetPosition(ClampEffectSpeed(pages.effectSpeed));
   effects_.SetSelection(pages.effects);
   for (const SettingBox& box : OptionsPageBoxes()) SetChecked(box.id, pages.edited.*box.setting);
   for (const SettingPath& path : OptionsPagePaths()) SetText(path.id, WideFromUtf8(pages.edited.*path.setting));
@@ -132,37 +118,23 @@ void OptionsPage::OnCommand(int id, int code) {
   } else if (id == IDC_OPT_SELECT_ALL || id == IDC_OPT_SELECT_NONE) {
     effects_.CheckAll(id == IDC_OPT_SELECT_ALL);
   } else if (id == IDC_OPT_MASK_BROWSE) {
-    CmdBrowse(IDC_OPT_MASK, PictureFileFilters(), "clipart\\masks\\");
+    CmdBrowse(IDC_OPT_MASK, PictureFileFilters(), kClipartMasksFolder);
   } else if (id == IDC_OPT_SOUND_BROWSE) {
-    CmdBrowse(IDC_OPT_SOUND, MusicFileFilters(), "clipart\\sounds\\");
+    CmdBrowse(IDC_OPT_SOUND, win::MusicFileFilters(), kClipartSoundsFolder);
   } else {
     DefaultHandling();
   }
 }
 
-LRESULT OptionsPage::OnNotify(int id, NMHDR& header) {
-  if (effects_.OnNotify(header)) return 0;
-  return TabbedPage::OnNotify(id, header);
-}
-
-void OptionsPage::OnTimer(UINT_PTR id) {
-  if (!effects_.OnTimer(id)) DefaultHandling();
-}
-
-bool OptionsPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
-  if (effects_.OnDrawItem(item)) return true;
-  return TabbedPage::OnDrawItem(id, item);
-}
-
 void OptionsPage::SecondsTyped() {
-  const int32_t seconds = SecondsFromText(TextOf(IDC_OPT_SECONDS));
+  const int32_t seconds = SecondsFromText(ItemText(IDC_OPT_SECONDS));
   if (Pages().seconds == seconds) return;
   Pages().seconds = seconds;
   Changed();
 }
 
 void OptionsPage::SpeedMoved() {
-  const auto speed = ClampEffectSpeed(static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_OPT_SPEED, TBM_GETPOS, 0, 0)));
+  const auto speed = ClampEffectSpeed(speed_.Position());
   if (Pages().effectSpeed == speed) return;
   Pages().effectSpeed = speed;
   Changed();
@@ -175,7 +147,7 @@ void OptionsPage::BoxClicked(const SettingBox& box) {
 }
 
 void OptionsPage::PathTyped(const SettingPath& path) {
-  Pages().edited.*path.setting = TextOf(path.id);
+  Pages().edited.*path.setting = ItemText(path.id);
   Changed();
 }
 
@@ -184,7 +156,7 @@ void OptionsPage::CmdBrowse(int box, const std::vector<win::FileFilter>& filters
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = filters;
   // Always the builder's own clip art, not the folder of the last file chosen.
-  args.folder = ProgramSubfolder(clipartFolder);
+  args.folder = FolderBesideProgram(FolderOfFile(Utf8FromPath(win::ProgramPath())), clipartFolder);
   const std::vector<std::string> chosen = win::OpenFiles(args);
   // The box takes the path as a typed one.
   if (!chosen.empty()) SetText(box, WideFromUtf8(chosen.front()));

@@ -8,6 +8,8 @@
 #include "builder/ui/pages/tabbed_page.h"
 #include "trans/effect_picker.h"
 #include "winui/file_dialogs.h"
+#include "winui/spin_edit.h"
+#include "winui/track_bar.h"
 
 namespace gd {
 
@@ -19,12 +21,8 @@ class OptionsPage final : public TabbedPage {
   void ProjectReplaced() override;
 
  protected:
-  INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
-  void OnTimer(UINT_PTR id) override;
-  bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
 
  private:
   ProjectPages& Pages();
@@ -39,6 +37,8 @@ class OptionsPage final : public TabbedPage {
   // An Open dialog in the builder's `clipartFolder`; the chosen file goes into `box`.
   void CmdBrowse(int box, const std::vector<win::FileFilter>& filters, std::string_view clipartFolder);
 
+  win::SpinEdit seconds_;
+  win::TrackBar speed_;
   // The builder's first preview plays towards the second sample.
   EffectPicker effects_{1};
   // Controls set from the project do not count as the user's changes.

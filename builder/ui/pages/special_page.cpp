@@ -24,9 +24,6 @@ constexpr int kNeckHeight = 14;
 constexpr int kFootWidth = 96;
 constexpr int kFootHeight = 8;
 
-// The screen's picture was rendered beside the window.
-constexpr UINT kScreenRendered = WM_APP + 1;
-
 const std::vector<win::FileFilter>& PictureFilters() {
   static const std::vector<win::FileFilter> kFilters{
       {"Images (*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png)", "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.png"},
@@ -43,11 +40,19 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
   DeleteObject(brush);
 }
 
+// The screen's picture was rendered beside the window.
+constexpr UINT kScreenRendered = WM_APP + 1;
+
 }  // namespace
+
+SpecialPage::SpecialPage()
+    : TabbedPage(Step::kSpecial, IDD_PAGE_SPECIAL, IDC_SPECIAL_TABS, TabLayout::kFixedWidth,
+                 {{"Preview Image", win::TabPages::IdRange(IDC_SPECIAL_MONITOR, IDC_SPECIAL_NOTE)}}) {}
 
 SpecialPage::~SpecialPage() { renderer_.reset(); }
 
 bool SpecialPage::OnInitDialog() {
+  TabbedPage::OnInitDialog();
   PreviewRenderQueue::Hooks hooks;
   hooks.threadStarted = [] {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
@@ -60,18 +65,17 @@ bool SpecialPage::OnInitDialog() {
   const HWND page = Handle();
   hooks.resultReady = [page] { PostMessageW(page, kScreenRendered, 0, 0); };
   renderer_ = std::make_unique<PreviewRenderQueue>(std::move(hooks));
-  tabs_.Attach(Handle(), IDC_SPECIAL_TABS, {{"Preview Image", IDC_SPECIAL_MONITOR, IDC_SPECIAL_NOTE}});
-  anchors_.Add(Handle(), IDC_SPECIAL_FILE_LABEL, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_SPECIAL_FILE, PageAnchors::kStretchRight);
-  anchors_.Add(Handle(), IDC_SPECIAL_NOTE, PageAnchors::kStretchRight);
+  Anchor(IDC_SPECIAL_FILE_LABEL, PageAnchors::kStretchRight);
+  Anchor(IDC_SPECIAL_FILE, PageAnchors::kStretchRight);
+  Anchor(IDC_SPECIAL_NOTE, PageAnchors::kStretchRight);
   SetDpi(win::WindowDpi(Handle()));
   ProjectReplaced();
   return true;
 }
 
 void SpecialPage::SetDpi(UINT dpi) {
+  TabbedPage::SetDpi(dpi);
   dpi_ = dpi;
-  tabs_.SetDpi(dpi);
   const auto s = [dpi](int length) { return win::ScaleForDpi(length, dpi); };
   SetWindowPos(Item(IDC_SPECIAL_MONITOR), nullptr, 0, 0, s(kScreenWidth) + 2 * s(kBezel),
                s(kBezel) + s(kScreenHeight) + s(kChin) + s(kNeckHeight) + s(kFootHeight),
@@ -81,11 +85,6 @@ void SpecialPage::SetDpi(UINT dpi) {
     shownValid_ = false;
     Show(shownFile_);
   }
-}
-
-void SpecialPage::OnSize(int width, int height) {
-  tabs_.Fit(width, height);
-  anchors_.Apply(width, height);
 }
 
 void SpecialPage::ProjectReplaced() {
@@ -109,17 +108,6 @@ void SpecialPage::OnCommand(int id, int code) {
     return;
   }
   DefaultHandling();
-}
-
-HBRUSH SpecialPage::OnCtlColorStatic(HDC dc, HWND control) {
-  HBRUSH brush = tabs_.ControlColour(dc, control);
-  if (!brush) DefaultHandling();
-  return brush;
-}
-
-LRESULT SpecialPage::OnNotify(int /*id*/, NMHDR& header) {
-  if (!tabs_.OnNotify(header)) DefaultHandling();
-  return 0;
 }
 
 void SpecialPage::PreviewImageChanged() {
@@ -168,17 +156,15 @@ INT_PTR SpecialPage::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
     TakeRenderedScreen();
     return TRUE;
   }
-  return StepPage::DlgProc(msg, wp, lp);
+  return TabbedPage::DlgProc(msg, wp, lp);
 }
 
 void SpecialPage::CmdSelectImage() {
   win::OpenFileArgs args;
   args.owner = GetAncestor(Handle(), GA_ROOT);
   args.filters = PictureFilters();
-  args.folder = Host().Folders().FolderFor(FileDialogKind::kOpenMedia);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, Host().Folders().For(FileDialogKind::kOpenMedia));
   if (chosen.empty()) return;
-  Host().Folders().RememberFile(FileDialogKind::kOpenMedia, chosen.front());
   // The box's change takes the path into the project and loads the picture.
   SetText(IDC_SPECIAL_FILE, WideFromUtf8(chosen.front()));
 }
@@ -191,7 +177,7 @@ bool SpecialPage::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
   const auto s = [this](int length) { return win::ScaleForDpi(length, dpi_); };
   const HDC dc = item.hDC;
   const RECT& all = item.rcItem;
-  FillRect(dc, &all, tabs_.BodyBrush());
+  FillRect(dc, &all, Tabs().BodyBrush());
   const int width = s(kScreenWidth) + 2 * s(kBezel);
   const int casingBottom = s(kBezel) + s(kScreenHeight) + s(kChin);
   const RECT casing{all.left, all.top, all.left + width, all.top + casingBottom};

@@ -7,16 +7,14 @@
 
 #include "builder/ui/frame_ids.h"
 #include "builder/ui/media_list/preview_render_queue.h"
-#include "builder/ui/pages/page_anchors.h"
-#include "builder/ui/pages/page_tabs.h"
-#include "builder/ui/pages/step_page.h"
+#include "builder/ui/pages/tabbed_page.h"
 #include "draw/bitmap32.h"
 
 namespace gd {
 
-class SpecialPage final : public StepPage {
+class SpecialPage final : public TabbedPage {
  public:
-  SpecialPage() : StepPage(Step::kSpecial, IDD_PAGE_SPECIAL) {}
+  SpecialPage();
   ~SpecialPage() override;
 
   void ProjectReplaced() override;
@@ -28,10 +26,7 @@ class SpecialPage final : public StepPage {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
-  void OnSize(int width, int height) override;
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
@@ -42,14 +37,12 @@ class SpecialPage final : public StepPage {
   void TakeRenderedScreen();
   void CmdSelectImage();
 
-  PageTabs tabs_;
-  PageAnchors anchors_;
   // Controls are being set from the project: their notifications change nothing.
   bool showing_ = false;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   // What the monitor's screen shows, at the screen's size; null: blank.
   std::shared_ptr<const Bitmap32> screen_;
-  // The file screen_ is made of ("" for a blank screen); not valid until made.
+  // The file screen_ was made of ("" for a blank screen); not valid until made.
   std::string shownFile_;
   bool shownValid_ = false;
   // Renders the screen beside the window: the first item may be a large photo,

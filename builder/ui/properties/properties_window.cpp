@@ -21,7 +21,6 @@
 #include "winui/bitmap_paint.h"
 #include "winui/dpi.h"
 #include "winui/file_dialogs.h"
-#include "winui/tab_control.h"
 
 namespace gd {
 namespace {
@@ -29,8 +28,8 @@ namespace {
 constexpr UINT_PTR kPreviewTimer = 1;
 constexpr char kHelpTopic[] = "media_properties.htm";
 
-constexpr std::array<const wchar_t*, kPropertiesPageCount> kTabCaptions = {L"Label", L"Size && Position", L"Image",
-                                                                          L"Image Effects"};
+constexpr std::array<const char*, kPropertiesPageCount> kTabCaptions = {"Label", "Size && Position", "Image",
+                                                                       "Image Effects"};
 
 struct SizeRadio {
   int id;
@@ -100,17 +99,24 @@ bool PropertiesWindow::OnInitDialog() {
     SendDlgItemMessageW(Handle(), IDC_PROP_LABEL_POSITION, CB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(WideFromUtf8(name).c_str()));
   }
-  for (int spin : {IDC_PROP_SPACING_X_SPIN, IDC_PROP_SPACING_Y_SPIN}) {
-    SendDlgItemMessageW(Handle(), spin, UDM_SETRANGE32, kLeastSpacing, kMostSpacing);
-  }
-  SendDlgItemMessageW(Handle(), IDC_PROP_SECONDS_SPIN, UDM_SETRANGE32, kLeastItemSeconds, kMostItemSeconds);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SECONDS, EM_LIMITTEXT, 3, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPACING_X, EM_LIMITTEXT, 5, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPACING_Y, EM_LIMITTEXT, 5, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_TEXT, EM_LIMITTEXT, 250, 0);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_SETRANGE, TRUE,
-                      MAKELPARAM(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX)));
+  spacingX_.AttachDlgItem(Handle(), IDC_PROP_SPACING_X, IDC_PROP_SPACING_X_SPIN, kLeastSpacing, kMostSpacing);
+  spacingY_.AttachDlgItem(Handle(), IDC_PROP_SPACING_Y, IDC_PROP_SPACING_Y_SPIN, kLeastSpacing, kMostSpacing);
+  seconds_.AttachDlgItem(Handle(), IDC_PROP_SECONDS, IDC_PROP_SECONDS_SPIN, kLeastItemSeconds, kMostItemSeconds);
+  seconds_.SetLimit(3);
+  spacingX_.SetLimit(5);
+  spacingY_.SetLimit(5);
+  labelText_.AttachDlgItem(Handle(), IDC_PROP_TEXT);
+  labelText_.SetLimit(250);
+  speed_.AttachDlgItem(Handle(), IDC_PROP_SPEED);
+  speed_.SetRange(ClampEffectSpeed(INT32_MIN), ClampEffectSpeed(INT32_MAX));
   effects_.Attach(Handle(), Item(IDC_PROP_EFFECTS), Item(IDC_PROP_EFFECT_PREVIEW), kPreviewTimer);
+  std::vector<win::TabPages::Page> tabs;
+  for (int p = 0; p < kPropertiesPageCount; ++p) {
+    const int first = IDC_PROP_FIRST_PAGE_ID + p * IDC_PROP_PAGE_ID_SPAN;
+    tabs.push_back({kTabCaptions[static_cast<size_t>(p)], win::TabPages::IdRange(first, first + IDC_PROP_PAGE_ID_SPAN - 1)});
+  }
+  tabs_.Attach(Handle(), IDC_PROP_TABS, std::move(tabs));
+  tabs_.onSelected = [this](int page) { page_ = static_cast<PropertiesPage>(page); };
   // The file name in the dialog's own font, bold.
   LOGFONTW bold{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)), sizeof bold, &bold);
@@ -126,17 +132,14 @@ bool PropertiesWindow::OnInitDialog() {
 }
 
 INT_PTR PropertiesWindow::DlgProc(UINT msg, WPARAM wp, LPARAM lp) {
-  // The preview's worker paints this window: it ends before the window goes.
-  if (msg == WM_DESTROY) effects_.Stop();
   if (msg == WM_ERASEBKGND) {
     // The window paints what the group boxes leave of the tab's body: in the body's colour.
     const auto dc = reinterpret_cast<HDC>(wp);
     RECT client{};
     GetClientRect(Handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    RECT body = ItemRect(IDC_PROP_TABS);
-    TabCtrl_AdjustRect(Item(IDC_PROP_TABS), FALSE, &body);
-    FillRect(dc, &body, PageBrush());
+    const RECT body = tabs_.BodyRect();
+    FillRect(dc, &body, tabs_.BodyBrush());
     SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
     return TRUE;
   }
@@ -198,33 +201,9 @@ void PropertiesWindow::ShowItemInformation(size_t index, const std::string& path
 }
 
 void PropertiesWindow::BuildTabs() {
-  const HWND tabs = Item(IDC_PROP_TABS);
-  TabCtrl_DeleteAllItems(tabs);
-  tabPages_.clear();
-  for (int p = 0; p < kPropertiesPageCount; ++p) {
-    const auto page = static_cast<PropertiesPage>(p);
-    if (!PageShown(page, onlySizeAndPosition_)) continue;
-    TCITEMW tab{};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = const_cast<wchar_t*>(kTabCaptions[static_cast<size_t>(p)]);
-    TabCtrl_InsertItem(tabs, static_cast<int>(tabPages_.size()), &tab);
-    tabPages_.push_back(page);
-  }
+  tabs_.ShowTabs([this](int page) { return PageShown(static_cast<PropertiesPage>(page), onlySizeAndPosition_); });
   if (!PageShown(page_, onlySizeAndPosition_)) page_ = PropertiesPage::kSizeAndPosition;
-  for (size_t i = 0; i < tabPages_.size(); ++i) {
-    if (tabPages_[i] == page_) TabCtrl_SetCurSel(tabs, static_cast<int>(i));
-  }
-  ShowPage(page_);
-}
-
-void PropertiesWindow::ShowPage(PropertiesPage page) {
-  page_ = page;
-  for (int p = 0; p < kPropertiesPageCount; ++p) {
-    const int first = IDC_PROP_FIRST_PAGE_ID + p * IDC_PROP_PAGE_ID_SPAN;
-    for (int id = first; id < first + IDC_PROP_PAGE_ID_SPAN; ++id) {
-      if (const HWND control = Item(id)) ShowWindow(control, p == static_cast<int>(page) ? SW_SHOW : SW_HIDE);
-    }
-  }
+  tabs_.Select(static_cast<int>(page_));
 }
 
 void PropertiesWindow::FillControls(const PropertiesForm& form) {
@@ -251,7 +230,7 @@ void PropertiesWindow::FillControls(const PropertiesForm& form) {
 
   SetChecked(IDC_PROP_USE_EFFECTS, form.ownEffects);
   effects_.SetSelection(form.effects);
-  SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_SETPOS, TRUE, form.speed);
+  speed_.SetPosition(form.speed);
   EnableOwnEffects();
 }
 
@@ -259,21 +238,21 @@ PropertiesForm PropertiesWindow::ReadControls() const {
   PropertiesForm form = shown_;  // colours and font
   const LRESULT position = SendDlgItemMessageW(Handle(), IDC_PROP_LABEL_POSITION, CB_GETCURSEL, 0, 0);
   form.labelPosition = position == CB_ERR ? -1 : static_cast<int32_t>(position);
-  form.spacingX = NumberFromBox(TextOf(IDC_PROP_SPACING_X), kLeastSpacing, kMostSpacing, shown_.spacingX);
-  form.spacingY = NumberFromBox(TextOf(IDC_PROP_SPACING_Y), kLeastSpacing, kMostSpacing, shown_.spacingY);
+  form.spacingX = NumberFromBox(ItemText(IDC_PROP_SPACING_X), kLeastSpacing, kMostSpacing, shown_.spacingX);
+  form.spacingY = NumberFromBox(ItemText(IDC_PROP_SPACING_Y), kLeastSpacing, kMostSpacing, shown_.spacingY);
   form.transparent = Checked(IDC_PROP_TRANSPARENT);
   form.antialias = Checked(IDC_PROP_ANTIALIAS);
   form.shadow = Checked(IDC_PROP_SHADOW);
-  form.labelText = TextOf(IDC_PROP_TEXT);
+  form.labelText = ItemText(IDC_PROP_TEXT);
 
-  form.seconds = NumberFromBox(TextOf(IDC_PROP_SECONDS), kLeastItemSeconds, kMostItemSeconds, shown_.seconds);
+  form.seconds = NumberFromBox(ItemText(IDC_PROP_SECONDS), kLeastItemSeconds, kMostItemSeconds, shown_.seconds);
   for (const SizeRadio& radio : kSizeRadios) {
     if (Checked(radio.id)) form.size = radio.size;
   }
   if (Checked(IDC_PROP_POS_CENTER)) form.position = PositionChoice::kCenter;
   if (Checked(IDC_PROP_POS_RANDOM)) form.position = PositionChoice::kRandom;
-  form.mask = TextOf(IDC_PROP_MASK);
-  form.sound = TextOf(IDC_PROP_SOUND);
+  form.mask = ItemText(IDC_PROP_MASK);
+  form.sound = ItemText(IDC_PROP_SOUND);
   form.adjustments = 0;
   for (const AdjustmentBox& box : kAdjustmentBoxes) {
     if (Checked(box.id)) form.adjustments |= box.bit;
@@ -281,7 +260,7 @@ PropertiesForm PropertiesWindow::ReadControls() const {
 
   form.ownEffects = Checked(IDC_PROP_USE_EFFECTS);
   form.effects = effects_.Selection();
-  form.speed = ClampEffectSpeed(static_cast<int32_t>(SendDlgItemMessageW(Handle(), IDC_PROP_SPEED, TBM_GETPOS, 0, 0)));
+  form.speed = ClampEffectSpeed(speed_.Position());
   return form;
 }
 
@@ -300,7 +279,7 @@ void PropertiesWindow::ShowLabelFont() {
                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                               WideFromUtf8(shown_.fontName).c_str()));
   // The box lets go of the old font before it is deleted.
-  SendDlgItemMessageW(Handle(), IDC_PROP_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  labelText_.SetFont(font.Get());
   textFont_ = std::move(font);
   SetText(IDC_PROP_TEXT_GROUP, WideFromUtf8(TextGroupCaption(shown_.fontSize)));
 }
@@ -322,8 +301,6 @@ void PropertiesWindow::EnableOwnEffects() {
   }
 }
 
-std::string PropertiesWindow::TextOf(int id) const { return Utf8FromWide(win::WindowText(Item(id))); }
-
 // --- commands -------------------------------------------------------------------
 
 void PropertiesWindow::OnCommand(int id, int code) {
@@ -343,7 +320,7 @@ void PropertiesWindow::OnCommand(int id, int code) {
     case IDC_PROP_FONT_COLOR: CmdColour(shown_.fontColour, id); break;
     case IDC_PROP_BACKGROUND: CmdColour(shown_.backgroundColour, id); break;
     case IDC_PROP_MASK_BROWSE: CmdBrowse(IDC_PROP_MASK, MaskFilters(), kClipartMasksFolder); break;
-    case IDC_PROP_SOUND_BROWSE: CmdBrowse(IDC_PROP_SOUND, MusicFileFilters(), kClipartSoundsFolder); break;
+    case IDC_PROP_SOUND_BROWSE: CmdBrowse(IDC_PROP_SOUND, win::MusicFileFilters(), kClipartSoundsFolder); break;
     case IDC_PROP_PREVIOUS: CmdStep(false); break;
     case IDC_PROP_NEXT: CmdStep(true); break;
     case IDC_PROP_APPLY_TO_ALL: CmdApplyToAll(); break;
@@ -451,47 +428,13 @@ void PropertiesWindow::CmdBrowse(int box, const std::vector<win::FileFilter>& fi
 
 // --- messages -------------------------------------------------------------------
 
-LRESULT PropertiesWindow::OnNotify(int id, NMHDR& header) {
-  if (id == IDC_PROP_TABS && header.code == TCN_SELCHANGE) {
-    const int tab = TabCtrl_GetCurSel(Item(IDC_PROP_TABS));
-    if (tab >= 0 && tab < static_cast<int>(tabPages_.size())) ShowPage(tabPages_[static_cast<size_t>(tab)]);
-    return 0;
-  }
-  if (effects_.OnNotify(header)) return 0;
-  DefaultHandling();
-  return 0;
-}
-
-void PropertiesWindow::OnTimer(UINT_PTR id) {
-  if (!effects_.OnTimer(id)) DefaultHandling();
-}
-
 bool PropertiesWindow::OnDrawItem(int id, const DRAWITEMSTRUCT& item) {
-  if (effects_.OnDrawItem(item)) return true;
   switch (id) {
     case IDC_PROP_PREVIEW: DrawPreview(item); return true;
     case IDC_PROP_FONT_COLOR: win::DrawColourButton(item, static_cast<Color>(shown_.fontColour), win::WindowDpi(Handle())); return true;
     case IDC_PROP_BACKGROUND: win::DrawColourButton(item, static_cast<Color>(shown_.backgroundColour), win::WindowDpi(Handle())); return true;
     default: return Dialog::OnDrawItem(id, item);
   }
-}
-
-HBRUSH PropertiesWindow::OnCtlColorStatic(HDC dc, HWND control) {
-  // Texts and boxes on a tab stand on the tab's body; the item information does not.
-  if (GetDlgCtrlID(control) < IDC_PROP_FIRST_PAGE_ID) {
-    DefaultHandling();
-    return nullptr;
-  }
-  SetBkMode(dc, TRANSPARENT);
-  return PageBrush();
-}
-
-HBRUSH PropertiesWindow::PageBrush() {
-  // Check boxes set while the window is still hidden paint at once (under Wine):
-  // the tab's body can be read only once the window shows.
-  if (!IsWindowVisible(Handle())) return GetSysColorBrush(COLOR_BTNFACE);
-  if (!pageBrush_) pageBrush_.Reset(CreateSolidBrush(win::TabBodyColour(Item(IDC_PROP_TABS))));
-  return pageBrush_.Get();
 }
 
 void PropertiesWindow::DrawPreview(const DRAWITEMSTRUCT& item) const {

@@ -19,6 +19,10 @@
 #include "winui/colour_font_dialogs.h"
 #include "winui/dialog.h"
 #include "winui/file_dialogs.h"
+#include "winui/spin_edit.h"
+#include "winui/tab_pages.h"
+#include "winui/text_edit.h"
+#include "winui/track_bar.h"
 #include "winui/window.h"
 
 namespace gd {
@@ -54,10 +58,7 @@ class PropertiesWindow final : public win::Dialog {
   INT_PTR DlgProc(UINT msg, WPARAM wp, LPARAM lp) override;
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
-  LRESULT OnNotify(int id, NMHDR& header) override;
-  void OnTimer(UINT_PTR id) override;
   bool OnDrawItem(int id, const DRAWITEMSTRUCT& item) override;
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
 
  private:
   // RenewProperties: shows the current item of the working copy.
@@ -66,14 +67,11 @@ class PropertiesWindow final : public win::Dialog {
   void StoreCurrent();
   void ShowItemInformation(size_t index, const std::string& path);
   void BuildTabs();
-  void ShowPage(PropertiesPage page);
   void FillControls(const PropertiesForm& form);
   PropertiesForm ReadControls() const;
   void ShowLabelFont();
   void EnablePositionRadios();
   void EnableOwnEffects();
-  std::string TextOf(int id) const;
-  HBRUSH PageBrush();
 
   void CmdStep(bool forward);
   bool CmdApply();
@@ -90,13 +88,17 @@ class PropertiesWindow final : public win::Dialog {
   std::unique_ptr<WorkingCopy> copy_;
   std::optional<size_t> current_;
   bool onlySizeAndPosition_ = false;
-  std::vector<PropertiesPage> tabPages_;  // the page of each tab shown
+  win::TabPages tabs_;  // one page a PropertiesPage
+  win::SpinEdit spacingX_;
+  win::SpinEdit spacingY_;
+  win::TextEdit labelText_;
+  win::SpinEdit seconds_;
+  win::TrackBar speed_;
   // What the controls do not hold themselves: colours and the label's font.
   PropertiesForm shown_;
   std::shared_ptr<const Bitmap32> preview_;
   win::GdiObject<HFONT> textFont_;
   win::GdiObject<HFONT> pathFont_;
-  win::GdiObject<HBRUSH> pageBrush_;
   EffectPicker effects_{1};
   bool comStarted_ = false;
 };

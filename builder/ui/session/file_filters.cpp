@@ -11,8 +11,6 @@ constexpr std::string_view kMediaPicturePatterns =
     "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.png;*.heic;*.heif;*.webp;*.avif;*.jxr;*.wdp";
 // Every video kind: what phones and cameras record today first.
 constexpr std::string_view kVideoPatterns = "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg";
-// Every sound kind.
-constexpr std::string_view kSoundPatterns = "*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid";
 
 }  // namespace
 
@@ -44,19 +42,6 @@ const std::vector<win::FileFilter>& WizardPictureFileFilters() {
 const std::vector<win::FileFilter>& VideoFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
       {"Video Files (" + std::string(kVideoPatterns) + ")", std::string(kVideoPatterns)},
-  };
-  return kFilters;
-}
-
-const std::vector<win::FileFilter>& MusicFileFilters() {
-  static const std::vector<win::FileFilter> kFilters{
-      {"Audio Files (" + std::string(kSoundPatterns) + ")", std::string(kSoundPatterns)},
-      {"MIDI Files (*.mid)", "*.mid"},
-      {"MP3 Files (*.mp3)", "*.mp3"},
-      {"AAC Audio (*.m4a;*.aac)", "*.m4a;*.aac"},
-      {"FLAC Audio (*.flac)", "*.flac"},
-      {"Wave Files (*.wav)", "*.wav"},
-      {"Windows Media Audio (*wma)", "*wma"},
   };
   return kFilters;
 }

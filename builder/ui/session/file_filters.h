@@ -1,4 +1,5 @@
-// The filters of the builder's Open dialogs that more than one window offers.
+// The filters of the builder's Open dialogs that more than one window offers
+// (the music files' are both programs', in winui/file_dialogs.h).
 #pragma once
 
 #include <vector>
@@ -14,8 +15,6 @@ const std::vector<win::FileFilter>& MediaFileFilters();
 const std::vector<win::FileFilter>& WizardPictureFileFilters();
 // The wizard's video Browse.
 const std::vector<win::FileFilter>& VideoFileFilters();
-// Music files: the Music page's Add and the entering sound's Browse.
-const std::vector<win::FileFilter>& MusicFileFilters();
 // Still pictures: the background image's Browse and the mask's.
 const std::vector<win::FileFilter>& PictureFileFilters();
 

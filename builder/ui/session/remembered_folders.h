@@ -3,8 +3,14 @@
 // folders live under the user's registry key of the builder.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "package/utf8_text.h"
+#ifdef _WIN32
+#include "winui/file_dialogs.h"
+#endif
 
 namespace gd {
 
@@ -12,21 +18,35 @@ namespace gd {
 inline constexpr std::string_view kBuilderRegistryKey = "Software\\Orvanex\\Glimmerdeck\\4.0";
 
 enum class FileDialogKind { kOpenMedia, kOpenMusic, kOpenBackground, kSaveProject, kOpenProject };
+inline constexpr size_t kFileDialogKindCount = 5;
 
 // The registry value that holds the dialog's folder.
 std::string_view FolderValueName(FileDialogKind dialog);
 
-// The folder part of a Windows path: "C:\Pics\a.gdk" gives "C:\Pics", a file in
-// a drive's root gives "C:\"; a bare name gives "".
-std::string FolderOfFile(std::string_view path);
-
 #ifdef _WIN32
 class RememberedFolders {
  public:
+  RememberedFolders();
+
+  // Where the dialog starts, for the file dialogs of winui/file_dialogs.h.
+  win::StartFolder& For(FileDialogKind dialog) { return folders_[static_cast<size_t>(dialog)]; }
   // Empty when nothing is stored yet (the dialog then starts where the system likes).
-  std::string FolderFor(FileDialogKind dialog) const;
+  static std::string FolderFor(FileDialogKind dialog);
   // The dialog returned `file`: it starts in the file's folder from now on.
-  void RememberFile(FileDialogKind dialog, std::string_view file);
+  static void RememberFile(FileDialogKind dialog, std::string_view file);
+
+ private:
+  // One dialog's folder in the builder's key.
+  class Stored : public win::StartFolder {
+   public:
+    explicit Stored(FileDialogKind dialog) : dialog_(dialog) {}
+    std::string Folder() const override { return FolderFor(dialog_); }
+    void FileChosen(std::string_view file) override { RememberFile(dialog_, file); }
+
+   private:
+    FileDialogKind dialog_;
+  };
+  std::array<Stored, kFileDialogKindCount> folders_;
 };
 #endif
 

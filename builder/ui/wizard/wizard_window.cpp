@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <tuple>
 
 #include "builder/compile/build_messages.h"
 #include "builder/compile/wic_picture_loader.h"
@@ -112,12 +113,16 @@ bool WizardWindow::OnInitDialog() {
   SetChecked(IDC_WIZARD_LOGO_CENTER, true);
   SetChecked(IDC_WIZARD_VIDEO_RESIZE, true);
   SetChecked(IDC_WIZARD_CREATE_INSTALL, true);
-  SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS_SPIN, UDM_SETRANGE32, kWizardMinSeconds, kWizardMaxSeconds);
-  SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS_SPIN, UDM_SETPOS32, 0, answers_.seconds);
-  SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS, EM_LIMITTEXT, kWizardSecondsDigits, 0);
-  SendDlgItemMessageW(Handle(), IDC_WIZARD_TITLE, EM_LIMITTEXT, kWizardTitleLength, 0);
-  SendDlgItemMessageW(Handle(), IDC_WIZARD_AUTHOR, EM_LIMITTEXT, kWizardAuthorLength, 0);
-  SendDlgItemMessageW(Handle(), IDC_WIZARD_WEBSITE, EM_LIMITTEXT, kWizardWebsiteLength, 0);
+  pictures_.AttachDlgItem(Handle(), IDC_WIZARD_IMAGES);
+  seconds_.AttachDlgItem(Handle(), IDC_WIZARD_SECONDS, IDC_WIZARD_SECONDS_SPIN, kWizardMinSeconds, kWizardMaxSeconds);
+  seconds_.SetValue(answers_.seconds);
+  seconds_.SetLimit(kWizardSecondsDigits);
+  for (auto [box, id, limit] : {std::tuple{&title_, IDC_WIZARD_TITLE, kWizardTitleLength},
+                                std::tuple{&author_, IDC_WIZARD_AUTHOR, kWizardAuthorLength},
+                                std::tuple{&website_, IDC_WIZARD_WEBSITE, kWizardWebsiteLength}}) {
+    box->AttachDlgItem(Handle(), id);
+    box->SetLimit(limit);
+  }
   SetText(IDC_WIZARD_TITLE, WideFromCodePage(answers_.title));
   PlaceFinalChoices();
   // The two lines run from edge to edge of the window, whatever dialog units round to.
@@ -309,7 +314,7 @@ void WizardWindow::OnCommand(int id, int code) {
       if (code == EN_KILLFOCUS) {
         // What the box shows is what counts.
         answers_.seconds = SecondsShown();
-        SendDlgItemMessageW(Handle(), IDC_WIZARD_SECONDS_SPIN, UDM_SETPOS32, 0, answers_.seconds);
+        seconds_.SetValue(answers_.seconds);
       }
       return;
   }
@@ -317,29 +322,21 @@ void WizardWindow::OnCommand(int id, int code) {
 }
 
 void WizardWindow::AppendPictures(const std::vector<std::string>& paths) {
-  const HWND list = Item(IDC_WIZARD_IMAGES);
   for (const std::string& path : paths) {
     answers_.pictures.push_back(path);
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(path).c_str()));
+    pictures_.AddItem(path);
   }
-  if (!paths.empty()) SendMessageW(list, LB_SETCURSEL, answers_.pictures.size() - 1, 0);
+  if (!paths.empty()) pictures_.Select(static_cast<int>(answers_.pictures.size()) - 1);
   // The list scrolls sideways as far as its longest path.
-  const HDC dc = GetDC(list);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-  LONG widest = 0;
-  for (const std::string& path : answers_.pictures) {
-    const std::wstring wide = WideFromUtf8(path);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    widest = std::max(widest, size.cx);
-  }
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + win::ScaleForDpi(8, dpi_)), 0);
+  pictures_.FitScrollWidth(win::ScaleForDpi(8, dpi_));
   UpdateButtons();
   if (const std::string message = MissingDecodersMessageHere(paths); !message.empty())
     MessageBoxW(Handle(), WideFromUtf8(message).c_str(), WideFromUtf8(kApplicationTitle).c_str(),
                 MB_OK | MB_ICONINFORMATION);
+}
+
+win::StartFolder& WizardWindow::MediaFolder() {
+  return setup_.folders ? setup_.folders->For(FileDialogKind::kOpenMedia) : ownMediaFolder_;
 }
 
 void WizardWindow::CmdAddPictures() {
@@ -348,30 +345,25 @@ void WizardWindow::CmdAddPictures() {
   args.filters = WizardPictureFileFilters();
   args.filterIndex = kAllPicturesFilter;
   args.multiple = true;
-  if (setup_.folders) args.folder = setup_.folders->FolderFor(FileDialogKind::kOpenMedia);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, MediaFolder());
   if (chosen.empty()) return;
-  if (setup_.folders) setup_.folders->RememberFile(FileDialogKind::kOpenMedia, chosen.front());
   AppendPictures(chosen);
 }
 
 void WizardWindow::CmdAddFolder() {
-  const std::string start = setup_.folders ? setup_.folders->FolderFor(FileDialogKind::kOpenMedia) : std::string();
-  const std::optional<std::string> folder = win::BrowseForFolder(Handle(), "Browse", start);
+  const std::optional<std::string> folder = win::BrowseForFolder(Handle(), "Browse", MediaFolder().Folder());
   if (!folder) return;
   AppendPictures(MediaFilesInFolder(*folder));
 }
 
 void WizardWindow::CmdRemovePicture() {
-  const HWND list = Item(IDC_WIZARD_IMAGES);
-  const LRESULT selected = SendMessageW(list, LB_GETCURSEL, 0, 0);
-  if (selected == LB_ERR || static_cast<size_t>(selected) >= answers_.pictures.size()) return;
+  const int selected = pictures_.Selected();
+  if (selected < 0 || static_cast<size_t>(selected) >= answers_.pictures.size()) return;
   answers_.pictures.erase(answers_.pictures.begin() + selected);
-  SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
+  pictures_.DeleteItem(selected);
   // The entry now at its place is highlighted, or the new last one.
   if (!answers_.pictures.empty()) {
-    const size_t next = std::min(static_cast<size_t>(selected), answers_.pictures.size() - 1);
-    SendMessageW(list, LB_SETCURSEL, next, 0);
+    pictures_.Select(std::min(selected, static_cast<int>(answers_.pictures.size()) - 1));
   }
   UpdateButtons();
 }
@@ -381,10 +373,8 @@ void WizardWindow::CmdBrowse(int editId) {
   args.owner = Handle();
   args.filters = editId == IDC_WIZARD_LOGO_FILE ? PictureFileFilters() : VideoFileFilters();
   args.multiple = true;
-  if (setup_.folders) args.folder = setup_.folders->FolderFor(FileDialogKind::kOpenMedia);
-  const std::vector<std::string> chosen = win::OpenFiles(args);
+  const std::vector<std::string> chosen = win::OpenFiles(args, MediaFolder());
   if (chosen.empty()) return;
-  if (setup_.folders) setup_.folders->RememberFile(FileDialogKind::kOpenMedia, chosen.front());
   // The box holds one file: the first one chosen. Its change notice updates the buttons.
   SetText(editId, WideFromUtf8(chosen.front()));
 }

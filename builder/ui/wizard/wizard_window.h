@@ -14,6 +14,9 @@
 #include "builder/ui/wizard/wizard_flow.h"
 #include "winui/colour_font_dialogs.h"
 #include "winui/dialog.h"
+#include "winui/list_box.h"
+#include "winui/spin_edit.h"
+#include "winui/text_edit.h"
 #include "winui/window.h"
 
 namespace gd {
@@ -64,6 +67,8 @@ class WizardWindow final : public win::Dialog {
   void CmdPickColour(int buttonId);
   void CmdPreviewNow();
   void AppendPictures(const std::vector<std::string>& paths);
+  // Where the dialogs for pictures and videos start.
+  win::StartFolder& MediaFolder();
 
   Setup setup_;
   WizardAnswers answers_;
@@ -72,6 +77,12 @@ class WizardWindow final : public win::Dialog {
   win::GdiObject<HFONT> titleFont_;
   HICON headerIcon_ = nullptr;
   win::ColourPicker colours_;
+  win::ListBox pictures_;
+  win::SpinEdit seconds_;
+  win::TextEdit title_;
+  win::TextEdit author_;
+  win::TextEdit website_;
+  win::StartFolder ownMediaFolder_;  // without the builder's remembered folders
 };
 
 }  // namespace gd

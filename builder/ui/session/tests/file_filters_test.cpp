@@ -61,7 +61,7 @@ TEST(FileFilters, TheVideoAndSoundDialogsOfferEveryKindOfTheTable) {
   EXPECT_EQ(VideoFileFilters().front().patterns, videos.patterns);  // the wizard's video Browse
   for (const char* today : {".MP4", ".MOV", ".M4V", ".3GP", ".MKV"})
     EXPECT_TRUE(Extensions(videos.patterns).count(today)) << today;
-  const win::FileFilter& sounds = Named(MusicFileFilters(), "Audio Files (");
+  const win::FileFilter& sounds = Named(win::MusicFileFilters(), "Audio Files (");
   EXPECT_EQ(Extensions(sounds.patterns), KindExtensions(MediaKind::kAudio));
   for (const char* today : {".M4A", ".AAC", ".FLAC"}) EXPECT_TRUE(Extensions(sounds.patterns).count(today)) << today;
 }
