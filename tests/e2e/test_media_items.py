@@ -11,25 +11,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
+from tests.harness.gdmedia import near, runs  # noqa: E402
 from tests.harness.scenario import Scenario  # noqa: E402
 
 RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)
 MEDIA_PREFIXES = ("SSSND", "SSESND", "SSIMG", "SSMASK")
-
-
-def near(p, q, tolerance=60):
-    return all(abs(a - b) <= tolerance for a, b in zip(p, q))
-
-
-def runs(samples):
-    """Collapses (time, value) samples into [value, start, end] runs of equal values."""
-    out = []
-    for t, v in samples:
-        if out and out[-1][0] == v:
-            out[-1][2] = t
-        else:
-            out.append([v, t, t])
-    return out
 
 
 class MediaItems(Scenario):
