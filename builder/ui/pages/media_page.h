@@ -18,6 +18,7 @@
 #include "builder/ui/pages/step_page.h"
 #include "builder/ui/session/edit_history.h"
 #include "builder/ui/media_list/thumbnail_loader.h"
+#include "media/video_player.h"
 #include "win/startup_clock.h"
 #include "winui/window.h"
 #include "winui/window_hook.h"
@@ -81,6 +82,9 @@ class MediaPage final : public StepPage {
   void EndDrag();
   void TypeToFind(wchar_t typed);
   void ShowPreview();
+  // A video plays in the small preview, its size and length below it.
+  void PlayVideoPreview(const std::string& path);
+  void ShowVideoInfo(const std::wstring& text);
   // Enables the buttons by the list, selects the first item when none is.
   void UpdateButtons(bool redrawPreview = true);
   // The selected row's preview when its file is there; a clear panel otherwise.
@@ -104,6 +108,9 @@ class MediaPage final : public StepPage {
   std::shared_ptr<const Bitmap32> preview_;
   std::map<std::wstring, std::shared_ptr<const Bitmap32>> previewCache_;
   bool videoInPreview_ = false;
+  std::unique_ptr<VideoPlayer> video_;  // the small preview's
+  std::wstring videoInfo_;              // its size and length
+  bool infoOverPreview_ = false;        // no room below the preview for them
   // From the Open dialog's OK until every thumbnail of the list has arrived;
   // the figures go to the file GD_STARTUP_TRACE names (benchmarks).
   std::optional<StartupClock> addClock_;
