@@ -331,7 +331,7 @@ std::optional<LRESULT> MediaPage::ListMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return std::nullopt;
     case WM_LBUTTONDOWN: {
       const LRESULT answer = listHook_.CallControl(msg, wp, lp);
-      SelectionChanged();
+      ReadListSelection();  // the list tells of the change later; a drag starts from it now
       // Shift and Ctrl clicks extend the selection; a plain click may start a drag.
       const LRESULT hit = SendMessageW(Item(IDC_MEDIA_LIST), LB_ITEMFROMPOINT, 0, lp);
       if (!(wp & (MK_SHIFT | MK_CONTROL)) && HIWORD(hit) == 0 && LOWORD(hit) < List().Count()) {
@@ -572,15 +572,19 @@ void MediaPage::UpdateButtons(bool redrawPreview) {
 }
 
 void MediaPage::SelectionChanged() {
+  // A click on the row already shown plays its video again, as before.
+  ReadListSelection();
+  ShowPreview();
+}
+
+void MediaPage::ReadListSelection() {
   const HWND box = Item(IDC_MEDIA_LIST);
   const auto count = static_cast<int>(SendMessageW(box, LB_GETSELCOUNT, 0, 0));
   std::vector<int> rows(static_cast<size_t>(std::max(0, count)));
   if (count > 0) SendMessageW(box, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(rows.data()));
   const LRESULT caret = SendMessageW(box, LB_GETCARETINDEX, 0, 0);
-  const std::optional<size_t> before = List().Selection();
   List().SelectRows(std::vector<size_t>(rows.begin(), rows.end()),
                     caret == LB_ERR ? std::nullopt : std::optional<size_t>(static_cast<size_t>(caret)));
-  if (List().Selection() != before) ShowPreview();
 }
 
 // --- the small preview ------------------------------------------------------

@@ -76,6 +76,8 @@ class MediaPage final : public StepPage {
   void CmdRemoveAll();
   void CmdMove(bool up);
   void SelectionChanged();
+  // The model takes the rows the list box shows selected.
+  void ReadListSelection();
   // The mouse drag of a row: it follows the pointer's height, scrolling the
   // list while held beyond its edge; its end records the drag as one change.
   void DragTo(int y);
