@@ -84,14 +84,18 @@ struct PackageTrailer {
   static PackageTrailer Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-// One per media item.
-struct ItemEntry {
-  static constexpr size_t kSize = 840;
-
-  int32_t dataOffset = 0;  // from the package start
+// Where a member's bytes are: the first fields of every member entry.
+struct StoredPlace {
+  int32_t dataOffset = 0;  // from the package start (music: from the start of the music block)
   int32_t unpackedSize = 0;
   int32_t storedSize = 0;  // 0: stored raw
-  std::string extension;   // 8-byte field, lower case
+};
+
+// One per media item.
+struct ItemEntry : StoredPlace {
+  static constexpr size_t kSize = 840;
+
+  std::string extension;  // 8-byte field, lower case
   int32_t labelPosition = 0;
   int32_t labelFontColor = 0;
   int32_t labelSpacingX = 0;
@@ -117,12 +121,9 @@ struct ItemEntry {
   static ItemEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct MaskEntry {
+struct MaskEntry : StoredPlace {
   static constexpr size_t kSize = 16;
 
-  int32_t dataOffset = 0;  // from the package start
-  int32_t unpackedSize = 0;
-  int32_t storedSize = 0;
   uint8_t pictureType = 0;  // 0 bitmap or other, 1 PNG, 2 GIF
 
   using Bytes = std::array<uint8_t, kSize>;
@@ -130,12 +131,9 @@ struct MaskEntry {
   static MaskEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct SoundEntry {
+struct SoundEntry : StoredPlace {
   static constexpr size_t kSize = 20;
 
-  int32_t dataOffset = 0;  // from the package start
-  int32_t unpackedSize = 0;
-  int32_t storedSize = 0;
   std::string extension;  // at most 4 characters, upper case
 
   using Bytes = std::array<uint8_t, kSize>;
@@ -143,12 +141,9 @@ struct SoundEntry {
   static SoundEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct MusicEntry {
+struct MusicEntry : StoredPlace {
   static constexpr size_t kSize = 840;
 
-  int32_t dataOffset = 0;  // from the start of the music block
-  int32_t unpackedSize = 0;
-  int32_t storedSize = 0;
   std::string extension;  // 8-byte field, lower case
 
   using Bytes = std::array<uint8_t, kSize>;
