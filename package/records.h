@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "package/settings_table.h"
+
 namespace gd {
 
 // The value that means "no colour".
@@ -20,12 +22,11 @@ inline constexpr size_t kMagicSize = 10;
 struct PackageTrailer {
   static constexpr size_t kSize = 220;
 
+  // Where the package's blocks are and what they hold.
   int32_t totalSize = 0;  // package start to end of file, 230 included
   int32_t itemCount = 0;
   int32_t musicCount = 0;
   int32_t maskCount = 0;
-  int32_t seconds = 0;
-  int32_t order = 0;  // 0 sequential, 1 random, 2 shuffle
   int32_t itemsBlockSize = 0;
   int32_t backgroundStoredSize = 0;
   int32_t backgroundUnpackedSize = 0;
@@ -41,43 +42,11 @@ struct PackageTrailer {
   int32_t logoStoredSize = 0;
   int32_t soundsBlockSize = 0;
   int32_t soundCount = 0;
-  int32_t backgroundColor1 = 0;
-  int32_t backgroundColor2 = 0;
-  int32_t gradientNumber = 0;
-  int32_t backgroundMode = 0;  // 0 tile, 1 stretch, 2 centre
-  bool desktopAsBackground = false;
-  bool randomColor = false;
-  bool randomGradient = false;
-  bool randomForEachImage = false;
-  int32_t stretchMode = 0;
-  bool loop = false;
-  bool mute = false;
-  bool shuffle = false;
-  bool desktopStart = false;
-  bool splashStart = false;
-  bool muteVideo = false;
-  bool allowUserPlaylist = false;
-  bool playOneRandom = false;
-  bool exitOnMouseMove = false;
-  bool exitOnMouseButton = false;
-  bool exitOnKeyboard = false;
-  bool exitOnEscape = false;
-  bool disableTwoMonitors = false;
-  bool allowSetWallpaper = false;
-  bool hideGeneralPage = false;
-  bool hidePositionPage = false;
-  bool hideEffectsPage = false;
-  bool hideSoundPage = false;
-  bool hideBehaviorPage = false;
-  int32_t effectSpeed = 0;
   std::string backgroundExtension;  // 5-byte extension fields
   std::string exitBannerExtension;
   std::string logoExtension;
-  int32_t logoPosition = 0;
-  int32_t logoSpacingX = 0;
-  int32_t logoSpacingY = 0;
-  int32_t logoTransparentColor = 0;
-  bool presentation = false;  // may run as a presentation program
+  // The settings, one member per row of package/settings_table.h.
+  GD_PACKAGE_SETTINGS(GD_SETTING_MEMBER)
 
   using Bytes = std::array<uint8_t, kSize>;
   Bytes Encode() const;
