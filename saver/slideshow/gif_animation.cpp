@@ -14,7 +14,7 @@ GifAnimation::GifAnimation(HWND timerWindow, Screens& screens, const LoadedSetti
 
 void GifAnimation::Load(const std::string& file) {
   Stop();
-  image_ = ReadGifFrames(WideFromUtf8(file));
+  image_ = ReadGifFrames(PathFromUtf8(file));
   if (image_) stepper_ = std::make_unique<GifStepper>(*image_, settings_.backgroundColor1);
 }
 

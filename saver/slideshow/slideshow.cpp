@@ -463,7 +463,7 @@ void Slideshow::BringOnScreen(int index, std::vector<ScreenPicture>& composed, b
 
 bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif,
                                 Bitmap32& composed, const RandomInt& random, Rect& pictureRect) {
-  const auto picture = PictureFile::Open(WideFromUtf8(file));
+  const auto picture = PictureFile::Open(PathFromUtf8(file));
   if (!picture) return false;
   pictureRect = PictureRectFor(code, composed.Width(), composed.Height(), picture->Width(), picture->Height(), random,
                                kSlideshowItemRules);

@@ -11,7 +11,7 @@ void ShowContext::Unpack(const std::string& file, bool compressed, int32_t unpac
 }
 
 bool DecodePictureFile(const std::string& file, Bitmap32& out, int coverWidth, int coverHeight) {
-  const auto picture = PictureFile::Open(WideFromUtf8(file));
+  const auto picture = PictureFile::Open(PathFromUtf8(file));
   return picture && picture->Decode(out, coverWidth, coverHeight);
 }
 

@@ -293,9 +293,9 @@ void ItemPreviewWindow::ShowStill(const std::string& path, const ItemSetting& it
   Bitmap32 picture = RenderBackground(ProjectBackground(pages), screenW_, screenH_, true);
   ItemFileOptions options;
   options.code = ItemCode(pages, item);
-  options.maskFile = WideFromUtf8(item.imageMask.empty() ? pages.edited.defaultMask : item.imageMask);
+  options.maskFile = PathFromUtf8(item.imageMask.empty() ? pages.edited.defaultMask : item.imageMask);
   options.adjustments = item.imageEffect;
-  const CompositorResult drawn = DrawItemFile(picture, screenW_, screenH_, WideFromUtf8(path), options, RandomBelow);
+  const CompositorResult drawn = DrawItemFile(picture, screenW_, screenH_, PathFromUtf8(path), options, RandomBelow);
   itemPicture_ = std::move(picture);
   gifItemRect_ = drawn.itemRect;
   ComposeLabel(item);
@@ -316,7 +316,7 @@ void ItemPreviewWindow::StartGif(const std::string& path, const ItemSetting& ite
   StopGif();
   ForgetGif();
   if (UpperAscii(ExtensionOf(path)) != ".GIF") return;
-  std::optional<DecodedGif> decoded = ReadGifFrames(WideFromUtf8(path));
+  std::optional<DecodedGif> decoded = ReadGifFrames(PathFromUtf8(path));
   if (!decoded || decoded->frames.empty()) return;
   gif_ = std::make_unique<DecodedGif>(std::move(*decoded));
   stepper_ = std::make_unique<GifStepper>(*gif_, host_->Session().Pages().edited.backgroundColor1);

@@ -49,7 +49,7 @@ std::optional<Bitmap32> ThumbnailFromExif(const std::string& path, int width, in
 }  // namespace
 
 std::shared_ptr<const Bitmap32> RenderSmallPreview(const std::string& path, int width, int height) {
-  FittedPicture fitted = RenderFitted(WideFromUtf8(path), width, height, RgbColor(0, 0, 0));
+  FittedPicture fitted = RenderFitted(PathFromUtf8(path), width, height, RgbColor(0, 0, 0));
   if (!fitted.pictureOpened) return nullptr;
   return std::make_shared<Bitmap32>(std::move(fitted.picture));
 }

@@ -170,7 +170,7 @@ void PropertiesWindow::ShowItemInformation(size_t index, const std::string& path
 
   bool dimensionsShown = false;
   if (preview_) {
-    if (const std::optional<PictureFile> picture = PictureFile::Open(WideFromUtf8(path))) {
+    if (const std::optional<PictureFile> picture = PictureFile::Open(PathFromUtf8(path))) {
       SetText(IDC_PROP_DIMENSIONS, std::to_wstring(picture->Width()) + L"x" + std::to_wstring(picture->Height()));
       dimensionsShown = true;
     }
