@@ -34,6 +34,8 @@ constexpr auto kTrailerLayout = [](auto& t, auto& f) {
   f.Int32s(200, {&t.logoPosition, &t.logoSpacingX, &t.logoSpacingY, &t.logoTransparentColor});
   f.Bools(216, {&t.presentation});
 };
+// The last field and the three bytes of padding behind it.
+static_assert(216 + 1 + 3 == PackageTrailer::kSize);
 
 // Where a member's bytes are: the first twelve bytes of every member entry.
 constexpr auto kStoredPlace = [](auto& e, auto& f) {
@@ -63,16 +65,19 @@ constexpr auto kMaskLayout = [](auto& e, auto& f) {
   kStoredPlace(e, f);
   f.UInt8s(12, {&e.pictureType});
 };
+static_assert(12 + 1 + 3 == MaskEntry::kSize);  // three bytes of padding
 
 constexpr auto kSoundLayout = [](auto& e, auto& f) {
   kStoredPlace(e, f);
   f.CountedChars(12, kSoundExtChars, e.extension);
 };
+static_assert(12 + 1 + kSoundExtChars + 3 == SoundEntry::kSize);  // three bytes of padding
 
 constexpr auto kMusicLayout = [](auto& e, auto& f) {
   kStoredPlace(e, f);
   f.Chars(12, kEntryExtWidth, {&e.extension});
 };
+static_assert(12 + kEntryExtWidth <= MusicEntry::kSize);  // the rest is zero
 
 }  // namespace
 

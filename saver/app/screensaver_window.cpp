@@ -43,7 +43,7 @@ void DeleteSessionDataFile() { DeleteFileW(WideFromUtf8(TempFolder() + "SSDATA.D
 
 }  // namespace
 
-ScreensaverWindow::ScreensaverWindow(RunRequest request, std::wstring programPath, StartupClock clock)
+ScreensaverWindow::ScreensaverWindow(RunRequest request, std::filesystem::path programPath, StartupClock clock)
     : request_(request), clock_(clock) {
   show_.programPath = std::move(programPath);
 }

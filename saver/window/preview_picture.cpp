@@ -6,7 +6,7 @@
 
 namespace gd {
 
-void PreviewPicture::Load(const std::wstring& programPath) {
+void PreviewPicture::Load(const std::filesystem::path& programPath) {
   const auto package = PackageReader::Open(programPath);
   if (!package || package->Info().previewSize <= 0) return;  // the window stays black
   const std::string file = TempFolder() + "SSIMG.BMP";

@@ -2,6 +2,7 @@
 // settings in force, the folder media is unpacked into and the one random source.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,7 +14,7 @@
 namespace gd {
 
 struct ShowContext {
-  std::wstring programPath;
+  std::filesystem::path programPath;
   std::optional<PackageReader> package;
   LoadedSettings settings;
   std::wstring title;       // the screensaver's name, for captions
