@@ -39,7 +39,7 @@ HWND CreateAppWindow() {
                          instance, nullptr);
 }
 
-void DeleteSessionDataFile() { DeleteFileW(WideFromUtf8(TempFolder() + "SSDATA.DAT").c_str()); }
+void DeleteSessionDataFile() { DeleteFileW((TempFolder() / "SSDATA.DAT").c_str()); }
 
 }  // namespace
 

@@ -12,9 +12,9 @@ namespace gd {
 GifAnimation::GifAnimation(HWND timerWindow, Screens& screens, const LoadedSettings& settings)
     : timerWindow_(timerWindow), screens_(screens), settings_(settings) {}
 
-void GifAnimation::Load(const std::string& file) {
+void GifAnimation::Load(const std::filesystem::path& file) {
   Stop();
-  image_ = ReadGifFrames(PathFromUtf8(file));
+  image_ = ReadGifFrames(file);
   if (image_) stepper_ = std::make_unique<GifStepper>(*image_, settings_.backgroundColor1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,9 +24,9 @@ class GifAnimation {
  public:
   GifAnimation(HWND timerWindow, Screens& screens, const LoadedSettings& settings);
 
-  // Reads the frames of `file` (a UTF-8 path) and rewinds to the first; the
-  // frames go nowhere until placed.
-  void Load(const std::string& file);
+  // Reads the frames of `file` and rewinds to the first; the frames go nowhere
+  // until placed.
+  void Load(const std::filesystem::path& file);
   // Frame 0 composed, when the animation's frames are `width` x `height`.
   std::optional<Bitmap32> FirstFrame(int width, int height);
   // The frames also go to `screen`, into `pictureRect` over `background` (that

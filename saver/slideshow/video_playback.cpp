@@ -30,7 +30,7 @@ HWND CreatePanel(HWND parent) {
 VideoPlayback::VideoPlayback(ShowContext& show, std::function<void()> onEnded)
     : show_(show), onEnded_(std::move(onEnded)) {}
 
-bool VideoPlayback::Play(const std::string& file, int code, const ScreenSurface& on) {
+bool VideoPlayback::Play(const std::filesystem::path& file, int code, const ScreenSurface& on) {
   if (!player_) {
     player_ = std::make_unique<MediaPlayer>();
     player_->SetCompletionHandler([this](MediaPlayer&, bool success) { OnPlayerDone(success); });
@@ -47,7 +47,7 @@ bool VideoPlayback::Play(const std::string& file, int code, const ScreenSurface&
   try {
     player_->SetNotify(false);
     player_->Close();
-    player_->SetFileName(WideFromUtf8(file));
+    player_->SetFileName(file.wstring());
     player_->Open();
     const SIZE natural = player_->NaturalSize();
     EnableWindow(panel_, FALSE);  // the panel takes no input

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ class VideoPlayback {
 
   // Plays the unpacked video `file` on screen `on`, laid out by size-and-position
   // `code` at that screen's size; false when it cannot be played here.
-  bool Play(const std::string& file, int code, const ScreenSurface& on);
+  bool Play(const std::filesystem::path& file, int code, const ScreenSurface& on);
   bool Playing() const { return playing_; }
   // Closes the player without notification and deletes the video's file.
   void Close();
@@ -34,7 +35,7 @@ class VideoPlayback {
   std::function<void()> onEnded_;
   std::unique_ptr<MediaPlayer> player_;
   HWND panel_ = nullptr;  // a child of the screen's window, destroyed with it
-  std::string file_;
+  std::filesystem::path file_;
   bool playing_ = false;
 };
 
