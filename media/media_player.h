@@ -1,31 +1,32 @@
-// One invisible media player over the system's media control interface (MCI):
-// music, entering sounds and video. Every operation may fail; failures are
-// reported as MediaError and the callers decide to swallow them.
+// One invisible player for sound: music, entering sounds and listening in the
+// builder. MIDI plays through the system's media control interface (MCI);
+// everything else through Media Foundation (MP3, WAV, WMA, M4A, AAC, FLAC and
+// the sound of any video file). Opening fails at once only for a file that is
+// missing or a device MCI refuses; a file Media Foundation cannot decode simply
+// never plays and never reports an end. Windows only.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "winui/message_window.h"
+#include "media/mci_device.h"
 
 namespace gd {
 
-struct MediaError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+class AvPlayer;
 
 class MediaPlayer {
  public:
-  // Runs on the main thread when a notified operation ends; `success` means it
-  // reached its end. Reported once per notified operation.
+  // Runs on the main thread when a notified playback ends; `success` means it
+  // reached its end. Reported once per notified playback.
   using CompletionHandler = std::function<void(MediaPlayer& player, bool success)>;
 
   MediaPlayer();
-  ~MediaPlayer();  // closes the device
+  ~MediaPlayer();  // closes the file
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;
 
@@ -39,33 +40,23 @@ class MediaPlayer {
   void Close();
   // The next Play starts from the beginning.
   void Rewind();
-  // Video only: draw into `window`, scaled into `rect` of its client area.
-  void SetDisplay(HWND window);
-  void SetDisplayRect(const RECT& rect);
-  // Video only: the video's own size in pixels.
-  SIZE NaturalSize();
-  // Sets the volume of the open device to 0.
-  void MuteAudio();
 
   void SetNotify(bool on) { notify_ = on; }
   bool Notify() const { return notify_; }
   void SetCompletionHandler(CompletionHandler handler) { onComplete_ = std::move(handler); }
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const;
 
  private:
-  std::optional<LRESULT> OnNotifyMessage(UINT msg, WPARAM wp);
-  std::wstring Send(const std::wstring& command, bool notify = false);
+  void Ended(bool success);
 
   std::wstring fileName_;
-  std::wstring alias_;
   bool notify_ = false;
-  bool open_ = false;
   CompletionHandler onComplete_;
-  win::MessageWindow notifyWindow_;  // receives the completion messages on this thread
+  std::unique_ptr<MciDevice> mci_;  // MIDI
+  std::unique_ptr<AvPlayer> av_;    // everything else
 };
 
-// The device type that plays a file, by its extension: "waveaudio", "sequencer",
-// "avivideo" or "mpegvideo".
-std::wstring MciDeviceType(const std::wstring& path);
+// True for the kinds only MCI plays here (MIDI).
+bool PlaysThroughMci(const std::wstring& path);
 
 }  // namespace gd

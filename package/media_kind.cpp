@@ -10,8 +10,8 @@ namespace {
 
 // Pictures of today's phones, downloads and scanners (HEIC, WebP, TIFF, ...)
 // stand beside the classic kinds; which of them the build converts is the
-// build's own rule.
-constexpr std::array<std::pair<std::string_view, MediaKind>, 24> kKinds{{
+// build's own rule. So do the videos and sounds phones and cameras record.
+constexpr std::array<std::pair<std::string_view, MediaKind>, 32> kKinds{{
     {".GIF", MediaKind::kImage},  {".JPG", MediaKind::kImage},  {".BMP", MediaKind::kImage},
     {".JPEG", MediaKind::kImage}, {".PNG", MediaKind::kImage},  {".TIF", MediaKind::kImage},
     {".TIFF", MediaKind::kImage}, {".HEIC", MediaKind::kImage}, {".HEIF", MediaKind::kImage},
@@ -20,6 +20,9 @@ constexpr std::array<std::pair<std::string_view, MediaKind>, 24> kKinds{{
     {".MPEG", MediaKind::kVideo}, {".WMV", MediaKind::kVideo},  {".ASF", MediaKind::kVideo},
     {".SWF", MediaKind::kFlash},  {".FLA", MediaKind::kFlash},  {".WAV", MediaKind::kAudio},
     {".MID", MediaKind::kAudio},  {".MP3", MediaKind::kAudio},  {".WMA", MediaKind::kAudio},
+    {".MP4", MediaKind::kVideo},  {".M4V", MediaKind::kVideo},  {".MOV", MediaKind::kVideo},
+    {".3GP", MediaKind::kVideo},  {".MKV", MediaKind::kVideo},  {".M4A", MediaKind::kAudio},
+    {".AAC", MediaKind::kAudio},  {".FLAC", MediaKind::kAudio},
 }};
 
 }  // namespace

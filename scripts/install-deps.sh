@@ -13,7 +13,11 @@ PACKAGES=(
   wine wine64 xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
   fonts-wine fonts-liberation fonts-dejavu-core
   # generated test media and audio output
-  ffmpeg sox pulseaudio gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  ffmpeg sox pulseaudio pulseaudio-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # H.264 and AAC for Media Foundation under Wine (its decoders run on GStreamer)
+  gstreamer1.0-libav
+  # ASF (.wmv, .wma, .asf) demuxing
+  gstreamer1.0-plugins-ugly
   # misc
   procps python3 file
   # resetting a scenario's Wine prefix from the pool's template

@@ -27,3 +27,5 @@ run_tsan saver_core_tests saver/tests 'ItemPrefetch.*'
 run_tsan package_tests package/tests 'OrderedCompression.*:MemberStorage.*'
 # A build's writer waits for them and stops them when the user cancels.
 run_tsan build_tests builder/compile/tests 'WritePackage.ACancelledBuild*:WritePackage.CompressingOnAnyNumberOfThreads*:RunHeadlessBuild.ACancelled*'
+# Media files play on a worker that reads ahead and hands frames to the window's thread.
+run_tsan media_core_tests media/tests 'PlaybackEngine.*'

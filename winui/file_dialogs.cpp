@@ -66,10 +66,14 @@ int CALLBACK FolderBrowserProc(HWND dialog, UINT msg, LPARAM, LPARAM start) {
 }  // namespace
 
 const std::vector<FileFilter>& MusicFileFilters() {
+  // Every sound kind: what phones and music shops give today too.
+  static const std::string kSoundPatterns = "*.mp3;*.m4a;*.aac;*.wma;*.wav;*.flac;*.mid";
   static const std::vector<FileFilter> kFilters{
-      {"Audio Files (*.mid;*.mp3;*wma;*.wav)", "*.wav;*.mid;*.mp3;*wma"},
+      {"Audio Files (" + kSoundPatterns + ")", kSoundPatterns},
       {"MIDI Files (*.mid)", "*.mid"},
       {"MP3 Files (*.mp3)", "*.mp3"},
+      {"AAC Audio (*.m4a;*.aac)", "*.m4a;*.aac"},
+      {"FLAC Audio (*.flac)", "*.flac"},
       {"Wave Files (*.wav)", "*.wav"},
       {"Windows Media Audio (*wma)", "*wma"},
   };

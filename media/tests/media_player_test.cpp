@@ -1,5 +1,6 @@
-// The media player with real files under the system's media control interface.
+// The sound player with real files: WAV through Media Foundation, and the MCI device beneath MIDI.
 #include "media/media_player.h"
+#include "media/mci_device.h"
 
 #include <gtest/gtest.h>
 

@@ -108,7 +108,10 @@ Slideshow::Slideshow(HWND window, ShowContext& show, Screens& screens, MusicPlay
       music_(music),
       retryFinish_(std::move(retryFinish)),
       gif_(window, screens, show.settings),
-      video_(show, [this] { ArmStepTimer(true, 1); }),
+      video_(show, screens,
+             {.ready = [this](const Bitmap32& composed) { ShowVideoItem(composed); },
+              .failed = [this] { VideoFailed(); },
+              .ended = [this] { ArmStepTimer(true, 1); }}),
       prefetchEnabled_(EnvironmentValue(L"GD_PREFETCH") != L"0"),
       stepLog_(EnvironmentValue(L"GD_STEP_LOG")) {}
 
@@ -218,7 +221,7 @@ void Slideshow::MonitorsChanged() {
 void Slideshow::FollowMonitorChange() {
   // A transition paints a screen's window, a video plays in one: both hold
   // their screen until they end.
-  if (!monitorsChanged_ || !sequence_ || TransitionBusy || video_.Playing()) return;
+  if (!monitorsChanged_ || !sequence_ || TransitionBusy || video_.Active()) return;
   monitorsChanged_ = false;
   prefetch_.Discard();  // composed for a screen that may have changed
   const std::vector<Rect> before = screens_.Areas();
@@ -249,7 +252,7 @@ void Slideshow::Start() {
   if (!desktopStart) sequence_->ChooseNextCounter(settings.effectSelection);
 
   const int n = sequence_->ItemCount();
-  if (n == 0 || video_.Playing()) {
+  if (n == 0 || video_.Active()) {
     ArmStepTimer(false, stepIntervalMs_);
   } else if (desktopStart) {
     ArmStepTimer(true, 1);
@@ -293,7 +296,7 @@ void Slideshow::OnStepTimer() {
   sequence_->ChooseNextCounter(show_.settings.effectSelection);
 
   const int n = sequence_->ItemCount();
-  bool on = !(n < 2 || video_.Playing() || TransitionBusy || playback_ == Playback::kPaused);
+  bool on = !(n < 2 || video_.Active() || TransitionBusy || playback_ == Playback::kPaused);
   if (sequence_->SingleFlashItem()) on = true;
   ArmStepTimer(on, sequence_->IntervalMs(show_.settings.seconds, lastLoadedItem_));
   // While a transition runs the next item waits for its end, so both do not share the cores.
@@ -367,6 +370,7 @@ void Slideshow::DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item, int d
 }
 
 void Slideshow::ShowItem(int index, bool desktopStart) {
+  video_.Close();  // a step away from a playing video (the presentation's Next or Back)
   LoadedSettings& settings = show_.settings;
   const int turn = turns_.Peek();
   if (!desktopStart && turn != ScreenTurns::kEveryScreen) {
@@ -499,24 +503,49 @@ Bitmap32 Slideshow::ReadMask(const ItemEntry& item) const {
 }
 
 bool Slideshow::StartVideoItem(int index, int code, const std::filesystem::path& file, bool desktopStart) {
-  // The background (or the desktop of a desktop start) with the logo shows
-  // around the video on its screen; the first picture of a show on every one.
-  const LoadedSettings& settings = show_.settings;
-  const std::vector<int> targets = TargetScreens();
-  for (int screen : targets) {
-    ScreenSurface& target = screens_[screen];
-    Bitmap32 around = desktopStart ? target.picture : target.background;
-    if (logo_) DrawPlaced(around, *logo_, settings.logoPosition, settings.logoSpacingX, settings.logoSpacingY);
-    target.Show(std::move(around));
-  }
-  if (!video_.Play(file, code, screens_[targets.front()])) return false;
-  turns_.Take();
+  // The video plays on the first screen of its turn over that screen's
+  // background (or desktop, at a desktop start) with the logo and the label;
+  // the first picture of a show goes on every screen.
+  videoTargets_ = TargetScreens();
+  ScreenSurface& target = screens_[videoTargets_.front()];
+  Bitmap32 base = desktopStart ? target.picture : target.background;
+  DrawLogoAndLabel(base, show_.package->Items()[static_cast<size_t>(index)], target.dpi);
   ArmStepTimer(false, stepIntervalMs_);
+  videoItem_ = index;
+  videoDesktopStart_ = desktopStart;
+  video_.Start(file, code, std::move(base), videoTargets_.front());
+  return true;  // its file stays while it plays
+}
+
+void Slideshow::ShowVideoItem(const Bitmap32& composed) {
+  // The video's first frame is composed: it comes on screen as an item does.
   currentItem_ = -1;  // no still picture for the wallpaper command
-  lastLoadedItem_ = index;
+  lastLoadedItem_ = videoItem_;
+  turns_.Take();
   show_.settings.desktopStart = false;
+  const int screen = videoTargets_.front();
+  if (firstFrameDirect_) {
+    // The other screens of the show's first picture show their background with the logo and the label.
+    const ItemEntry& item = show_.package->Items()[static_cast<size_t>(videoItem_)];
+    for (size_t i = 1; i < videoTargets_.size(); ++i) {
+      ScreenSurface& other = screens_[videoTargets_[i]];
+      Bitmap32 around = videoDesktopStart_ ? other.picture : other.background;
+      DrawLogoAndLabel(around, item, other.dpi);
+      other.Show(std::move(around));
+    }
+    screens_.AtOrMain(screen).Show(composed);
+  } else {
+    StartItemTransition(screen, composed);
+  }
   firstFrameDirect_ = false;
-  return true;
+  // Its frames start once it is on screen: now, or when the transition ends.
+  if (!TransitionBusy && playback_ == Playback::kPlaying) video_.Play();
+}
+
+void Slideshow::VideoFailed() {
+  // The step ends quietly; the next one follows after the display time.
+  const bool on = sequence_->ItemCount() >= 2 && playback_ == Playback::kPlaying && !TransitionBusy;
+  ArmStepTimer(on, sequence_->IntervalMs(show_.settings.seconds, lastLoadedItem_));
 }
 
 void Slideshow::StartItemTransition(int screen, const Bitmap32& composed) {
@@ -538,7 +567,12 @@ void Slideshow::StartItemTransition(int screen, const Bitmap32& composed) {
 
 void Slideshow::OnTransitionEnded() {
   gif_.Animate();  // the item is on screen
-  if (playback_ == Playback::kPlaying) ArmStepTimer(true, stepIntervalMs_);
+  if (video_.Active()) {
+    // A video's frames follow its transition; its end starts the next step.
+    if (!StopTransition && playback_ == Playback::kPlaying) video_.Play();
+  } else if (playback_ == Playback::kPlaying) {
+    ArmStepTimer(true, stepIntervalMs_);
+  }
   if (!StopTransition) {
     FollowMonitorChange();
     PrefetchNextItem();
@@ -591,6 +625,10 @@ void Slideshow::Back() {
 void Slideshow::Play() {
   playback_ = Playback::kPlaying;
   if (panel_) panel_->SetPlaying(true);
+  if (video_.Active()) {
+    if (!TransitionBusy) video_.Play();  // a paused video goes on where it was
+    return;
+  }
   if (!TransitionBusy) ArmStepTimer(true, 1);
 }
 
@@ -599,6 +637,7 @@ void Slideshow::Pause() {
   if (panel_) panel_->SetPlaying(false);
   ArmStepTimer(false, stepIntervalMs_);
   SkipTransition = true;
+  video_.Pause();
 }
 
 }  // namespace gd

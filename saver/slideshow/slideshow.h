@@ -142,6 +142,8 @@ class Slideshow {
   // The label is sized for a monitor of `dpi` pixels per inch.
   void DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item, int dpi) const;
   bool StartVideoItem(int index, int code, const std::filesystem::path& file, bool desktopStart);
+  void ShowVideoItem(const Bitmap32& composed);
+  void VideoFailed();
   void StartItemTransition(int screen, const Bitmap32& composed);
   void OnTransitionEnded();
   void ArmStepTimer(bool on, int32_t intervalMs);
@@ -169,6 +171,9 @@ class Slideshow {
   ItemPrefetch prefetch_;
 
   int currentItem_ = -1;
+  int videoItem_ = -1;             // the video item being opened or played
+  std::vector<int> videoTargets_;  // its screens: it plays on the first
+  bool videoDesktopStart_ = false;
   int lastLoadedItem_ = 0;
   ScreenTurns turns_{1};
   bool monitorsChanged_ = false;

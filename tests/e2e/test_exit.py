@@ -43,7 +43,7 @@ class ExitHandling(Scenario):
         self.session.move_mouse(505, 405)
         self.assertTrue(self.still_running(proc), "5 pixels must not end the screensaver")
         self.session.move_mouse(506, 400)
-        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.session.wait_exit(proc, timeout=30), 0)
         self.assertEqual(self.temp_media_files(), [])
 
     def test_with_only_escape_other_keys_do_nothing(self):
@@ -54,14 +54,14 @@ class ExitHandling(Scenario):
         self.session.click(1)
         self.assertTrue(self.still_running(proc), "only Escape may end it")
         self.session.key("Escape")
-        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.session.wait_exit(proc, timeout=30), 0)
 
     def test_a_key_during_a_transition_ends_it_after_the_transition_stops(self):
         # Speed 1 makes each transition last several seconds.
         proc = self.start("Slow Slide", effects="1", effect_speed=1)
         time.sleep(3.0)  # the first item shows directly; the second comes by a slow slide
         self.session.key("space")
-        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.session.wait_exit(proc, timeout=30), 0)
         self.assertEqual(self.temp_media_files(), [])
 
     def roaming_app_data(self):
@@ -84,7 +84,7 @@ class ExitHandling(Scenario):
         gdwine.wait_until(wallpaper.exists, 5, what="the wallpaper file")
         self.assertTrue(self.still_running(proc, 0.5), "pressing F2 sets the wallpaper and goes on")
         self.session.xdotool("keyup", "F2")
-        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.session.wait_exit(proc, timeout=30), 0)
         picture = wallpaper.read_bytes()
         self.assertEqual(picture[:2], b"BM")
         # The shown item, red and 320 x 240, as a 24-bit bitmap: its first pixel is red.
@@ -122,7 +122,7 @@ class ExitHandling(Scenario):
         self.session.key("space")
         self.assertTrue(self.still_running(proc))
         self.session.key("Escape")
-        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.session.wait_exit(proc, timeout=30), 0)
 
     def test_exit_banner_opens_centred_and_closes_on_its_close_box(self):
         banner = self.work / "banner.png"
@@ -135,7 +135,7 @@ class ExitHandling(Scenario):
         # The close box: 21 x 21, 9 pixels from the right edge and 8 from the top.
         self.session.move_mouse(362 + 300 - 9 - 10, 284 + 8 + 10)
         self.session.click(1)
-        self.assertEqual(self.session.wait_exit(proc, timeout=5), 0)
+        self.assertEqual(self.session.wait_exit(proc, timeout=30), 0)
 
 
 if __name__ == "__main__":

@@ -11,25 +11,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from tests.harness import gdwine  # noqa: E402
+from tests.harness.gdmedia import near, runs  # noqa: E402
 from tests.harness.scenario import Scenario  # noqa: E402
 
 RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)
 MEDIA_PREFIXES = ("SSSND", "SSESND", "SSIMG", "SSMASK")
-
-
-def near(p, q, tolerance=60):
-    return all(abs(a - b) <= tolerance for a, b in zip(p, q))
-
-
-def runs(samples):
-    """Collapses (time, value) samples into [value, start, end] runs of equal values."""
-    out = []
-    for t, v in samples:
-        if out and out[-1][0] == v:
-            out[-1][2] = t
-        else:
-            out.append([v, t, t])
-    return out
 
 
 class MediaItems(Scenario):
@@ -96,8 +82,10 @@ class MediaItems(Scenario):
 
     def file_sizes(self, prefix, seconds, interval=0.03, until=None):
         """The sizes of the temporary file(s) named `prefix`*, as they change, for `seconds` or
-        until `until(seen, size)` holds (size is None while no such file exists)."""
+        until `until(seen, size)` holds (size is None while no such file exists). A size counts once
+        two looks in a row find it: a file caught while the runtime still writes it is not a melody."""
         seen = []
+        last = None
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             try:
@@ -105,8 +93,9 @@ class MediaItems(Scenario):
                 size = files[0].stat().st_size if files else None
             except FileNotFoundError:  # deleted between listing and reading
                 size = None
-            if size and (not seen or seen[-1] != size):
+            if size and size == last and (not seen or seen[-1] != size):
                 seen.append(size)
+            last = size
             if until and until(seen, size):
                 break
             time.sleep(interval)

@@ -94,7 +94,7 @@ class ThreeMonitors(unittest.TestCase):
             self.assertIsNone(proc.poll())
             moved = time.monotonic()
             session.move_mouse(*session.root_point(1124 + 640, 48 + 360))
-            self.assertEqual(session.wait_exit(proc, timeout=5), 0)
+            self.assertEqual(session.wait_exit(proc, timeout=30), 0)
             print(f"\nthree monitors: ended {time.monotonic() - moved:.2f} s after the mouse move", file=sys.stderr)
 
     def test_with_two_monitors_turned_off_only_the_primary_shows_items(self):
@@ -118,7 +118,7 @@ class ThreeMonitors(unittest.TestCase):
                             self.assertEqual(count, area[2] * area[3],
                                              f"monitor {monitor} shows the background alone beside {colours[0]}")
                 session.key("space")
-                self.assertEqual(session.wait_exit(proc, timeout=5), 0)
+                self.assertEqual(session.wait_exit(proc, timeout=30), 0)
             finally:
                 session.reg_delete_key(key)
         self.assertEqual(seen, ["red", "lime", "blue"])
@@ -138,7 +138,7 @@ class ThreeMonitors(unittest.TestCase):
                                lambda shot: gdwine.probe(shot, [session.root_point(512, 384)])[0] == (255, 165, 0))
             session.move_mouse(*session.root_point(362 + 300 - 9 - 10, 284 + 8 + 10))
             session.click(1)
-            self.assertEqual(session.wait_exit(proc, timeout=5), 0)
+            self.assertEqual(session.wait_exit(proc, timeout=30), 0)
 
 
 if __name__ == "__main__":

@@ -7,18 +7,18 @@ namespace gd {
 
 Thumbnail MakeThumbnail(const std::string& path,
                         const std::function<std::shared_ptr<const Bitmap32>(const std::string&)>& makePicture) {
-  switch (MediaKindOf(path)) {
-    case MediaKind::kVideo: return Thumbnail::Stock(StockThumbnail::kVideo);
-    case MediaKind::kFlash: return Thumbnail::Stock(StockThumbnail::kFlash);
-    default: break;
-  }
+  const MediaKind kind = MediaKindOf(path);
+  if (kind == MediaKind::kFlash) return Thumbnail::Stock(StockThumbnail::kFlash);
   std::shared_ptr<const Bitmap32> picture;
   try {
     picture = makePicture(path);
   } catch (...) {
     picture.reset();
   }
-  if (!picture || picture->Width() <= 0) return Thumbnail::Stock(StockThumbnail::kUnreadable);
+  // A video the system decodes shows a frame of its own; others the video picture.
+  if (!picture || picture->Width() <= 0) {
+    return Thumbnail::Stock(kind == MediaKind::kVideo ? StockThumbnail::kVideo : StockThumbnail::kUnreadable);
+  }
   return Thumbnail{StockThumbnail::kWaiting, std::move(picture)};
 }
 

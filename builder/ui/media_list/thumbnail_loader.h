@@ -33,7 +33,8 @@ class ThumbnailLoaders {
     // Runs first in each loader thread (thread priority, COM).
     std::function<void()> threadStarted;
     std::function<void()> threadEnding;
-    // The file's own 72x54 picture, stretched; null when it cannot be read.
+    // The file's own 72x54 picture, stretched (a video's standing frame); null
+    // when it cannot be read.
     std::function<std::shared_ptr<const Bitmap32>(const std::string& path)> makePicture;
     // A result waits in the inbox (called from the loader thread).
     std::function<void()> resultReady;
@@ -83,8 +84,9 @@ class ThumbnailLoaders {
   std::vector<std::unique_ptr<Loader>> loaders_;
 };
 
-// What a loader makes of one path, by its kind: the video and Flash stock
-// pictures, or the file's own picture, or the unreadable one.
+// What a loader makes of one path, by its kind: the Flash stock picture, or the
+// file's own picture (a video's standing frame), or else the video or the
+// unreadable stock picture.
 Thumbnail MakeThumbnail(const std::string& path,
                         const std::function<std::shared_ptr<const Bitmap32>(const std::string&)>& makePicture);
 

@@ -18,6 +18,7 @@
 #include "builder/ui/preview/small_preview.h"
 #include "builder/ui/media_list/stock_thumbnails.h"
 #include "media/media_player.h"
+#include "media/video_still.h"
 #include "package/media_kind.h"
 #include "package/utf8_text.h"
 #include "win/startup_clock.h"
@@ -40,6 +41,8 @@ constexpr int kGap = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 6;
 constexpr int kListEdgeForDrag = 10;
+constexpr int kInfoGap = 4;
+constexpr int kInfoHeight = 14;
 
 // Thumbnails arrived from a loader thread; the small preview from its renderer.
 constexpr UINT kThumbnailsArrived = WM_APP + 1;
@@ -159,10 +162,16 @@ void MediaPage::OnSize(int width, int height) {
     place(id, columnLeft, column);
     top += s(kButtonHeight) + s(kButtonGap);
   }
-  // The preview panel: the picture inside a one-pixel frame.
+  // The preview panel: the picture inside a one-pixel frame; a video's size and length below it.
   const int panelWidth = s(kPreviewWidth) + 2;
   SetWindowPos(Item(IDC_MEDIA_PREVIEW), nullptr, columnLeft + (column - panelWidth) / 2, top + s(kGap), panelWidth,
                s(kPreviewHeight) + 2, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int infoTop = top + s(kGap) + s(kPreviewHeight) + 2 + s(kInfoGap);
+  // On a page too short for the line (a small screen at a high DPI) it goes over the picture's foot.
+  infoOverPreview_ = infoTop + s(kInfoHeight) > height;
+  SetWindowPos(Item(IDC_MEDIA_PREVIEW_INFO), nullptr, columnLeft, infoTop, column, s(kInfoHeight),
+               SWP_NOZORDER | SWP_NOACTIVATE | (infoOverPreview_ ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
+  InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, FALSE);
 }
 
 // --- the list ---------------------------------------------------------------
@@ -447,9 +456,47 @@ void MediaPage::SelectionChanged() {
 
 void MediaPage::ClearPreview() {
   Host().Player().Close();
+  if (video_) video_->Close();
   videoInPreview_ = false;
   preview_.reset();
+  ShowVideoInfo(L"");
   InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
+}
+
+void MediaPage::ShowVideoInfo(const std::wstring& text) {
+  videoInfo_ = text;
+  SetText(IDC_MEDIA_PREVIEW_INFO, text);
+  if (infoOverPreview_) InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, FALSE);
+}
+
+void MediaPage::PlayVideoPreview(const std::string& path) {
+  if (!video_) {
+    video_ = std::make_unique<VideoPlayer>(VideoPlayer::Handlers{
+        .opened =
+            [this](int width, int height, MediaTime duration) {
+              // Its size and length under the picture; the video inside the panel, one pixel in from each side.
+              std::string info = std::to_string(width) + "x" + std::to_string(height);
+              if (const std::string length = VideoLengthText(duration); !length.empty()) info += ", " + length;
+              ShowVideoInfo(WideFromUtf8(info));
+              RECT area{};
+              GetClientRect(Item(IDC_MEDIA_PREVIEW), &area);
+              InflateRect(&area, -1, -1);
+              video_->Place(Rect{area.left, area.top, area.right, area.bottom});
+              if (video_->DrawsItself()) video_->Play();
+            },
+        .failed = [] {},  // the picture stays black
+        .frame =
+            [this](const Bitmap32& frame) {
+              const bool first = !preview_;
+              preview_ = std::make_shared<Bitmap32>(frame);
+              InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, FALSE);
+              if (first) video_->Play();
+            },
+        .ended = [] {},  // the last frame stays
+    });
+  }
+  videoInPreview_ = true;
+  video_->Open(WideFromUtf8(path), true, Item(IDC_MEDIA_PREVIEW));
 }
 
 void MediaPage::Redraw() {
@@ -479,18 +526,8 @@ void MediaPage::ShowPreview() {
   }
   try {
     if (MediaKindOf(path) == MediaKind::kVideo) {
-      // The video plays inside the panel, one pixel in from each side.
-      const HWND panel = Item(IDC_MEDIA_PREVIEW);
-      RECT area{};
-      GetClientRect(panel, &area);
-      InflateRect(&area, -1, -1);
-      MediaPlayer& player = Host().Player();
-      player.SetFileName(WideFromUtf8(path));
-      player.Open();
-      player.SetDisplay(panel);
-      player.SetDisplayRect(area);
-      videoInPreview_ = true;
-      player.Play();
+      PlayVideoPreview(path);
+      InvalidateRect(Item(IDC_MEDIA_PREVIEW), nullptr, TRUE);
       return;
     }
     if (const auto cached = previewCache_.find(CacheKey(path)); cached != previewCache_.end()) {
@@ -525,9 +562,21 @@ void MediaPage::DrawPreview(const DRAWITEMSTRUCT& item) {
   RECT area = item.rcItem;
   FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
   InflateRect(&area, -1, -1);
-  if (videoInPreview_) return;  // the player draws there
+  if (video_ && video_->DrawsItself()) return;  // the system's player draws there
   FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   if (preview_) win::PaintBitmap32Scaled(dc, area, *preview_);
+  if (infoOverPreview_ && !videoInfo_.empty()) {
+    // The video's size and length on a dark strip at the picture's foot.
+    RECT strip = area;
+    strip.top = std::max(area.top, area.bottom - win::ScaleForDpi(kInfoHeight, dpi_));
+    FillRect(dc, &strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    DrawTextW(dc, videoInfo_.c_str(), static_cast<int>(videoInfo_.size()), &strip,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+  }
 }
 
 // --- thumbnails -------------------------------------------------------------

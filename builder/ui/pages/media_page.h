@@ -17,6 +17,7 @@
 #include "builder/ui/media_list/preview_render_queue.h"
 #include "builder/ui/pages/step_page.h"
 #include "builder/ui/media_list/thumbnail_loader.h"
+#include "media/video_player.h"
 #include "win/startup_clock.h"
 #include "winui/window.h"
 #include "winui/window_hook.h"
@@ -71,6 +72,9 @@ class MediaPage final : public StepPage {
   void CmdMove(bool up);
   void SelectionChanged();
   void ShowPreview();
+  // A video plays in the small preview, its size and length below it.
+  void PlayVideoPreview(const std::string& path);
+  void ShowVideoInfo(const std::wstring& text);
   // Enables the buttons by the list, selects the first item when none is.
   void UpdateButtons(bool redrawPreview = true);
   // The selected row's preview when its file is there; a clear panel otherwise.
@@ -92,6 +96,9 @@ class MediaPage final : public StepPage {
   std::shared_ptr<const Bitmap32> preview_;
   std::map<std::wstring, std::shared_ptr<const Bitmap32>> previewCache_;
   bool videoInPreview_ = false;
+  std::unique_ptr<VideoPlayer> video_;  // the small preview's
+  std::wstring videoInfo_;              // its size and length
+  bool infoOverPreview_ = false;        // no room below the preview for them
   // From the Open dialog's OK until every thumbnail of the list has arrived;
   // the figures go to the file GD_STARTUP_TRACE names (benchmarks).
   std::optional<StartupClock> addClock_;

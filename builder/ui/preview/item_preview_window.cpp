@@ -12,6 +12,7 @@
 #include "builder/ui/session/project_session.h"
 #include "draw/label_drop.h"
 #include "media/gif_frames.h"
+#include "media/media_player.h"
 #include "package/ascii_case.h"
 #include "package/media_kind.h"
 #include "package/utf8_text.h"
@@ -56,23 +57,15 @@ int ItemCode(const ProjectPages& pages, const ItemSetting& item) {
 
 }  // namespace
 
-// --- VideoPanel ------------------------------------------------------------------
-
-bool VideoPanel::Create(HWND parent) {
-  return win::Window::Create(L"GlimmerdeckPreviewVideoPanel", 0, WS_CHILD | WS_CLIPCHILDREN, L"", 0, 0, 1, 1, parent,
-                             0);
-}
-
-bool VideoPanel::OnEraseBackground(HDC dc) {
-  RECT client{};
-  GetClientRect(Handle(), &client);
-  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  return true;
-}
-
 // --- ItemPreviewWindow -----------------------------------------------------------
 
-ItemPreviewWindow::ItemPreviewWindow() = default;
+ItemPreviewWindow::ItemPreviewWindow()
+    : video_({
+          .opened = [this](int width, int height, MediaTime) { PlaceVideo(width, height); },
+          .failed = [] {},  // the background alone stays on the screen
+          .frame = [this](const Bitmap32& frame) { DrawVideoFrame(frame); },
+          .ended = [] {},  // the last frame stays
+      }) {}
 ItemPreviewWindow::~ItemPreviewWindow() = default;
 
 bool ItemPreviewWindow::Create(HWND owner, PageHost& host, MediaSelection selection) {
@@ -92,7 +85,7 @@ bool ItemPreviewWindow::Create(HWND owner, PageHost& host, MediaSelection select
 bool ItemPreviewWindow::OnCreate(const CREATESTRUCTW&) {
   close_ = CreateWindowExW(0, L"BUTTON", L"Close", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 10, 10, Handle(),
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCloseId)), GetModuleHandleW(nullptr), nullptr);
-  return close_ && panel_.Create(Handle());
+  return close_ != nullptr;
 }
 
 Size ItemPreviewWindow::ScreenSize() const {
@@ -133,9 +126,8 @@ void ItemPreviewWindow::RunWithPicture(Bitmap32 picture) {
   mode_ = Mode::kBackground;
   EndDrag(false);
   StopGif();
-  player_.Close();
+  video_.Close();
   CoverScreen();
-  ShowWindow(panel_.Handle(), SW_HIDE);
   ShowWindow(close_, SW_SHOW);
   showingVideo_ = false;
   labelRect_.reset();
@@ -152,7 +144,7 @@ void ItemPreviewWindow::RefreshIfShown() {
 
 void ItemPreviewWindow::EndPreview() {
   EndDrag(false);
-  player_.Close();
+  video_.Close();
   StopGif();
   toolbar_.Hide();
   ShowWindow(Handle(), SW_HIDE);  // ends the modal loop
@@ -242,7 +234,7 @@ ItemSetting* ItemPreviewWindow::SelectedItem() {
 void ItemPreviewWindow::ShowItemPreview() {
   EndDrag(false);
   StopGif();
-  player_.Close();
+  video_.Close();
   CoverScreen();
   toolbar_.ShowItemKind(false, 0);
   const ItemSetting* item = SelectedItem();
@@ -260,34 +252,38 @@ void ItemPreviewWindow::ShowItemPreview() {
 
 void ItemPreviewWindow::ShowVideo(const std::string& path, const ItemSetting& item) {
   const ProjectPages& pages = host_->Session().Pages();
-  host_->Player().Close();  // the Media page's small preview may be playing it
+  host_->Player().Close();  // the Music page may be playing
   showingVideo_ = true;
   labelRect_.reset();
   ForgetGif();
+  videoCode_ = ItemCode(pages, item);
+  videoFramesShown_ = false;
   shown_ = RenderBackground(ProjectBackground(pages), screenW_, screenH_, true);
   InvalidateRect(Handle(), nullptr, FALSE);
-  try {
-    player_.SetFileName(WideFromUtf8(path));
-    player_.Open();
-    const SIZE natural = player_.NaturalSize();
-    const Rect panel = VideoPanelRect(ItemCode(pages, item), screenW_, screenH_, natural.cx, natural.cy, RandomBelow);
-    SetWindowPos(panel_.Handle(), close_, panel.left, panel.top, panel.Width(), panel.Height(),
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    player_.SetDisplay(panel_.Handle());
-    RECT client{};
-    GetClientRect(panel_.Handle(), &client);
-    player_.SetDisplayRect(client);
-    player_.Play();
-  } catch (const MediaError&) {
-    // A video the system cannot play leaves the background alone on the screen.
-    ShowWindow(panel_.Handle(), SW_HIDE);
+  // The same player and placement as the screensaver's; a video nothing can
+  // play leaves the background alone on the screen.
+  video_.Open(PathFromUtf8(path), true, Handle());
+}
+
+void ItemPreviewWindow::PlaceVideo(int width, int height) {
+  videoRect_ = VideoPanelRect(videoCode_, screenW_, screenH_, width, height, RandomBelow);
+  video_.Place(videoRect_);
+  if (video_.DrawsItself()) video_.Play();
+}
+
+void ItemPreviewWindow::DrawVideoFrame(const Bitmap32& frame) {
+  shown_.CopyRect(videoRect_.left, videoRect_.top, frame, frame.Bounds());
+  const RECT changed{videoRect_.left, videoRect_.top, videoRect_.left + frame.Width(), videoRect_.top + frame.Height()};
+  InvalidateRect(Handle(), &changed, FALSE);
+  if (!videoFramesShown_) {
+    videoFramesShown_ = true;
+    video_.Play();  // the first frame stands: the others follow
   }
 }
 
 void ItemPreviewWindow::ShowStill(const std::string& path, const ItemSetting& item) {
   const ProjectPages& pages = host_->Session().Pages();
   showingVideo_ = false;
-  ShowWindow(panel_.Handle(), SW_HIDE);
   toolbar_.ShowItemKind(true, item.imageDuration == -1 ? ProjectSeconds(pages) : item.imageDuration);
 
   Bitmap32 picture = RenderBackground(ProjectBackground(pages), screenW_, screenH_, true);

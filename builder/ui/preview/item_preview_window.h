@@ -23,7 +23,7 @@
 #include "draw/bitmap32.h"
 #include "draw/gif_composer.h"
 #include "draw/gif_stepper.h"
-#include "media/media_player.h"
+#include "media/video_player.h"
 #include "winui/window.h"
 
 namespace gd {
@@ -32,15 +32,6 @@ namespace gd {
 struct MediaSelection {
   std::function<std::optional<size_t>()> get;
   std::function<void(size_t index)> set;
-};
-
-// The child window a video plays in.
-class VideoPanel final : public win::Window {
- public:
-  bool Create(HWND parent);
-
- protected:
-  bool OnEraseBackground(HDC dc) override;
 };
 
 class ItemPreviewWindow final : public win::Window {
@@ -91,6 +82,9 @@ class ItemPreviewWindow final : public win::Window {
   // picture with its label, and the animation of a GIF.
   void ShowItemPreview();
   void ShowVideo(const std::string& path, const ItemSetting& item);
+  // The video's rectangle by its code, once its size is known; its frames there.
+  void PlaceVideo(int width, int height);
+  void DrawVideoFrame(const Bitmap32& frame);
   void ShowStill(const std::string& path, const ItemSetting& item);
   // The shown picture: the item's picture with its label drawn at its place.
   void ComposeLabel(const ItemSetting& item);
@@ -119,10 +113,12 @@ class ItemPreviewWindow final : public win::Window {
   PageHost* host_ = nullptr;
   MediaSelection selection_;
   PreviewToolbarWindow toolbar_;
-  VideoPanel panel_;
   HWND close_ = nullptr;
   win::GdiObject<HFONT> closeFont_;
-  MediaPlayer player_;  // the preview's own, for videos
+  VideoPlayer video_;  // the preview's own, for videos
+  int videoCode_ = 0;
+  Rect videoRect_;
+  bool videoFramesShown_ = false;
   Mode mode_ = Mode::kItem;
   // The monitor the preview covers, the one that holds the builder's window:
   // its top left on the desktop and its size.

@@ -15,6 +15,8 @@
 #include "builder/ui/preview/small_preview.h"
 #include "draw/color.h"
 #include "media/picture_decoder.h"
+#include "media/video_still.h"
+#include "package/media_kind.h"
 #include "package/utf8_text.h"
 #include "winui/bitmap_paint.h"
 #include "winui/dpi.h"
@@ -164,19 +166,33 @@ void PropertiesWindow::ShowItemInformation(size_t index, const std::string& path
   const HWND panel = Item(IDC_PROP_PREVIEW);
   RECT area{};
   GetClientRect(panel, &area);
-  preview_ = RenderSmallPreview(path, std::max<int>(1, area.right - 2), std::max<int>(1, area.bottom - 2));
-  InvalidateRect(panel, nullptr, TRUE);
-  SetText(IDC_PROP_PATH, WideFromUtf8(path));
-
-  bool dimensionsShown = false;
-  if (preview_) {
-    if (const std::optional<PictureFile> picture = PictureFile::Open(PathFromUtf8(path))) {
-      SetText(IDC_PROP_DIMENSIONS, std::to_wstring(picture->Width()) + L"x" + std::to_wstring(picture->Height()));
-      dimensionsShown = true;
+  const int width = std::max<int>(1, area.right - 2);
+  const int height = std::max<int>(1, area.bottom - 2);
+  std::optional<Size> dimensions;
+  std::string length;
+  if (MediaKindOf(path) == MediaKind::kVideo) {
+    // A video shows its standing picture, its own size and its length.
+    const std::optional<VideoPreview> video = RenderVideoPreview(path, width, height);
+    preview_ = video ? video->picture : nullptr;
+    if (video) {
+      dimensions = Size{video->width, video->height};
+      length = VideoLengthText(video->duration);
+    }
+  } else {
+    preview_ = RenderSmallPreview(path, width, height);
+    if (preview_) {
+      if (const std::optional<PictureFile> picture = PictureFile::Open(PathFromUtf8(path)))
+        dimensions = Size{picture->Width(), picture->Height()};
     }
   }
-  Show(IDC_PROP_DIMENSIONS_LABEL, dimensionsShown);
-  Show(IDC_PROP_DIMENSIONS, dimensionsShown);
+  InvalidateRect(panel, nullptr, TRUE);
+  SetText(IDC_PROP_PATH, WideFromUtf8(path));
+  if (dimensions) SetText(IDC_PROP_DIMENSIONS, std::to_wstring(dimensions->width) + L"x" + std::to_wstring(dimensions->height));
+  Show(IDC_PROP_DIMENSIONS_LABEL, dimensions.has_value());
+  Show(IDC_PROP_DIMENSIONS, dimensions.has_value());
+  SetText(IDC_PROP_LENGTH, WideFromUtf8(length));
+  Show(IDC_PROP_LENGTH_LABEL, !length.empty());
+  Show(IDC_PROP_LENGTH, !length.empty());
 
   std::error_code error;
   const uintmax_t bytes = std::filesystem::file_size(PathFromUtf8(path), error);

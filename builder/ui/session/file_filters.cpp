@@ -9,17 +9,19 @@ namespace {
 // Every picture kind of the media list: today's photos (HEIC, WebP, ...) too.
 constexpr std::string_view kMediaPicturePatterns =
     "*.gif;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.png;*.heic;*.heif;*.webp;*.avif;*.jxr;*.wdp";
+// Every video kind: what phones and cameras record today first.
+constexpr std::string_view kVideoPatterns = "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.wmv;*.asf;*.avi;*.mpg;*.mpeg";
 
 }  // namespace
 
 const std::vector<win::FileFilter>& MediaFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
       {"Images (" + std::string(kMediaPicturePatterns) + ")", std::string(kMediaPicturePatterns)},
-      {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
+      {"Video Files (" + std::string(kVideoPatterns) + ")", std::string(kVideoPatterns)},
       {"GIF Images (*.gif)", "*.gif"},
       {"JPEG Images (*.jpg;*.jpeg)", "*.jpg;*.jpeg"},
       {"Bitmap Images (*.bmp)", "*.bmp"},
-      {"All Supported Files", std::string(kMediaPicturePatterns) + ";*.avi;*.mpg;*.mpeg;*.wmv;*.asf"},
+      {"All Supported Files", std::string(kMediaPicturePatterns) + ";" + std::string(kVideoPatterns)},
   };
   return kFilters;
 }
@@ -39,7 +41,7 @@ const std::vector<win::FileFilter>& WizardPictureFileFilters() {
 
 const std::vector<win::FileFilter>& VideoFileFilters() {
   static const std::vector<win::FileFilter> kFilters{
-      {"Video Files (*.avi;*.mpg;*.mpeg;*wmv;*.asf)", "*.avi;*.mpg;*.mpeg;*wmv;*.asf"},
+      {"Video Files (" + std::string(kVideoPatterns) + ")", std::string(kVideoPatterns)},
   };
   return kFilters;
 }

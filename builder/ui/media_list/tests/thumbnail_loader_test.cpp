@@ -29,9 +29,15 @@ TEST(Thumbnails, KindDecidesTheStockPicture) {
     if (path.find("throws") != std::string::npos) throw std::runtime_error("bad file");
     return PictureNumbered(7);
   };
-  EXPECT_EQ(MakeThumbnail("C:\\v\\clip.WMV", make).stock, StockThumbnail::kVideo);
   EXPECT_EQ(MakeThumbnail("C:\\v\\movie.swf", make).stock, StockThumbnail::kFlash);
-  EXPECT_EQ(decoded, 0);  // videos and Flash movies are never decoded
+  EXPECT_EQ(decoded, 0);  // Flash movies are never decoded
+  // A video shows its own frame when it can be decoded, else the video picture.
+  const Thumbnail clip = MakeThumbnail("C:\\v\\clip.MP4", make);
+  ASSERT_NE(clip.picture, nullptr);
+  EXPECT_EQ(clip.picture->Width(), 7);
+  EXPECT_EQ(MakeThumbnail("C:\\v\\broken.WMV", make).stock, StockThumbnail::kVideo);
+  EXPECT_EQ(MakeThumbnail("C:\\v\\throws.avi", make).stock, StockThumbnail::kVideo);
+  EXPECT_EQ(MakeThumbnail("C:\\v\\throws.avi", make).picture, nullptr);
   EXPECT_EQ(MakeThumbnail("C:\\p\\broken.jpg", make).stock, StockThumbnail::kUnreadable);
   EXPECT_EQ(MakeThumbnail("C:\\p\\throws.png", make).stock, StockThumbnail::kUnreadable);
   const Thumbnail good = MakeThumbnail("C:\\p\\good.bmp", make);

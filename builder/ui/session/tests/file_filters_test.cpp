@@ -54,6 +54,18 @@ TEST(FileFilters, TheMediaDialogOffersEveryPictureKindOfTheTable) {
     EXPECT_TRUE(Extensions(images.patterns).count(today)) << today;
 }
 
+TEST(FileFilters, TheVideoAndSoundDialogsOfferEveryKindOfTheTable) {
+  const win::FileFilter& videos = Named(MediaFileFilters(), "Video Files (");
+  EXPECT_EQ(Extensions(videos.patterns), KindExtensions(MediaKind::kVideo));
+  EXPECT_EQ(videos.name, "Video Files (" + videos.patterns + ")");
+  EXPECT_EQ(VideoFileFilters().front().patterns, videos.patterns);  // the wizard's video Browse
+  for (const char* today : {".MP4", ".MOV", ".M4V", ".3GP", ".MKV"})
+    EXPECT_TRUE(Extensions(videos.patterns).count(today)) << today;
+  const win::FileFilter& sounds = Named(win::MusicFileFilters(), "Audio Files (");
+  EXPECT_EQ(Extensions(sounds.patterns), KindExtensions(MediaKind::kAudio));
+  for (const char* today : {".M4A", ".AAC", ".FLAC"}) EXPECT_TRUE(Extensions(sounds.patterns).count(today)) << today;
+}
+
 TEST(FileFilters, TheWizardsPicturesAddFlashMoviesToTheMediaKinds) {
   const auto& filters = WizardPictureFileFilters();
   std::set<std::string> all = Extensions(MediaFileFilters().back().patterns);
