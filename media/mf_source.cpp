@@ -325,7 +325,8 @@ class MfSource final : public MediaSource {
 
 }  // namespace
 
-std::unique_ptr<MediaSource> OpenMediaFoundationSource(const std::filesystem::path& path, const MediaSourceOptions& options) {
+std::unique_ptr<MediaSource> OpenMediaFoundationSource(const std::filesystem::path& path,
+                                                       const MediaSourceOptions& options) {
   auto source = std::make_unique<MfSource>(path, options);
   if (!source->Open()) return nullptr;
   return source;
