@@ -63,6 +63,30 @@ if(GD_BUILD_TESTS)
   include(GoogleTest)
 endif()
 
+# gd_checks(FOLDER...): the folders beside a library's sources that hold its checks, each added
+# when the build asks for it: tests (GD_BUILD_TESTS), fuzz (GD_BUILD_FUZZERS) and bench
+# (GD_BUILD_BENCHMARKS, native tree only).
+function(gd_checks)
+  foreach(folder IN LISTS ARGN)
+    if(folder STREQUAL "tests")
+      set(wanted ${GD_BUILD_TESTS})
+    elseif(folder STREQUAL "fuzz")
+      set(wanted ${GD_BUILD_FUZZERS})
+    elseif(folder STREQUAL "bench")
+      if(GD_BUILD_BENCHMARKS AND NOT WIN32)
+        set(wanted ON)
+      else()
+        set(wanted OFF)
+      endif()
+    else()
+      message(FATAL_ERROR "gd_checks: no kind of check is called ${folder}")
+    endif()
+    if(wanted)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
+
 # gd_test(NAME SOURCES... LIBS libs...): a GoogleTest executable registered with CTest.
 # Native tests run directly; Windows tests run under the Wine emulator.
 function(gd_test name)

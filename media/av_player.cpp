@@ -32,7 +32,7 @@ AvPlayer::AvPlayer() : window_([this](UINT msg, WPARAM wp, LPARAM) { return OnMe
 
 AvPlayer::~AvPlayer() { Close(); }
 
-void AvPlayer::Open(const std::wstring& path, const MediaSourceOptions& options) {
+void AvPlayer::Open(const std::filesystem::path& path, const MediaSourceOptions& options) {
   Close();
   posted_ = std::make_shared<std::atomic<bool>>(false);
   const WPARAM generation = ++generation_;

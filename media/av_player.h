@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ class AvPlayer {
 
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
   // Closes what was open and starts opening `path`; `opened` or `failed` follows.
-  void Open(const std::wstring& path, const MediaSourceOptions& options);
+  void Open(const std::filesystem::path& path, const MediaSourceOptions& options);
   // Stops, releases the file and reports nothing more of it.
   void Close();
   bool IsOpen() const { return engine_ != nullptr; }

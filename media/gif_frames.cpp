@@ -59,7 +59,7 @@ bool DecodePixels(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, Bit
 
 }  // namespace
 
-std::optional<DecodedGif> ReadGifFrames(const std::wstring& path) {
+std::optional<DecodedGif> ReadGifFrames(const std::filesystem::path& path) {
   ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                               reinterpret_cast<void**>(factory.Put()))))

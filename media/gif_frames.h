@@ -3,8 +3,8 @@
 // extension. COM must be initialised on the calling thread.
 #pragma once
 
+#include <filesystem>
 #include <optional>
-#include <string>
 
 #include "draw/gif_composer.h"
 
@@ -12,6 +12,6 @@ namespace gd {
 
 // nullopt when the file cannot be opened or holds no decodable frame. Frames
 // whose metadata is missing keep the defaults of GifRawFrame.
-std::optional<DecodedGif> ReadGifFrames(const std::wstring& path);
+std::optional<DecodedGif> ReadGifFrames(const std::filesystem::path& path);
 
 }  // namespace gd

@@ -81,7 +81,7 @@ class LockedBuffer {
 // A source reader over the file, found by its content: a video named
 // otherwise (an entering sound's extension is cut to four letters) still
 // finds its decoder.
-ComPtr<IMFSourceReader> CreateReader(const std::wstring& path) {
+ComPtr<IMFSourceReader> CreateReader(const std::filesystem::path& path) {
   ComPtr<IMFSourceResolver> resolver;
   if (FAILED(MFCreateSourceResolver(resolver.Put()))) return {};
   MF_OBJECT_TYPE objectType = MF_OBJECT_INVALID;
@@ -104,7 +104,7 @@ ComPtr<IMFSourceReader> CreateReader(const std::wstring& path) {
 
 class MfSource final : public MediaSource {
  public:
-  MfSource(std::wstring path, const MediaSourceOptions& options) : path_(std::move(path)), options_(options) {}
+  MfSource(std::filesystem::path path, const MediaSourceOptions& options) : path_(std::move(path)), options_(options) {}
 
   bool Open() {
     reader_ = CreateReader(path_);
@@ -307,7 +307,7 @@ class MfSource final : public MediaSource {
     return true;
   }
 
-  std::wstring path_;
+  std::filesystem::path path_;
   MediaSourceOptions options_;
   ComPtr<IMFSourceReader> reader_;
   MediaInfo info_;
@@ -325,7 +325,8 @@ class MfSource final : public MediaSource {
 
 }  // namespace
 
-std::unique_ptr<MediaSource> OpenMediaFoundationSource(const std::wstring& path, const MediaSourceOptions& options) {
+std::unique_ptr<MediaSource> OpenMediaFoundationSource(const std::filesystem::path& path,
+                                                       const MediaSourceOptions& options) {
   auto source = std::make_unique<MfSource>(path, options);
   if (!source->Open()) return nullptr;
   return source;

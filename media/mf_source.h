@@ -4,6 +4,7 @@
 // on the thread that opened it, with COM and Media Foundation started there.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,8 @@ struct MediaSourceOptions {
 
 // Null when the file cannot be opened or holds nothing asked for that can be
 // decoded. A picture larger than kMaxVideoPixels counts as undecodable.
-std::unique_ptr<MediaSource> OpenMediaFoundationSource(const std::wstring& path, const MediaSourceOptions& options);
+std::unique_ptr<MediaSource> OpenMediaFoundationSource(const std::filesystem::path& path,
+                                                       const MediaSourceOptions& options);
 
 // Beyond an 8K picture: nothing to show on today's screens, and a damaged or
 // hostile header would make us allocate for it.

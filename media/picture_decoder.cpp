@@ -115,7 +115,7 @@ SIZE CoveringDecodeSize(int w, int h, int cw, int ch) {
   return SIZE{std::max(sw, 1), std::max(sh, 1)};
 }
 
-std::optional<PictureFile> PictureFile::Open(const std::wstring& path, PictureOpenFailure* failure) {
+std::optional<PictureFile> PictureFile::Open(const std::filesystem::path& path, PictureOpenFailure* failure) {
   PictureOpenFailure ignored;
   PictureOpenFailure& why = failure ? *failure : ignored;
   why = PictureOpenFailure::kUnreadable;

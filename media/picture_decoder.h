@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ class PictureFile {
  public:
   // nullopt when the file cannot be opened or is no picture the system decodes;
   // `failure`, when given, says which.
-  static std::optional<PictureFile> Open(const std::wstring& path, PictureOpenFailure* failure = nullptr);
+  static std::optional<PictureFile> Open(const std::filesystem::path& path, PictureOpenFailure* failure = nullptr);
   PictureFile(PictureFile&&) noexcept;
   PictureFile& operator=(PictureFile&&) noexcept;
   ~PictureFile();

@@ -58,7 +58,7 @@ VideoPlayer::~VideoPlayer() {
   if (panel_) DestroyWindow(panel_);
 }
 
-void VideoPlayer::Open(const std::wstring& path, bool sound, HWND window) {
+void VideoPlayer::Open(const std::filesystem::path& path, bool sound, HWND window) {
   Close();
   path_ = path;
   sound_ = sound;
@@ -67,7 +67,7 @@ void VideoPlayer::Open(const std::wstring& path, bool sound, HWND window) {
 }
 
 void VideoPlayer::Fallback() {
-  if (MayFallBackToMci(path_) && window_) {
+  if (MayFallBackToMci(path_.native()) && window_) {
     try {
       if (!mci_) {
         mci_ = std::make_unique<MciDevice>();
@@ -77,7 +77,7 @@ void VideoPlayer::Fallback() {
           if (handlers_.ended) handlers_.ended();
         });
       }
-      mci_->SetFileName(path_);
+      mci_->SetFileName(path_.native());
       mci_->Open();
       const SIZE natural = mci_->NaturalSize();
       if (natural.cx > 0 && natural.cy > 0) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,7 @@ class VideoPlayer {
 
   // Closes what was open and starts opening `path`. `window` is where a
   // fallback draws: its child window is placed in `window`'s client area.
-  void Open(const std::wstring& path, bool sound, HWND window);
+  void Open(const std::filesystem::path& path, bool sound, HWND window);
   void Place(const Rect& rect);
   // True when the fallback draws the video itself (its window shows from Play).
   bool DrawsItself() const { return mci_ && mci_->IsOpen(); }
@@ -56,7 +57,7 @@ class VideoPlayer {
   Handlers handlers_;
   AvPlayer av_;
   std::unique_ptr<MciDevice> mci_;
-  std::wstring path_;
+  std::filesystem::path path_;
   bool sound_ = true;
   HWND window_ = nullptr;
   HWND panel_ = nullptr;  // the fallback's child window

@@ -15,7 +15,7 @@ constexpr int kMostFramesRead = 900;
 
 }  // namespace
 
-std::optional<VideoStill> GrabVideoStill(const std::wstring& path, int maxWidth, int maxHeight) {
+std::optional<VideoStill> GrabVideoStill(const std::filesystem::path& path, int maxWidth, int maxHeight) {
   if (maxWidth <= 0 || maxHeight <= 0) return std::nullopt;
   const MediaFoundationScope mediaFoundation;
   std::unique_ptr<MediaSource> source;

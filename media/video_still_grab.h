@@ -3,6 +3,7 @@
 // its item information). Windows only.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,6 @@ struct VideoStill {
 };
 
 // Nothing when the file cannot be decoded here (MCI may still play it).
-std::optional<VideoStill> GrabVideoStill(const std::wstring& path, int maxWidth, int maxHeight);
+std::optional<VideoStill> GrabVideoStill(const std::filesystem::path& path, int maxWidth, int maxHeight);
 
 }  // namespace gd

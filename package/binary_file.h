@@ -9,6 +9,12 @@
 
 namespace gd {
 
+// An open C stream, closed when it goes.
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
 // Opened read-only; on Windows others may read the file but not write it.
 class OutputFile;
 
@@ -26,10 +32,7 @@ class InputFile {
 
  private:
   friend bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to);
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  FileHandle file_;
   int64_t size_ = 0;
 };
 
@@ -55,10 +58,7 @@ class OutputFile {
 
  private:
   friend bool CopyRange(const InputFile& from, int64_t offset, int64_t length, OutputFile& to);
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  FileHandle file_;
   int64_t position_ = 0;
   bool failed_ = false;
 };

@@ -218,7 +218,7 @@ void PackageWriter::BeginMasks(int32_t count) {
 }
 
 bool PackageWriter::AddMask(uint8_t pictureType, MemberData data) {
-  return AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(MaskEntry{0, 0, 0, pictureType}));
+  return AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(MaskEntry{{0, 0, 0}, pictureType}));
 }
 
 void PackageWriter::EndMasks() { sizes_.masksBlockSize = EndBlock(); }
@@ -229,7 +229,7 @@ void PackageWriter::BeginSounds(int32_t count) {
 }
 
 bool PackageWriter::AddSound(const std::string& upperCaseExtension, MemberData data) {
-  return AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(SoundEntry{0, 0, 0, upperCaseExtension}));
+  return AddMember(std::move(data), StoreCompressed(true), 0, FillerFor(SoundEntry{{0, 0, 0}, upperCaseExtension}));
 }
 
 void PackageWriter::EndSounds() { sizes_.soundsBlockSize = EndBlock(); }
@@ -253,7 +253,7 @@ void PackageWriter::BeginMusic(int32_t count) {
 bool PackageWriter::AddMusic(const std::string& lowerCaseExtension, MemberData data) {
   // Music offsets count from the music block's start.
   return AddMember(std::move(data), StoreCompressed(true), blockStart_,
-            FillerFor(MusicEntry{0, 0, 0, lowerCaseExtension}));
+            FillerFor(MusicEntry{{0, 0, 0}, lowerCaseExtension}));
 }
 
 void PackageWriter::EndMusic() { sizes_.musicBlockSize = EndBlock(); }

@@ -1,284 +1,102 @@
 #include "package/records.h"
 
 #include "package/byte_order.h"
+#include "package/record_fields.h"
 
 namespace gd {
 
 namespace {
 
-// Offsets of the trailer's fields.
-enum TrailerOffset : size_t {
-  kTotalSize = 0,
-  kItemCount = 8,
-  kMusicCount = 12,
-  kMaskCount = 16,
-  kSeconds = 20,
-  kOrder = 24,
-  kItemsBlockSize = 28,
-  kBackgroundStored = 32,
-  kBackgroundUnpacked = 36,
-  kMasksBlockSize = 40,
-  kPreviewSize = 44,
-  kMusicBlockSize = 48,
-  kTextBlockSize = 52,
-  kWebBannerSize = 56,
-  kFlashBlockSize = 60,
-  kExitBannerStored = 64,
-  kExitBannerUnpacked = 68,
-  kLogoUnpacked = 72,
-  kLogoStored = 76,
-  kSoundsBlockSize = 80,
-  kSoundCount = 84,
-  kBgColor1 = 88,
-  kBgColor2 = 92,
-  kGradientNum = 96,
-  kBackgroundMode = 100,
-  kFirstFlag = 104,  // desktopAsBackground .. randomForEachImage: 104..107
-  kStretchMode = 108,
-  kSecondFlags = 112,  // loop .. hideBehaviorPage: 112..130
-  kEffectSpeed = 132,
-  kBackgroundExt = 136,
-  kExitBannerExt = 141,
-  kLogoExt = 146,
-  kLogoPosition = 200,
-  kLogoSpacingX = 204,
-  kLogoSpacingY = 208,
-  kLogoTransparentColor = 212,
-  kPresentation = 216,
-};
+// Extension fields: five bytes each in the trailer, eight in item and music
+// entries, four counted characters in sound entries.
 constexpr size_t kTrailerExtWidth = 5;
-
-// The flags at 112..130 in their stored order.
-template <typename Info>
-auto SecondFlags(Info& i) {
-  return std::array{&i.loop,          &i.mute,           &i.shuffle,         &i.desktopStart,
-                    &i.splashStart,   &i.muteVideo,      &i.allowUserPlaylist, &i.playOneRandom,
-                    &i.exitOnMouseMove, &i.exitOnMouseButton, &i.exitOnKeyboard,    &i.exitOnEscape,
-                    &i.disableTwoMonitors, &i.allowSetWallpaper, &i.hideGeneralPage,
-                    &i.hidePositionPage, &i.hideEffectsPage, &i.hideSoundPage,    &i.hideBehaviorPage};
-}
-static_assert(kSecondFlags + 19 == 131, "flags end before the padding byte at 131");
-
-template <typename Info>
-auto FirstFlags(Info& i) {
-  return std::array{&i.desktopAsBackground, &i.randomColor, &i.randomGradient,
-                    &i.randomForEachImage};
-}
-
-template <typename Info>
-auto TrailerInts(Info& i) {
-  return std::array{
-      std::pair{kTotalSize, &i.totalSize},
-      std::pair{kItemCount, &i.itemCount},
-      std::pair{kMusicCount, &i.musicCount},
-      std::pair{kMaskCount, &i.maskCount},
-      std::pair{kSeconds, &i.seconds},
-      std::pair{kOrder, &i.order},
-      std::pair{kItemsBlockSize, &i.itemsBlockSize},
-      std::pair{kBackgroundStored, &i.backgroundStoredSize},
-      std::pair{kBackgroundUnpacked, &i.backgroundUnpackedSize},
-      std::pair{kMasksBlockSize, &i.masksBlockSize},
-      std::pair{kPreviewSize, &i.previewSize},
-      std::pair{kMusicBlockSize, &i.musicBlockSize},
-      std::pair{kTextBlockSize, &i.textBlockSize},
-      std::pair{kWebBannerSize, &i.webBannerSize},
-      std::pair{kFlashBlockSize, &i.flashBlockSize},
-      std::pair{kExitBannerStored, &i.exitBannerStoredSize},
-      std::pair{kExitBannerUnpacked, &i.exitBannerUnpackedSize},
-      std::pair{kLogoUnpacked, &i.logoUnpackedSize},
-      std::pair{kLogoStored, &i.logoStoredSize},
-      std::pair{kSoundsBlockSize, &i.soundsBlockSize},
-      std::pair{kSoundCount, &i.soundCount},
-      std::pair{kBgColor1, &i.backgroundColor1},
-      std::pair{kBgColor2, &i.backgroundColor2},
-      std::pair{kGradientNum, &i.gradientNumber},
-      std::pair{kBackgroundMode, &i.backgroundMode},
-      std::pair{kStretchMode, &i.stretchMode},
-      std::pair{kEffectSpeed, &i.effectSpeed},
-      std::pair{kLogoPosition, &i.logoPosition},
-      std::pair{kLogoSpacingX, &i.logoSpacingX},
-      std::pair{kLogoSpacingY, &i.logoSpacingY},
-      std::pair{kLogoTransparentColor, &i.logoTransparentColor},
-  };
-}
-
-template <typename Info>
-auto TrailerExtensions(Info& i) {
-  return std::array{std::pair{kBackgroundExt, &i.backgroundExtension},
-                    std::pair{kExitBannerExt, &i.exitBannerExtension},
-                    std::pair{kLogoExt, &i.logoExtension}};
-}
-
-}  // namespace
-
-PackageTrailer::Bytes PackageTrailer::Encode() const {
-  Bytes b{};
-  for (auto [at, field] : TrailerInts(*this)) le::PutI32(b, at, *field);
-  auto first = FirstFlags(*this);
-  for (size_t k = 0; k < first.size(); ++k) b[kFirstFlag + k] = *first[k] ? 1 : 0;
-  auto second = SecondFlags(*this);
-  for (size_t k = 0; k < second.size(); ++k) b[kSecondFlags + k] = *second[k] ? 1 : 0;
-  for (auto [at, field] : TrailerExtensions(*this)) le::PutChars(b, at, kTrailerExtWidth, *field);
-  b[kPresentation] = presentation ? 1 : 0;
-  return b;
-}
-
-PackageTrailer PackageTrailer::Decode(std::span<const uint8_t, kSize> b) {
-  PackageTrailer info;
-  for (auto [at, field] : TrailerInts(info)) *field = le::GetI32(b, at);
-  auto first = FirstFlags(info);
-  for (size_t k = 0; k < first.size(); ++k) *first[k] = le::GetFlag(b, kFirstFlag + k);
-  auto second = SecondFlags(info);
-  for (size_t k = 0; k < second.size(); ++k) *second[k] = le::GetFlag(b, kSecondFlags + k);
-  for (auto [at, field] : TrailerExtensions(info)) *field = le::GetChars(b, at, kTrailerExtWidth);
-  info.presentation = le::GetFlag(b, kPresentation);
-  return info;
-}
-
-namespace {
-
-enum ItemOffset : size_t {
-  kItemDataOffset = 0,
-  kItemUnpacked = 4,
-  kItemStored = 8,
-  kItemExt = 12,
-  kLabelPosition = 20,
-  kLabelFontColor = 24,
-  kLabelSpacingX = 28,
-  kLabelSpacingY = 32,
-  kLabelBackgroundColor = 36,
-  kLabelFontName = 40,
-  kLabelFontStyle = 292,
-  kLabelFontSize = 296,
-  kLabelText = 300,
-  kLabelTransparent = 552,
-  kLabelAntialias = 556,
-  kLabelShadow = 560,
-  kImageDuration = 564,
-  kSizeAndPosition = 568,
-  kMaskIndex = 572,
-  kSoundIndex = 576,
-  kImageEffect = 580,
-  kItemEffects = 584,
-  kItemSpeed = 836,
-};
 constexpr size_t kEntryExtWidth = 8;
-static_assert(kLabelFontName + le::kShortStringSize + 1 == kLabelFontStyle);
-static_assert(kLabelText + le::kShortStringSize + 1 == kLabelTransparent);
-static_assert(kItemEffects + le::kShortStringSize + 1 == kItemSpeed);
-static_assert(kItemSpeed + 4 == ItemEntry::kSize);
+constexpr size_t kSoundExtChars = 4;
 
-template <typename Entry>
-auto ItemInts(Entry& e) {
-  return std::array{
-      std::pair{kItemDataOffset, &e.dataOffset},
-      std::pair{kItemUnpacked, &e.unpackedSize},
-      std::pair{kItemStored, &e.storedSize},
-      std::pair{kLabelPosition, &e.labelPosition},
-      std::pair{kLabelFontColor, &e.labelFontColor},
-      std::pair{kLabelSpacingX, &e.labelSpacingX},
-      std::pair{kLabelSpacingY, &e.labelSpacingY},
-      std::pair{kLabelBackgroundColor, &e.labelBackgroundColor},
-      std::pair{kLabelFontStyle, &e.labelFontStyle},
-      std::pair{kLabelFontSize, &e.labelFontSize},
-      std::pair{kLabelTransparent, &e.labelTransparent},
-      std::pair{kLabelAntialias, &e.labelAntialias},
-      std::pair{kLabelShadow, &e.labelShadow},
-      std::pair{kImageDuration, &e.imageDuration},
-      std::pair{kSizeAndPosition, &e.sizeAndPosition},
-      std::pair{kMaskIndex, &e.maskIndex},
-      std::pair{kSoundIndex, &e.soundIndex},
-      std::pair{kImageEffect, &e.imageEffect},
-      std::pair{kItemSpeed, &e.transitionSpeed},
-  };
-}
+constexpr auto kTrailerLayout = [](auto& t, auto& f) {
+  f.Int32s(0, {&t.totalSize});
+  f.Int32s(8, {&t.itemCount, &t.musicCount, &t.maskCount, &t.seconds, &t.order, &t.itemsBlockSize,
+               &t.backgroundStoredSize, &t.backgroundUnpackedSize, &t.masksBlockSize, &t.previewSize,
+               &t.musicBlockSize, &t.textBlockSize, &t.webBannerSize, &t.flashBlockSize,
+               &t.exitBannerStoredSize, &t.exitBannerUnpackedSize, &t.logoUnpackedSize, &t.logoStoredSize,
+               &t.soundsBlockSize, &t.soundCount, &t.backgroundColor1, &t.backgroundColor2,
+               &t.gradientNumber, &t.backgroundMode});
+  f.Bools(104, {&t.desktopAsBackground, &t.randomColor, &t.randomGradient, &t.randomForEachImage});
+  f.Int32s(108, {&t.stretchMode});
+  // 112..130, then one byte of padding.
+  f.Bools(112, {&t.loop, &t.mute, &t.shuffle, &t.desktopStart, &t.splashStart, &t.muteVideo,
+                &t.allowUserPlaylist, &t.playOneRandom, &t.exitOnMouseMove, &t.exitOnMouseButton,
+                &t.exitOnKeyboard, &t.exitOnEscape, &t.disableTwoMonitors, &t.allowSetWallpaper,
+                &t.hideGeneralPage, &t.hidePositionPage, &t.hideEffectsPage, &t.hideSoundPage,
+                &t.hideBehaviorPage});
+  f.Int32s(132, {&t.effectSpeed});
+  f.Chars(136, kTrailerExtWidth, {&t.backgroundExtension, &t.exitBannerExtension, &t.logoExtension});
+  f.Int32s(200, {&t.logoPosition, &t.logoSpacingX, &t.logoSpacingY, &t.logoTransparentColor});
+  f.Bools(216, {&t.presentation});
+};
+// The last field and the three bytes of padding behind it.
+static_assert(216 + 1 + 3 == PackageTrailer::kSize);
 
-template <typename Entry>
-auto ItemShortStrings(Entry& e) {
-  return std::array{std::pair{kLabelFontName, &e.labelFontName},
-                    std::pair{kLabelText, &e.labelText},
-                    std::pair{kItemEffects, &e.effectSelection}};
-}
+// Where a member's bytes are: the first twelve bytes of every member entry.
+constexpr auto kStoredPlace = [](auto& e, auto& f) {
+  f.Int32s(0, {&e.dataOffset, &e.unpackedSize, &e.storedSize});
+};
+
+// Each short string is followed by one byte of padding.
+constexpr size_t kShortStringStride = le::kShortStringSize + 1;
+
+constexpr auto kItemLayout = [](auto& e, auto& f) {
+  kStoredPlace(e, f);
+  f.Chars(12, kEntryExtWidth, {&e.extension});
+  f.Int32s(20, {&e.labelPosition, &e.labelFontColor, &e.labelSpacingX, &e.labelSpacingY,
+                &e.labelBackgroundColor});
+  f.ShortString(40, e.labelFontName);
+  f.Int32s(40 + kShortStringStride, {&e.labelFontStyle, &e.labelFontSize});
+  f.ShortString(300, e.labelText);
+  f.Int32s(300 + kShortStringStride, {&e.labelTransparent, &e.labelAntialias, &e.labelShadow,
+                                      &e.imageDuration, &e.sizeAndPosition, &e.maskIndex, &e.soundIndex,
+                                      &e.imageEffect});
+  f.ShortString(584, e.effectSelection);
+  f.Int32s(584 + kShortStringStride, {&e.transitionSpeed});
+};
+static_assert(584 + kShortStringStride + 4 == ItemEntry::kSize);
+
+constexpr auto kMaskLayout = [](auto& e, auto& f) {
+  kStoredPlace(e, f);
+  f.UInt8s(12, {&e.pictureType});
+};
+static_assert(12 + 1 + 3 == MaskEntry::kSize);  // three bytes of padding
+
+constexpr auto kSoundLayout = [](auto& e, auto& f) {
+  kStoredPlace(e, f);
+  f.CountedChars(12, kSoundExtChars, e.extension);
+};
+static_assert(12 + 1 + kSoundExtChars + 3 == SoundEntry::kSize);  // three bytes of padding
+
+constexpr auto kMusicLayout = [](auto& e, auto& f) {
+  kStoredPlace(e, f);
+  f.Chars(12, kEntryExtWidth, {&e.extension});
+};
+static_assert(12 + kEntryExtWidth <= MusicEntry::kSize);  // the rest is zero
 
 }  // namespace
 
-ItemEntry::Bytes ItemEntry::Encode() const {
-  Bytes b{};
-  for (auto [at, field] : ItemInts(*this)) le::PutI32(b, at, *field);
-  le::PutChars(b, kItemExt, kEntryExtWidth, extension);
-  for (auto [at, field] : ItemShortStrings(*this)) le::PutShortString(b, at, *field);
-  return b;
+PackageTrailer::Bytes PackageTrailer::Encode() const { return EncodeRecord<kSize>(*this, kTrailerLayout); }
+PackageTrailer PackageTrailer::Decode(std::span<const uint8_t, kSize> b) {
+  return DecodeRecord<PackageTrailer>(b, kTrailerLayout);
 }
 
-ItemEntry ItemEntry::Decode(std::span<const uint8_t, kSize> b) {
-  ItemEntry e;
-  for (auto [at, field] : ItemInts(e)) *field = le::GetI32(b, at);
-  e.extension = le::GetChars(b, kItemExt, kEntryExtWidth);
-  for (auto [at, field] : ItemShortStrings(e)) *field = le::GetShortString(b, at);
-  return e;
-}
+ItemEntry::Bytes ItemEntry::Encode() const { return EncodeRecord<kSize>(*this, kItemLayout); }
+ItemEntry ItemEntry::Decode(std::span<const uint8_t, kSize> b) { return DecodeRecord<ItemEntry>(b, kItemLayout); }
 
-MaskEntry::Bytes MaskEntry::Encode() const {
-  Bytes b{};
-  le::PutI32(b, 0, dataOffset);
-  le::PutI32(b, 4, unpackedSize);
-  le::PutI32(b, 8, storedSize);
-  b[12] = pictureType;
-  return b;
-}
+MaskEntry::Bytes MaskEntry::Encode() const { return EncodeRecord<kSize>(*this, kMaskLayout); }
+MaskEntry MaskEntry::Decode(std::span<const uint8_t, kSize> b) { return DecodeRecord<MaskEntry>(b, kMaskLayout); }
 
-MaskEntry MaskEntry::Decode(std::span<const uint8_t, kSize> b) {
-  MaskEntry e;
-  e.dataOffset = le::GetI32(b, 0);
-  e.unpackedSize = le::GetI32(b, 4);
-  e.storedSize = le::GetI32(b, 8);
-  e.pictureType = b[12];
-  return e;
-}
+SoundEntry::Bytes SoundEntry::Encode() const { return EncodeRecord<kSize>(*this, kSoundLayout); }
+SoundEntry SoundEntry::Decode(std::span<const uint8_t, kSize> b) { return DecodeRecord<SoundEntry>(b, kSoundLayout); }
 
-namespace {
-constexpr size_t kSoundExtChars = 4;
-}
-
-SoundEntry::Bytes SoundEntry::Encode() const {
-  Bytes b{};
-  le::PutI32(b, 0, dataOffset);
-  le::PutI32(b, 4, unpackedSize);
-  le::PutI32(b, 8, storedSize);
-  const size_t n = extension.size() < kSoundExtChars ? extension.size() : kSoundExtChars;
-  b[12] = static_cast<uint8_t>(n);
-  le::PutChars(b, 13, kSoundExtChars, std::string_view(extension).substr(0, n));
-  return b;
-}
-
-SoundEntry SoundEntry::Decode(std::span<const uint8_t, kSize> b) {
-  SoundEntry e;
-  e.dataOffset = le::GetI32(b, 0);
-  e.unpackedSize = le::GetI32(b, 4);
-  e.storedSize = le::GetI32(b, 8);
-  size_t n = b[12];
-  if (n > kSoundExtChars) n = kSoundExtChars;
-  e.extension.assign(reinterpret_cast<const char*>(b.data() + 13), n);
-  return e;
-}
-
-MusicEntry::Bytes MusicEntry::Encode() const {
-  Bytes b{};
-  le::PutI32(b, 0, dataOffset);
-  le::PutI32(b, 4, unpackedSize);
-  le::PutI32(b, 8, storedSize);
-  le::PutChars(b, 12, kEntryExtWidth, extension);
-  return b;
-}
-
-MusicEntry MusicEntry::Decode(std::span<const uint8_t, kSize> b) {
-  MusicEntry e;
-  e.dataOffset = le::GetI32(b, 0);
-  e.unpackedSize = le::GetI32(b, 4);
-  e.storedSize = le::GetI32(b, 8);
-  e.extension = le::GetChars(b, 12, kEntryExtWidth);
-  return e;
-}
+MusicEntry::Bytes MusicEntry::Encode() const { return EncodeRecord<kSize>(*this, kMusicLayout); }
+MusicEntry MusicEntry::Decode(std::span<const uint8_t, kSize> b) { return DecodeRecord<MusicEntry>(b, kMusicLayout); }
 
 std::string PackageTexts::Encode() const {
   std::string out;

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "package/settings_table.h"
+
 namespace gd {
 
 // The value that means "no colour".
@@ -20,12 +22,11 @@ inline constexpr size_t kMagicSize = 10;
 struct PackageTrailer {
   static constexpr size_t kSize = 220;
 
+  // Where the package's blocks are and what they hold.
   int32_t totalSize = 0;  // package start to end of file, 230 included
   int32_t itemCount = 0;
   int32_t musicCount = 0;
   int32_t maskCount = 0;
-  int32_t seconds = 0;
-  int32_t order = 0;  // 0 sequential, 1 random, 2 shuffle
   int32_t itemsBlockSize = 0;
   int32_t backgroundStoredSize = 0;
   int32_t backgroundUnpackedSize = 0;
@@ -41,57 +42,29 @@ struct PackageTrailer {
   int32_t logoStoredSize = 0;
   int32_t soundsBlockSize = 0;
   int32_t soundCount = 0;
-  int32_t backgroundColor1 = 0;
-  int32_t backgroundColor2 = 0;
-  int32_t gradientNumber = 0;
-  int32_t backgroundMode = 0;  // 0 tile, 1 stretch, 2 centre
-  bool desktopAsBackground = false;
-  bool randomColor = false;
-  bool randomGradient = false;
-  bool randomForEachImage = false;
-  int32_t stretchMode = 0;
-  bool loop = false;
-  bool mute = false;
-  bool shuffle = false;
-  bool desktopStart = false;
-  bool splashStart = false;
-  bool muteVideo = false;
-  bool allowUserPlaylist = false;
-  bool playOneRandom = false;
-  bool exitOnMouseMove = false;
-  bool exitOnMouseButton = false;
-  bool exitOnKeyboard = false;
-  bool exitOnEscape = false;
-  bool disableTwoMonitors = false;
-  bool allowSetWallpaper = false;
-  bool hideGeneralPage = false;
-  bool hidePositionPage = false;
-  bool hideEffectsPage = false;
-  bool hideSoundPage = false;
-  bool hideBehaviorPage = false;
-  int32_t effectSpeed = 0;
   std::string backgroundExtension;  // 5-byte extension fields
   std::string exitBannerExtension;
   std::string logoExtension;
-  int32_t logoPosition = 0;
-  int32_t logoSpacingX = 0;
-  int32_t logoSpacingY = 0;
-  int32_t logoTransparentColor = 0;
-  bool presentation = false;  // may run as a presentation program
+  // The settings, one member per row of package/settings_table.h.
+  GD_PACKAGE_SETTINGS(GD_SETTING_MEMBER)
 
   using Bytes = std::array<uint8_t, kSize>;
   Bytes Encode() const;
   static PackageTrailer Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-// One per media item.
-struct ItemEntry {
-  static constexpr size_t kSize = 840;
-
-  int32_t dataOffset = 0;  // from the package start
+// Where a member's bytes are: the first fields of every member entry.
+struct StoredPlace {
+  int32_t dataOffset = 0;  // from the package start (music: from the start of the music block)
   int32_t unpackedSize = 0;
   int32_t storedSize = 0;  // 0: stored raw
-  std::string extension;   // 8-byte field, lower case
+};
+
+// One per media item.
+struct ItemEntry : StoredPlace {
+  static constexpr size_t kSize = 840;
+
+  std::string extension;  // 8-byte field, lower case
   int32_t labelPosition = 0;
   int32_t labelFontColor = 0;
   int32_t labelSpacingX = 0;
@@ -117,12 +90,9 @@ struct ItemEntry {
   static ItemEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct MaskEntry {
+struct MaskEntry : StoredPlace {
   static constexpr size_t kSize = 16;
 
-  int32_t dataOffset = 0;  // from the package start
-  int32_t unpackedSize = 0;
-  int32_t storedSize = 0;
   uint8_t pictureType = 0;  // 0 bitmap or other, 1 PNG, 2 GIF
 
   using Bytes = std::array<uint8_t, kSize>;
@@ -130,12 +100,9 @@ struct MaskEntry {
   static MaskEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct SoundEntry {
+struct SoundEntry : StoredPlace {
   static constexpr size_t kSize = 20;
 
-  int32_t dataOffset = 0;  // from the package start
-  int32_t unpackedSize = 0;
-  int32_t storedSize = 0;
   std::string extension;  // at most 4 characters, upper case
 
   using Bytes = std::array<uint8_t, kSize>;
@@ -143,12 +110,9 @@ struct SoundEntry {
   static SoundEntry Decode(std::span<const uint8_t, kSize> bytes);
 };
 
-struct MusicEntry {
+struct MusicEntry : StoredPlace {
   static constexpr size_t kSize = 840;
 
-  int32_t dataOffset = 0;  // from the start of the music block
-  int32_t unpackedSize = 0;
-  int32_t storedSize = 0;
   std::string extension;  // 8-byte field, lower case
 
   using Bytes = std::array<uint8_t, kSize>;

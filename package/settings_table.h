@@ -1,9 +1,10 @@
 // The settings a screensaver carries from the project to the runtime, in one
 // table. A row names the member, which is spelt the same in the project record,
-// the package trailer and the runtime's loaded settings, its type, and the
-// stored value under which the runtime keeps the user's own choice (nullptr:
-// the user cannot change it). The copies between the records are derived from
-// these rows, so a setting added here reaches every record at once.
+// the package trailer and the runtime's loaded settings, its type, the stored
+// value under which the runtime keeps the user's own choice (nullptr: the user
+// cannot change it) and the runtime's value before it reads a package. The
+// records declare their members and derive the copies between them from these
+// rows, so a setting added here reaches every record at once.
 //
 // Two settings of the runtime are no rows: the default effect selection travels
 // in the text block (hexadecimal text in the project, bytes in the package), and
@@ -15,78 +16,84 @@
 #include <tuple>
 
 // The builder copies these unchanged from the project's member of that name.
-#define GD_SETTINGS_COPIED_FROM_PROJECT(X)              \
-  X(seconds, int32_t, "Seconds")                        \
-  X(order, int32_t, "DisplayOrder")                     \
-  X(stretchMode, int32_t, "Stretch")                    \
-  X(desktopStart, bool, "DesktopStart")                 \
-  X(splashStart, bool, nullptr)                         \
-  X(loop, bool, "Loop")                                 \
-  X(mute, bool, "Mute")                                 \
-  X(shuffle, bool, "ShuffleMelody")                     \
-  X(playOneRandom, bool, "PlayOneRandom")               \
-  X(muteVideo, bool, nullptr)                           \
-  X(allowUserPlaylist, bool, nullptr)                   \
-  X(exitOnMouseMove, bool, "ExitMouseMove")             \
-  X(exitOnMouseButton, bool, "ExitMouseButton")         \
-  X(exitOnKeyboard, bool, "ExitKeyboard")               \
-  X(exitOnEscape, bool, "ExitESC")                      \
-  X(disableTwoMonitors, bool, "DisableTwoMonitors")     \
-  X(allowSetWallpaper, bool, nullptr)                   \
-  X(hideGeneralPage, bool, nullptr)                     \
-  X(hidePositionPage, bool, nullptr)                    \
-  X(hideEffectsPage, bool, nullptr)                     \
-  X(hideSoundPage, bool, nullptr)                       \
-  X(hideBehaviorPage, bool, nullptr)                    \
-  X(effectSpeed, int32_t, "EffectSpeed")                \
-  X(backgroundColor1, int32_t, nullptr)                 \
-  X(gradientNumber, int32_t, nullptr)                   \
-  X(desktopAsBackground, bool, nullptr)
+#define GD_SETTINGS_COPIED_FROM_PROJECT(X)                                     \
+  X(seconds, int32_t, "Seconds", 5)                                            \
+  X(order, int32_t, "DisplayOrder", 0) /* 0 sequential, 1 random, 2 shuffle */ \
+  X(stretchMode, int32_t, "Stretch", 0)                                        \
+  X(desktopStart, bool, "DesktopStart", false)                                 \
+  X(splashStart, bool, nullptr, false)                                         \
+  X(loop, bool, "Loop", false)                                                 \
+  X(mute, bool, "Mute", false)                                                 \
+  X(shuffle, bool, "ShuffleMelody", false)                                     \
+  X(playOneRandom, bool, "PlayOneRandom", false)                               \
+  X(muteVideo, bool, nullptr, false)                                           \
+  X(allowUserPlaylist, bool, nullptr, false)                                   \
+  X(exitOnMouseMove, bool, "ExitMouseMove", true)                              \
+  X(exitOnMouseButton, bool, "ExitMouseButton", true)                          \
+  X(exitOnKeyboard, bool, "ExitKeyboard", true)                                \
+  X(exitOnEscape, bool, "ExitESC", true)                                       \
+  X(disableTwoMonitors, bool, "DisableTwoMonitors", false)                     \
+  X(allowSetWallpaper, bool, nullptr, false)                                   \
+  X(hideGeneralPage, bool, nullptr, false)                                     \
+  X(hidePositionPage, bool, nullptr, false)                                    \
+  X(hideEffectsPage, bool, nullptr, false)                                     \
+  X(hideSoundPage, bool, nullptr, false)                                       \
+  X(hideBehaviorPage, bool, nullptr, false)                                    \
+  X(effectSpeed, int32_t, "EffectSpeed", 5)                                    \
+  X(backgroundColor1, int32_t, nullptr, 0)                                     \
+  X(gradientNumber, int32_t, nullptr, 1)                                       \
+  X(desktopAsBackground, bool, nullptr, false)
 
-// The builder works these out from other project settings (TrailerSettings):
-// without a gradient the second colour and the random choices do not apply,
-// and the background mode comes from three radio buttons.
-#define GD_SETTINGS_DERIVED_FROM_PROJECT(X) \
-  X(backgroundColor2, int32_t, nullptr)     \
-  X(randomColor, bool, nullptr)             \
-  X(randomGradient, bool, nullptr)          \
-  X(randomForEachImage, bool, nullptr)      \
-  X(backgroundMode, int32_t, nullptr)
+// The project holds these too, but without a gradient the second colour and the
+// random choices do not apply (TrailerSettings).
+#define GD_SETTINGS_GRADIENT_ONLY(X)       \
+  X(backgroundColor2, int32_t, nullptr, 0) \
+  X(randomColor, bool, nullptr, false)     \
+  X(randomGradient, bool, nullptr, false)  \
+  X(randomForEachImage, bool, nullptr, false)
 
-// The builder offers no logo and no presentation mode and writes these as 0;
-// the runtime still follows whatever a package holds.
-#define GD_SETTINGS_NOT_FROM_PROJECT(X)   \
-  X(logoPosition, int32_t, nullptr)       \
-  X(logoSpacingX, int32_t, nullptr)       \
-  X(logoSpacingY, int32_t, nullptr)       \
-  X(logoTransparentColor, int32_t, nullptr) \
-  X(presentation, bool, nullptr)
+// The builder works the background mode out from the page's three radio buttons
+// (TrailerSettings). It offers no logo and no presentation mode and writes those
+// as 0; the runtime still follows whatever a package holds.
+#define GD_SETTINGS_NOT_IN_PROJECT(X)                                      \
+  X(backgroundMode, int32_t, nullptr, 2) /* 0 tile, 1 stretch, 2 centre */ \
+  X(logoPosition, int32_t, nullptr, 0)                                     \
+  X(logoSpacingX, int32_t, nullptr, 0)                                     \
+  X(logoSpacingY, int32_t, nullptr, 0)                                     \
+  X(logoTransparentColor, int32_t, nullptr, 0)                             \
+  X(presentation, bool, nullptr, false) /* may run as a presentation program */
 
-#define GD_PACKAGE_SETTINGS(X)        \
-  GD_SETTINGS_COPIED_FROM_PROJECT(X)  \
-  GD_SETTINGS_DERIVED_FROM_PROJECT(X) \
-  GD_SETTINGS_NOT_FROM_PROJECT(X)
+#define GD_PACKAGE_SETTINGS(X)       \
+  GD_SETTINGS_COPIED_FROM_PROJECT(X) \
+  GD_SETTINGS_GRADIENT_ONLY(X)       \
+  GD_SETTINGS_NOT_IN_PROJECT(X)
+
+// A row as a member of a record: at its zero value (the package trailer, the
+// project record, whose new projects get their values from NewProject), or at
+// the value the runtime holds before it reads a package.
+#define GD_SETTING_MEMBER(member, type, stored, runtimeValue) type member{};
+#define GD_RUNTIME_SETTING_MEMBER(member, type, stored, runtimeValue) type member = runtimeValue;
 
 // A media item's settings. These the builder's item settings, the project's
 // item record and the package's item entry all hold with one type.
-#define GD_ITEM_SETTINGS_EVERYWHERE(X)    \
-  X(labelPosition, int32_t, nullptr)      \
-  X(labelFontColor, int32_t, nullptr)     \
-  X(labelSpacingX, int32_t, nullptr)      \
-  X(labelSpacingY, int32_t, nullptr)      \
+#define GD_ITEM_SETTINGS_EVERYWHERE(X)      \
+  X(labelPosition, int32_t, nullptr)        \
+  X(labelFontColor, int32_t, nullptr)       \
+  X(labelSpacingX, int32_t, nullptr)        \
+  X(labelSpacingY, int32_t, nullptr)        \
   X(labelBackgroundColor, int32_t, nullptr) \
-  X(labelFontName, std::string, nullptr)  \
-  X(labelFontStyle, int32_t, nullptr)     \
-  X(labelFontSize, int32_t, nullptr)      \
-  X(labelText, std::string, nullptr)      \
-  X(imageDuration, int32_t, nullptr)      \
+  X(labelFontName, std::string, nullptr)    \
+  X(labelFontStyle, int32_t, nullptr)       \
+  X(labelFontSize, int32_t, nullptr)        \
+  X(labelText, std::string, nullptr)        \
+  X(imageDuration, int32_t, nullptr)        \
   X(imageEffect, int32_t, nullptr)
 
 // Numbers (1 set, 0 clear, -1 not set) in the item settings and the entry; the
 // project file keeps only set or clear, so ToFileForm and ToMemoryForm convert.
-#define GD_ITEM_LABEL_FLAGS(X)            \
-  X(labelTransparent, int32_t, nullptr)   \
-  X(labelAntialias, int32_t, nullptr)     \
+#define GD_ITEM_LABEL_FLAGS(X)          \
+  X(labelTransparent, int32_t, nullptr) \
+  X(labelAntialias, int32_t, nullptr)   \
   X(labelShadow, int32_t, nullptr)
 
 // Only the builder's two forms hold these; the entry gets one size-and-position
@@ -111,7 +118,7 @@ struct SettingLink {
   const char* storedName;
 };
 
-#define GD_SETTING_LINK(member, type, stored) \
+#define GD_SETTING_LINK(member, type, stored, ...) \
   SettingLink<type, From, To>{&From::member, &To::member, stored},
 
 // Every row of the table, as links between two records that hold them all.

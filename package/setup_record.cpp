@@ -1,6 +1,7 @@
 #include "package/setup_record.h"
 
 #include "package/byte_order.h"
+#include "package/record_fields.h"
 
 namespace gd {
 
@@ -11,13 +12,8 @@ enum SetupOffset : size_t {
   kScreensaverName = 4,
   kTitle = 260,
   kWebsite = 292,
-  kAddRemove = 394,
-  kStartMenu = 395,
-  kDesktopShortcuts = 396,
-  kTextsSize = 400,
-  kReadmeLength = 404,
-  kSecondTextLength = 408,
-  kLanguageDataLength = 412,
+  kAddRemove = 394,  // then the start menu and desktop shortcut flags
+  kTextsSize = 400,  // then the readme's, second text's and language data's lengths
   kSystemFolder = 417,
   kSubfolder = 668,
 };
@@ -28,50 +24,27 @@ constexpr size_t kWebsiteArea = 102;
 static_assert(kScreensaverName + kNameArea == kTitle);
 static_assert(kTitle + kTitleArea == kWebsite);
 static_assert(kWebsite + kWebsiteArea == kAddRemove);
+static_assert(kTextsSize + 4 * 4 + 1 == kSystemFolder);
 static_assert(kSubfolder + le::kShortStringSize + 1 == SetupRecord::kSize);
 static_assert(SetupRecord::kSize + 10 == SetupRecord::kTailSize);
 
-void PutTerminated(std::span<uint8_t> b, size_t at, size_t area, const std::string& text) {
-  le::PutChars(b, at, area - 1, text);
-  b[at + area - 1] = 0;
-}
+constexpr auto kSetupLayout = [](auto& r, auto& f) {
+  f.Int32s(kEmbeddedSize, {&r.embeddedSize});
+  f.TerminatedChars(kScreensaverName, kNameArea, r.screensaverName);
+  f.TerminatedChars(kTitle, kTitleArea, r.title);
+  f.TerminatedChars(kWebsite, kWebsiteArea, r.website);
+  f.Bools(kAddRemove, {&r.addRemoveEntry, &r.startMenuShortcuts, &r.desktopShortcut});
+  f.Int32s(kTextsSize, {&r.textsSize, &r.readmeLength, &r.secondTextLength, &r.languageDataLength});
+  f.ShortString(kSystemFolder, r.systemFolder);
+  f.ShortString(kSubfolder, r.subfolder);
+};
 
 }  // namespace
 
-SetupRecord::Bytes SetupRecord::Encode() const {
-  Bytes b{};
-  le::PutI32(b, kEmbeddedSize, embeddedSize);
-  PutTerminated(b, kScreensaverName, kNameArea, screensaverName);
-  PutTerminated(b, kTitle, kTitleArea, title);
-  PutTerminated(b, kWebsite, kWebsiteArea, website);
-  le::PutU8(b, kAddRemove, addRemoveEntry);
-  le::PutU8(b, kStartMenu, startMenuShortcuts);
-  le::PutU8(b, kDesktopShortcuts, desktopShortcut);
-  le::PutI32(b, kTextsSize, textsSize);
-  le::PutI32(b, kReadmeLength, readmeLength);
-  le::PutI32(b, kSecondTextLength, secondTextLength);
-  le::PutI32(b, kLanguageDataLength, languageDataLength);
-  le::PutShortString(b, kSystemFolder, systemFolder);
-  le::PutShortString(b, kSubfolder, subfolder);
-  return b;
-}
+SetupRecord::Bytes SetupRecord::Encode() const { return EncodeRecord<kSize>(*this, kSetupLayout); }
 
 SetupRecord SetupRecord::Decode(std::span<const uint8_t, kSize> b) {
-  SetupRecord r;
-  r.embeddedSize = le::GetI32(b, kEmbeddedSize);
-  r.screensaverName = le::GetChars(b, kScreensaverName, kNameArea);
-  r.title = le::GetChars(b, kTitle, kTitleArea);
-  r.website = le::GetChars(b, kWebsite, kWebsiteArea);
-  r.addRemoveEntry = le::GetFlag(b, kAddRemove);
-  r.startMenuShortcuts = le::GetFlag(b, kStartMenu);
-  r.desktopShortcut = le::GetFlag(b, kDesktopShortcuts);
-  r.textsSize = le::GetI32(b, kTextsSize);
-  r.readmeLength = le::GetI32(b, kReadmeLength);
-  r.secondTextLength = le::GetI32(b, kSecondTextLength);
-  r.languageDataLength = le::GetI32(b, kLanguageDataLength);
-  r.systemFolder = le::GetShortString(b, kSystemFolder);
-  r.subfolder = le::GetShortString(b, kSubfolder);
-  return r;
+  return DecodeRecord<SetupRecord>(b, kSetupLayout);
 }
 
 }  // namespace gd

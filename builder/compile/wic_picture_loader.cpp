@@ -29,7 +29,7 @@ bool AnyTransparent(const Bitmap32& picture) {
 
 std::optional<Bitmap32> WicPictureLoader::LoadStretched(const std::filesystem::path& file, int width,
                                                         int height) const {
-  const std::optional<PictureFile> source = PictureFile::Open(file.wstring());
+  const std::optional<PictureFile> source = PictureFile::Open(file);
   Bitmap32 picture;
   if (!source || !source->DecodeStretched(picture, width, height)) return std::nullopt;
   // The preview is opaque: transparent parts are drawn over black.
@@ -58,7 +58,7 @@ std::string MissingDecodersMessageHere(const std::vector<std::string>& paths) {
 
 PictureReading WicPictureLoader::Check(const std::filesystem::path& file) const {
   PictureOpenFailure failure = PictureOpenFailure::kNone;
-  PictureFile::Open(file.wstring(), &failure);
+  PictureFile::Open(file, &failure);
   return ReadingOf(failure);
 }
 
@@ -74,7 +74,7 @@ PackedPicture WicPictureLoader::ConvertForPackage(const std::filesystem::path& f
 PackedPicture WicPictureLoader::Convert(const std::filesystem::path& file) const {
   PackedPicture packed;
   PictureOpenFailure failure = PictureOpenFailure::kNone;
-  const std::optional<PictureFile> source = PictureFile::Open(file.wstring(), &failure);
+  const std::optional<PictureFile> source = PictureFile::Open(file, &failure);
   packed.reading = ReadingOf(failure);
   Bitmap32 picture;
   if (!source || !source->Decode(picture)) {

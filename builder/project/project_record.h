@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "package/settings_table.h"
+
 namespace gd {
 
 inline constexpr std::string_view kDefaultLanguage = "Default (English)";
@@ -49,45 +51,18 @@ using TItemCollection = std::vector<ProjectItem>;
 // The project record in file form, members at their zero values; NewProject()
 // gives the values of a new project.
 struct ProjectRecord {
+  // The settings the package carries, one member per row of package/settings_table.h.
+  GD_SETTINGS_COPIED_FROM_PROJECT(GD_SETTING_MEMBER)
+  GD_SETTINGS_GRADIENT_ONLY(GD_SETTING_MEMBER)
   std::string mediaFiles;  // one path per line, each ended by CR LF
-  int32_t stretchMode = 0;
-  bool desktopStart = false;
-  bool splashStart = false;
-  int32_t seconds = 0;
-  int32_t order = 0;
   std::string backgroundFile;
-  int32_t backgroundColor1 = 0;
-  int32_t backgroundColor2 = 0;
   bool gradient = false;
-  int32_t gradientNumber = 0;
-  bool randomColor = false;
-  bool randomGradient = false;
-  bool randomForEachImage = false;
   bool backgroundTiled = false;
   bool backgroundStretched = false;
   bool backgroundCentred = false;
-  bool desktopAsBackground = false;
   std::string musicFiles;  // one path per line, each ended by CR LF
-  bool shuffle = false;
-  bool playOneRandom = false;
-  bool exitOnMouseMove = false;
-  bool exitOnMouseButton = false;
-  bool exitOnKeyboard = false;
-  bool exitOnEscape = false;
-  bool disableTwoMonitors = false;
-  bool allowSetWallpaper = false;
-  bool hideGeneralPage = false;
-  bool hidePositionPage = false;
-  bool hideEffectsPage = false;
-  bool hideSoundPage = false;
-  bool hideBehaviorPage = false;
   std::string language;
-  bool loop = false;
-  bool mute = false;
-  bool muteVideo = false;
-  bool allowUserPlaylist = false;
   std::string effectSelection;  // hexadecimal text
-  int32_t effectSpeed = 0;
   std::string title;
   std::string authorText;
   std::string website;

@@ -91,18 +91,18 @@ TEST(ShortString, HostileLengthByteIsClampedToTheArea) {
 }
 
 TEST(SmallEntries, LayoutsOfMaskSoundAndMusic) {
-  const auto mask = MaskEntry{1, 2, 3, 2}.Encode();
+  const auto mask = MaskEntry{{1, 2, 3}, 2}.Encode();
   EXPECT_EQ(mask.size(), 16u);
   EXPECT_EQ(mask[12], 2);
   EXPECT_EQ(le::GetI32(mask, 8), 3);
 
-  const auto sound = SoundEntry{1, 2, 3, ".WAV"}.Encode();
+  const auto sound = SoundEntry{{1, 2, 3}, ".WAV"}.Encode();
   EXPECT_EQ(sound.size(), 20u);
   EXPECT_EQ(sound[12], 4);
   EXPECT_EQ(std::string(sound.begin() + 13, sound.begin() + 17), ".WAV");
   EXPECT_EQ(SoundEntry::Decode(sound).extension, ".WAV");
 
-  const auto music = MusicEntry{9, 2, 3, ".mp3"}.Encode();
+  const auto music = MusicEntry{{9, 2, 3}, ".mp3"}.Encode();
   EXPECT_EQ(music.size(), 840u);
   EXPECT_EQ(le::GetI32(music, 0), 9);
   EXPECT_EQ(MusicEntry::Decode(music).extension, ".mp3");

@@ -1,6 +1,7 @@
 // Program entry of the runtime.
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const gd::StartupClock clock;
-  const std::wstring program = gd::win::ProgramPath().wstring();
-  const gd::RunRequest request = gd::DecideRunMode(gd::Utf8FromWide(program), gd::win::CommandLineArguments());
+  const std::filesystem::path program = gd::win::ProgramPath();
+  const gd::RunRequest request = gd::DecideRunMode(gd::Utf8FromPath(program), gd::win::CommandLineArguments());
 
   gd::ScreensaverWindow window(request, program, clock);
   bool running = false;

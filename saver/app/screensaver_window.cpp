@@ -39,11 +39,11 @@ HWND CreateAppWindow() {
                          instance, nullptr);
 }
 
-void DeleteSessionDataFile() { DeleteFileW(WideFromUtf8(TempFolder() + "SSDATA.DAT").c_str()); }
+void DeleteSessionDataFile() { DeleteFileW((TempFolder() / "SSDATA.DAT").c_str()); }
 
 }  // namespace
 
-ScreensaverWindow::ScreensaverWindow(RunRequest request, std::wstring programPath, StartupClock clock)
+ScreensaverWindow::ScreensaverWindow(RunRequest request, std::filesystem::path programPath, StartupClock clock)
     : request_(request), clock_(clock) {
   show_.programPath = std::move(programPath);
 }

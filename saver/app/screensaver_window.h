@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ class Slideshow;
 
 class ScreensaverWindow : public win::Window {
  public:
-  ScreensaverWindow(RunRequest request, std::wstring programPath, StartupClock clock);
+  ScreensaverWindow(RunRequest request, std::filesystem::path programPath, StartupClock clock);
   ~ScreensaverWindow() override;
 
   // Decides the mode and sets it up. Returns false when the program is to end

@@ -10,7 +10,8 @@
 
 namespace gd {
 
-AboutWindow::AboutWindow(std::string name, std::string authorText, std::string website, std::wstring programPath)
+AboutWindow::AboutWindow(std::string name, std::string authorText, std::string website,
+                         std::filesystem::path programPath)
     : name_(std::move(name)),
       authorText_(std::move(authorText)),
       website_(std::move(website)),

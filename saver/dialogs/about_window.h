@@ -2,6 +2,7 @@
 // author's text, a link to the website and the program's icon.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "winui/dialog.h"
@@ -10,7 +11,7 @@ namespace gd {
 
 class AboutWindow : public win::Dialog {
  public:
-  AboutWindow(std::string name, std::string authorText, std::string website, std::wstring programPath);
+  AboutWindow(std::string name, std::string authorText, std::string website, std::filesystem::path programPath);
   ~AboutWindow() override;
 
  protected:
@@ -22,7 +23,7 @@ class AboutWindow : public win::Dialog {
   std::string name_;
   std::string authorText_;
   std::string website_;
-  std::wstring programPath_;
+  std::filesystem::path programPath_;
   HICON icon_ = nullptr;  // extracted from the program file; owned
   HFONT titleFont_ = nullptr;
   win::LinkStyle link_;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class ConfigDialog : public win::Dialog {
     LoadedSettings settings;
     PackageTrailer info;
     PackageTexts texts;
-    std::wstring programPath;
+    std::filesystem::path programPath;
   };
 
   explicit ConfigDialog(Package package);

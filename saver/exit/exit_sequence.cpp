@@ -133,7 +133,7 @@ void ExitSequence::Close() {
   slideshow_.Stop();
   screens_.HideAll();
   cursorShown_ = true;
-  DeleteFileW(WideFromUtf8(TempFolder() + "SSDATA.DAT").c_str());
+  DeleteFileW((TempFolder() / "SSDATA.DAT").c_str());
   hooks_.releaseSystem();
 
   hooks_.stopAllMedia();
@@ -160,7 +160,7 @@ void ExitSequence::DisplayExitBanner() {
   if (!show_.package) return;
   const PackageTrailer& info = show_.package->Info();
   if (info.exitBannerStoredSize <= 0) return;
-  const std::string file = show_.tempFolder + "SSEB" + info.exitBannerExtension;  // kept for the next start
+  const std::filesystem::path file = show_.MediaFile("SSEB" + info.exitBannerExtension);  // kept for the next start
   show_.Unpack(file, true, info.exitBannerUnpackedSize, info.exitBannerStoredSize,
                show_.package->BlockStart(PackageBlock::kExitBanner));
   Bitmap32 banner;

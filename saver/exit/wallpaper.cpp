@@ -22,7 +22,7 @@ constexpr wchar_t kOwnAppDataFolder[] = L"Glimmerdeck";
 
 void SetItemAsWallpaper(const ShowContext& show, const ItemEntry& item, HWND owner) {
   const std::string extension = ItemExtension(item);
-  const std::string file = show.tempFolder + "SSWIMG" + extension;
+  const std::filesystem::path file = show.MediaFile("SSWIMG" + extension);
   show.Unpack(file, item.storedSize > 0, item.unpackedSize, item.storedSize, show.package->ItemOffset(item));
   // The Windows folder is closed to normal users; their own application data is not.
   std::error_code ec;
@@ -39,9 +39,9 @@ void SetItemAsWallpaper(const ShowContext& show, const ItemEntry& item, HWND own
       written = out.Close() && written;
     }
   } else {
-    written = CopyFileW(WideFromUtf8(file).c_str(), target.c_str(), FALSE) != 0;
+    written = CopyFileW(file.c_str(), target.c_str(), FALSE) != 0;
   }
-  DeleteFileW(WideFromUtf8(file).c_str());
+  DeleteFileW(file.c_str());
   if (!written) {
     // The generic error report; the screensaver keeps running.
     const std::wstring text = L"Cannot create the file " + target.native() + L".";

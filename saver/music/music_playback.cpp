@@ -11,18 +11,18 @@ namespace gd {
 
 namespace {
 
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
+bool FileExists(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // Opens and plays `path`; failures are swallowed (a player that did not start
 // reports no end, so a playlist stops there).
-void PlayFile(MediaPlayer& player, const std::string& path, bool notify) {
+void PlayFile(MediaPlayer& player, const std::filesystem::path& path, bool notify) {
   try {
     player.SetNotify(false);
     player.Close();
-    player.SetFileName(WideFromUtf8(path));
+    player.SetFileName(path.wstring());
     player.Open();
     player.SetNotify(notify);
     player.Play();
@@ -69,14 +69,14 @@ void MusicPlayback::PlayMelody(int index) {
   if (!musicPlayer_ || index < 0) return;
   if (show_.settings.useOwnPlaylist) {
     if (index >= static_cast<int>(ownPlaylist_.size())) return;
-    const std::string& path = ownPlaylist_[static_cast<size_t>(index)];
+    const std::filesystem::path path = PathFromUtf8(ownPlaylist_[static_cast<size_t>(index)]);
     if (!FileExists(path)) return;  // a missing file ends the music
     PlayFile(*musicPlayer_, path, true);
     return;
   }
   if (index >= melodyCount_ || index >= static_cast<int>(musicEntries_.size())) return;
   const MusicEntry& melody = musicEntries_[static_cast<size_t>(index)];
-  melodyFile_ = show_.tempFolder + "SSSND" + melody.extension;
+  melodyFile_ = show_.MediaFile("SSSND" + melody.extension);
   musicPlayer_->SetNotify(false);
   musicPlayer_->Close();
   show_.Unpack(melodyFile_, melody.storedSize > 0, melody.unpackedSize, melody.storedSize,
@@ -114,8 +114,8 @@ void MusicPlayback::PlayEnterSound(int soundIndex) {
   const SoundEntry& sound = sounds[static_cast<size_t>(soundIndex)];
   // Its own name: "SSSND" + the same extension would be the music's file on a
   // file system that ignores case.
-  enterSoundFile_ = show_.tempFolder + "SSESnd" + sound.extension;
-  DeleteFileW(WideFromUtf8(enterSoundFile_).c_str());
+  enterSoundFile_ = show_.MediaFile("SSESnd" + sound.extension);
+  DeleteFileW(enterSoundFile_.c_str());
   show_.Unpack(enterSoundFile_, sound.storedSize > 0, sound.unpackedSize, sound.storedSize,
                show_.package->SoundOffset(sound));
   PlayFile(*enterSoundPlayer_, enterSoundFile_, false);

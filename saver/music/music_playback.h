@@ -2,6 +2,7 @@
 // player, each item's entering sound on another, over the music.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +39,8 @@ class MusicPlayback {
   std::vector<MusicEntry> musicEntries_;
   std::vector<std::string> ownPlaylist_;
   int melodyCount_ = 0;
-  std::string melodyFile_;  // the unpacked melody of the built-in playlist
-  std::string enterSoundFile_;
+  std::filesystem::path melodyFile_;  // the unpacked melody of the built-in playlist
+  std::filesystem::path enterSoundFile_;
 };
 
 }  // namespace gd

@@ -1,10 +1,11 @@
 // Animated GIF items: after the first frame is on screen, a timer of the main
-// window draws each composed frame over the item's background, frame by frame
-// with each frame's own delay.
+// window draws each composed frame over the item's background, stepped by the
+// rule the builder's preview follows too (draw/gif_stepper.h).
 #pragma once
 
 #include <windows.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,22 +14,19 @@
 
 #include "draw/bitmap32.h"
 #include "draw/gif_composer.h"
+#include "draw/gif_stepper.h"
 #include "saver/settings/loaded_settings.h"
 #include "saver/window/screen_surface.h"
 
 namespace gd {
 
-// Transparent pixels take the background colour with alpha 0, so that composing
-// lets the background show through.
-void ClearTransparentPixels(Bitmap32& picture, int32_t backgroundColor);
-
 class GifAnimation {
  public:
   GifAnimation(HWND timerWindow, Screens& screens, const LoadedSettings& settings);
 
-  // Reads the frames of `file` (a UTF-8 path) and rewinds to the first; the
-  // frames go nowhere until placed.
-  void Load(const std::string& file);
+  // Reads the frames of `file` and rewinds to the first; the frames go nowhere
+  // until placed.
+  void Load(const std::filesystem::path& file);
   // Frame 0 composed, when the animation's frames are `width` x `height`.
   std::optional<Bitmap32> FirstFrame(int width, int height);
   // The frames also go to `screen`, into `pictureRect` over `background` (that
@@ -54,8 +52,7 @@ class GifAnimation {
   Screens& screens_;
   const LoadedSettings& settings_;
   std::optional<DecodedGif> image_;  // absent when no animation is loaded
-  std::unique_ptr<GifFrameComposer> composer_;
-  int frame_ = 0;
+  std::unique_ptr<GifStepper> stepper_;
   std::vector<Placement> placements_;
 };
 

@@ -60,10 +60,10 @@ void CaptureScreen(Bitmap32& out, const Rect& area) {
 
 // Deletes an unpacked item's file when the step is over, unless a playing video keeps it.
 struct UnpackedItemFile {
-  const std::string& path;
+  const std::filesystem::path& path;
   bool keep = false;
   ~UnpackedItemFile() {
-    if (!keep) DeleteFileW(WideFromUtf8(path).c_str());
+    if (!keep) DeleteFileW(path.c_str());
   }
 };
 
@@ -166,7 +166,7 @@ bool Slideshow::LoadBackgroundAndLogo() {
   const PackageTrailer& info = package.Info();
   if (info.backgroundStoredSize > 0) {
     // Left in the temporary folder for the next start to overwrite.
-    const std::string file = show_.tempFolder + "SSBG" + info.backgroundExtension;
+    const std::filesystem::path file = show_.MediaFile("SSBG" + info.backgroundExtension);
     show_.Unpack(file, true, info.backgroundUnpackedSize, info.backgroundStoredSize,
                  package.BlockStart(PackageBlock::kBackground));
     Bitmap32 picture;
@@ -174,7 +174,7 @@ bool Slideshow::LoadBackgroundAndLogo() {
     backgroundPicture_ = std::move(picture);
   }
   if (info.logoStoredSize > 0) {
-    const std::string file = show_.tempFolder + "SSLG" + info.logoExtension;
+    const std::filesystem::path file = show_.MediaFile("SSLG" + info.logoExtension);
     show_.Unpack(file, true, info.logoUnpackedSize, info.logoStoredSize, package.BlockStart(PackageBlock::kLogo));
     Bitmap32 decoded;
     if (DecodePictureFile(file, decoded)) {
@@ -353,7 +353,7 @@ PrefetchedItem Slideshow::ComposeStillItem(int index, const Bitmap32& background
   }
   const ItemEntry& item = show_.package->Items()[static_cast<size_t>(index)];
   const int code = item.sizeAndPosition == -1 ? settings.stretchMode : item.sizeAndPosition;
-  const std::string file = show_.tempFolder + "SSIMG" + ItemExtension(item);
+  const std::filesystem::path file = show_.MediaFile("SSIMG" + ItemExtension(item));
   UnpackedItemFile unpacked{file};
   show_.Unpack(file, item.storedSize > 0, item.unpackedSize, item.storedSize, show_.package->ItemOffset(item));
   if (cancelled) return out;
@@ -398,7 +398,7 @@ void Slideshow::ShowItem(int index, bool desktopStart) {
   const ItemEntry& item = items[static_cast<size_t>(index)];
   gif_.Stop();
   const int code = item.sizeAndPosition == -1 ? settings.stretchMode : item.sizeAndPosition;
-  const std::string file = show_.tempFolder + "SSIMG" + ItemExtension(item);
+  const std::filesystem::path file = show_.MediaFile("SSIMG" + ItemExtension(item));
   UnpackedItemFile unpacked{file};
   show_.Unpack(file, item.storedSize > 0, item.unpackedSize, item.storedSize, show_.package->ItemOffset(item));
   if (IsVideoExtension(ItemExtension(item))) {
@@ -465,9 +465,9 @@ void Slideshow::BringOnScreen(int index, std::vector<ScreenPicture>& composed, b
   firstFrameDirect_ = false;
 }
 
-bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif,
+bool Slideshow::DrawItemPicture(const ItemEntry& item, const std::filesystem::path& file, int code, bool isGif,
                                 Bitmap32& composed, const RandomInt& random, Rect& pictureRect) {
-  const auto picture = PictureFile::Open(WideFromUtf8(file));
+  const auto picture = PictureFile::Open(file);
   if (!picture) return false;
   pictureRect = PictureRectFor(code, composed.Width(), composed.Height(), picture->Width(), picture->Height(), random,
                                kSlideshowItemRules);
@@ -495,14 +495,14 @@ Bitmap32 Slideshow::ReadMask(const ItemEntry& item) const {
   if (item.maskIndex < 0 || item.maskIndex >= static_cast<int>(masks.size())) return mask;
   const MaskEntry& entry = masks[static_cast<size_t>(item.maskIndex)];
   const char* suffix = entry.pictureType == 0 ? ".bmp" : entry.pictureType == 1 ? ".png" : ".gif";
-  const std::string file = show_.tempFolder + "SSMASK" + suffix;
+  const std::filesystem::path file = show_.MediaFile("SSMASK" + std::string(suffix));
   show_.Unpack(file, entry.storedSize > 0, entry.unpackedSize, entry.storedSize, show_.package->MaskOffset(entry));
   if (DecodePictureFile(file, mask)) mask.SetAlpha(255);
-  DeleteFileW(WideFromUtf8(file).c_str());
+  DeleteFileW(file.c_str());
   return mask;
 }
 
-bool Slideshow::StartVideoItem(int index, int code, const std::string& file, bool desktopStart) {
+bool Slideshow::StartVideoItem(int index, int code, const std::filesystem::path& file, bool desktopStart) {
   // The video plays on the first screen of its turn over that screen's
   // background (or desktop, at a desktop start) with the logo and the label;
   // the first picture of a show goes on every screen.

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,12 +136,12 @@ class Slideshow {
   void PrefetchNextItem();
   PrefetchedItem ComposeStillItem(int index, const Bitmap32& background, int dpi, uint32_t seed,
                                   const std::atomic<bool>& cancelled);
-  bool DrawItemPicture(const ItemEntry& item, const std::string& file, int code, bool isGif, Bitmap32& composed,
+  bool DrawItemPicture(const ItemEntry& item, const std::filesystem::path& file, int code, bool isGif, Bitmap32& composed,
                        const RandomInt& random, Rect& pictureRect);
   Bitmap32 ReadMask(const ItemEntry& item) const;
   // The label is sized for a monitor of `dpi` pixels per inch.
   void DrawLogoAndLabel(Bitmap32& picture, const ItemEntry& item, int dpi) const;
-  bool StartVideoItem(int index, int code, const std::string& file, bool desktopStart);
+  bool StartVideoItem(int index, int code, const std::filesystem::path& file, bool desktopStart);
   void ShowVideoItem(const Bitmap32& composed);
   void VideoFailed();
   void StartItemTransition(int screen, const Bitmap32& composed);

@@ -28,7 +28,7 @@ VideoPlayback::~VideoPlayback() {
   if (log_) fclose(log_);
 }
 
-void VideoPlayback::Start(const std::string& file, int code, Bitmap32 base, int screen) {
+void VideoPlayback::Start(const std::filesystem::path& file, int code, Bitmap32 base, int screen) {
   Close();
   file_ = file;
   code_ = code;
@@ -37,7 +37,7 @@ void VideoPlayback::Start(const std::string& file, int code, Bitmap32 base, int 
   active_ = true;
   loops_ = 0;
   // An AVI that only MCI plays draws into a window of its own over the screen's.
-  player_.Open(WideFromUtf8(file), !show_.settings.muteVideo, screens_.AtOrMain(screen).window);
+  player_.Open(file, !show_.settings.muteVideo, screens_.AtOrMain(screen).window);
 }
 
 void VideoPlayback::OnOpened(int width, int height) {

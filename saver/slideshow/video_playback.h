@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -40,7 +41,7 @@ class VideoPlayback {
   // Opens the unpacked video `file` for screen `screen`, laid out by
   // size-and-position `code` at that screen's size over `base` (the item's
   // background, logo and label there).
-  void Start(const std::string& file, int code, Bitmap32 base, int screen);
+  void Start(const std::filesystem::path& file, int code, Bitmap32 base, int screen);
   // After `ready`: the frames start.
   void Play();
   void Pause();
@@ -63,7 +64,7 @@ class VideoPlayback {
   Screens& screens_;
   Events events_;
   VideoPlayer player_;
-  std::string file_;
+  std::filesystem::path file_;
   int code_ = 0;
   Bitmap32 base_;
   Rect rect_;

@@ -48,17 +48,17 @@ class TempFolderNamed {
 TEST(UnicodePaths, TemporaryFilesAreUnpackedIntoAndDeletedFromAFolderOfAnyScript) {
   for (const std::wstring name : {L"Фото 写真", L"Ελληνικά", L"plain"}) {
     const TempFolderNamed temp(name);
-    const std::string folder = TempFolder();
-    ASSERT_EQ(folder, Utf8FromWide(temp.Folder() + L"\\")) << "code page " << GetACP();
+    const std::filesystem::path folder = TempFolder();
+    ASSERT_EQ(folder.wstring(), temp.Folder() + L"\\") << "code page " << GetACP();
 
-    const std::string file = folder + "SSIMG.JPG";
-    OutputFile out = OutputFile::Create(PathFromUtf8(file));
+    const std::filesystem::path file = folder / "SSIMG.JPG";
+    OutputFile out = OutputFile::Create(file);
     const uint8_t bytes[] = {1, 2, 3};
     ASSERT_TRUE(out.Write(bytes));
     ASSERT_TRUE(out.Close());
     const std::wstring onDisk = temp.Folder() + L"\\SSIMG.JPG";
     ASSERT_TRUE(Exists(onDisk));
-    EXPECT_EQ(InputFile::Open(PathFromUtf8(file)).Size(), 3);
+    EXPECT_EQ(InputFile::Open(file).Size(), 3);
 
     DeleteMediaFile(file);
     EXPECT_FALSE(Exists(onDisk));

@@ -8,9 +8,9 @@ namespace gd {
 
 // A device that was just closed may hold its file a moment longer under some
 // systems: retry briefly (bounded) so no melody file stays behind.
-void DeleteMediaFile(const std::string& path) {
+void DeleteMediaFile(const std::filesystem::path& path) {
   for (int attempt = 0; attempt < 25; ++attempt) {
-    if (DeleteFileW(WideFromUtf8(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) return;
+    if (DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) return;
     Sleep(20);
   }
 }

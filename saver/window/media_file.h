@@ -1,11 +1,11 @@
 // Unpacked media files in the temporary folder.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 namespace gd {
 
 // Deletes a temporary media file (a UTF-8 path), waiting briefly while a closed player still holds it.
-void DeleteMediaFile(const std::string& path);
+void DeleteMediaFile(const std::filesystem::path& path);
 
 }  // namespace gd

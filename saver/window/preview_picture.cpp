@@ -6,15 +6,15 @@
 
 namespace gd {
 
-void PreviewPicture::Load(const std::wstring& programPath) {
+void PreviewPicture::Load(const std::filesystem::path& programPath) {
   const auto package = PackageReader::Open(programPath);
   if (!package || package->Info().previewSize <= 0) return;  // the window stays black
-  const std::string file = TempFolder() + "SSIMG.BMP";
-  ExtractBlock(programPath, PathFromUtf8(file), false, package->Info().previewSize, 0,
+  const std::filesystem::path file = TempFolder() / "SSIMG.BMP";
+  ExtractBlock(programPath, file, false, package->Info().previewSize, 0,
                package->BlockStart(PackageBlock::kPreview));
   bitmap_.Reset(static_cast<HBITMAP>(
-      ::LoadImageW(nullptr, WideFromUtf8(file).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-  DeleteFileW(WideFromUtf8(file).c_str());
+      ::LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  DeleteFileW(file.c_str());
 }
 
 void PreviewPicture::Paint(HDC dc, const RECT& client) const {

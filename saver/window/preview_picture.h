@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "winui/window.h"
@@ -17,7 +18,7 @@ inline constexpr int kPreviewHeight = 112;
 class PreviewPicture {
  public:
   // Reads the picture from the program's package; without one the preview stays black.
-  void Load(const std::wstring& programPath);
+  void Load(const std::filesystem::path& programPath);
   void Paint(HDC dc, const RECT& client) const;
 
  private:

@@ -5,13 +5,15 @@
 
 namespace gd {
 
-void ShowContext::Unpack(const std::string& file, bool compressed, int32_t unpackedSize, int32_t storedSize,
-                         int64_t offset) const {
-  ExtractBlock(programPath, PathFromUtf8(file), compressed, unpackedSize, storedSize, offset);
+std::filesystem::path ShowContext::MediaFile(std::string_view name) const { return tempFolder / PathFromUtf8(name); }
+
+void ShowContext::Unpack(const std::filesystem::path& file, bool compressed, int32_t unpackedSize,
+                         int32_t storedSize, int64_t offset) const {
+  ExtractBlock(programPath, file, compressed, unpackedSize, storedSize, offset);
 }
 
-bool DecodePictureFile(const std::string& file, Bitmap32& out, int coverWidth, int coverHeight) {
-  const auto picture = PictureFile::Open(WideFromUtf8(file));
+bool DecodePictureFile(const std::filesystem::path& file, Bitmap32& out, int coverWidth, int coverHeight) {
+  const auto picture = PictureFile::Open(file);
   return picture && picture->Decode(out, coverWidth, coverHeight);
 }
 

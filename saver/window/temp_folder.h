@@ -1,6 +1,7 @@
 // The folder the runtime unpacks media into, ending in a path separator.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,13 +15,13 @@ struct OsVersionNumbers {
   int minor = 0;
 };
 
-// On NT 5.x and 6.x: the "Temp" folder beside the user's history folder, when that
+// The folder as Windows path text in UTF-8. On NT 5.x and 6.x: the "Temp" folder beside the user's history folder, when that
 // exists; otherwise (and on every other version) the system's temporary folder.
 std::string ChooseTempFolder(const OsVersionNumbers& version, const std::string& historyFolder,
                              const std::function<bool(const std::string&)>& folderExists,
                              const std::string& systemTempFolder);
 
-// The runtime's temporary folder on this machine as UTF-8 text (Windows only).
-std::string TempFolder();
+// The runtime's temporary folder on this machine (Windows only).
+std::filesystem::path TempFolder();
 
 }  // namespace gd

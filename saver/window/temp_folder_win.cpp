@@ -22,13 +22,13 @@ OsVersionNumbers RunningVersion() {
 
 }  // namespace
 
-std::string TempFolder() {
+std::filesystem::path TempFolder() {
   const std::string history = Utf8FromPath(win::ShellFolder(CSIDL_HISTORY));
   const auto exists = [](const std::string& folder) {
     const DWORD attributes = GetFileAttributesW(WideFromUtf8(folder).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
   };
-  return ChooseTempFolder(RunningVersion(), history, exists, Utf8FromPath(win::SystemTempFolder()));
+  return PathFromUtf8(ChooseTempFolder(RunningVersion(), history, exists, Utf8FromPath(win::SystemTempFolder())));
 }
 
 }  // namespace gd

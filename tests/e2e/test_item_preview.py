@@ -56,6 +56,14 @@ def write_project(path, items):
     Path(path).write_text(text, encoding="latin-1")
 
 
+def frame_colour(p):
+    """The GIF frame colour a screen pixel shows, or None."""
+    for name, value in (("red", (255, 0, 0)), ("lime", (0, 255, 0)), ("blue", (0, 0, 255))):
+        if all(abs(a - b) <= 40 for a, b in zip(p, value)):
+            return name
+    return None
+
+
 def labelled(position, sx, sy, **more):
     """Item fields of a label with a yellow box and red text."""
     return dict(LabelText="Drag me", LabelPosition=position, LabelSpacingX=sx, LabelSpacingY=sy,
@@ -140,6 +148,10 @@ class ItemPreviewScenarios(Scenario):
             data = data[:ext] + data[ext + 19:]
         gif.write_bytes(data)
         cls.gif = gif
+        # Looping, but its lime frame has a delay of 0: the screensaver holds it for good, and so does the preview.
+        cls.held_gif = w / "held.gif"
+        subprocess.run(["convert", "-dispose", "none", "-size", "200x200", "-delay", "30", "xc:red", "-delay", "0",
+                        "xc:lime", "-delay", "30", "xc:blue", "-loop", "0", str(cls.held_gif)], check=True, timeout=60)
 
     def setUp(self):
         super().setUp()
@@ -471,21 +483,14 @@ class ItemPreviewScenarios(Scenario):
         b, _, _ = self.open_project([(self.gif, dict(Position=2))])
         next_button = self.toolbar.wait()[NEXT].centre()
         pixel = gdwine.ScreenPixel(self.session.env["DISPLAY"], W // 2, H // 2)
-
-        def colour(p):
-            for name, value in (("red", (255, 0, 0)), ("lime", (0, 255, 0)), ("blue", (0, 0, 255))):
-                if all(abs(a - b) <= 40 for a, b in zip(p, value)):
-                    return name
-            return None
-
         try:
             # By now the GIF may have played; Next on the only item shows it again from its first frame.
-            gdwine.wait_until(lambda: colour(pixel.read()) == "blue", 20, interval=0.05, what="the last frame")
+            gdwine.wait_until(lambda: frame_colour(pixel.read()) == "blue", 20, interval=0.05, what="the last frame")
             self.session.move_mouse(*next_button)
             self.session.click(1)
             samples, start = [], time.monotonic()
             while time.monotonic() - start < 6:
-                samples.append((time.monotonic() - start, colour(pixel.read())))
+                samples.append((time.monotonic() - start, frame_colour(pixel.read())))
                 time.sleep(0.005)
         finally:
             pixel.close()
@@ -504,6 +509,22 @@ class ItemPreviewScenarios(Scenario):
         self.assertLess(lime[2] - lime[1], 1.3, runs)
         # The last frame stays: the GIF does not loop.
         self.assertGreater(runs[-1][2] - runs[-1][1], 2.5, runs)
+        self.close_preview(b)
+
+    def test_a_gif_frame_of_delay_0_holds_for_good_as_in_the_screensaver(self):
+        b, _, _ = self.open_project([(self.held_gif, dict(Position=2))])
+        pixel = gdwine.ScreenPixel(self.session.env["DISPLAY"], W // 2, H // 2)
+        try:
+            gdwine.wait_until(lambda: frame_colour(pixel.read()) == "lime", 20, interval=0.02,
+                              what="the frame of delay 0")
+            # Blue would follow within 0.3 s and red again 0.3 s later: neither comes.
+            seen, start = set(), time.monotonic()
+            while time.monotonic() - start < 2.0:
+                seen.add(frame_colour(pixel.read()))
+                time.sleep(0.02)
+        finally:
+            pixel.close()
+        self.assertEqual(seen, {"lime"})
         self.close_preview(b)
 
     def test_preview_and_toolbar_at_96_and_144_dpi(self):

@@ -46,6 +46,10 @@ class MediaItems(Scenario):
                        check=True, timeout=60)
         subprocess.run(["convert", "-delay", "10", "-size", "200x200", "xc:red", "xc:lime", "xc:blue", "-loop", "1",
                         str(w / "once.gif")], check=True, timeout=60)
+        # Looping, but its lime frame has a delay of 0.
+        subprocess.run(["convert", "-dispose", "none", "-size", "200x200", "-delay", "50", "xc:red", "-delay", "0",
+                        "xc:lime", "-delay", "30", "xc:blue", "-loop", "0", str(w / "held.gif")],
+                       check=True, timeout=60)
         # A 1-second 320 x 240 Cinepak video: red for half a second, then green.
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                         "color=c=red:size=320x240:rate=10:duration=0.5", "-f", "lavfi", "-i",
@@ -180,6 +184,19 @@ class MediaItems(Scenario):
         time.sleep(1.5)
         values = {v for _, v in self.sample(512, 384, 1.0, self.colour, interval=0.02)}
         self.assertEqual(values, {"blue"})
+        self.finish(proc)
+
+    def test_a_frame_of_delay_0_holds_for_good_even_when_the_gif_loops(self):
+        proc = self.start("Held Gif", items=[(self.work / "held.gif", {"size": 2})], seconds=60)
+        pixel = gdwine.ScreenPixel(self.session.env["DISPLAY"], 512, 384)
+        try:
+            gdwine.wait_until(lambda: self.colour(pixel.read()) == "green", 30, interval=0.02,
+                              what="the frame of delay 0")
+        finally:
+            pixel.close()
+        # Blue would follow within 0.3 s and red again 0.3 s later: neither comes.
+        values = {v for _, v in self.sample(512, 384, 2.0, self.colour, interval=0.02)}
+        self.assertEqual(values, {"green"})
         self.finish(proc)
 
     # --- videos -----------------------------------------------------------

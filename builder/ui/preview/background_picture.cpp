@@ -16,7 +16,7 @@ BackgroundDescription ProjectBackground(const ProjectPages& pages) {
   background.color2 = static_cast<Color>(edited.backgroundColor2);
   background.gradient = edited.gradient;
   background.gradientNum = pages.gradientNum;
-  background.imageFile = WideFromUtf8(edited.backgroundFile);
+  background.imageFile = PathFromUtf8(edited.backgroundFile);
   background.layout = edited.backgroundStretched ? BackgroundImageLayout::kStretch
                       : edited.backgroundCentred ? BackgroundImageLayout::kCenter
                                                  : BackgroundImageLayout::kTile;

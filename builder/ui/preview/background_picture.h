@@ -4,7 +4,7 @@
 // and its full-screen preview show it.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 #include "builder/project/project_pages.h"
 #include "draw/bitmap32.h"
@@ -19,7 +19,7 @@ struct BackgroundDescription {
   Color color2 = 0;
   bool gradient = false;
   int gradientNum = 1;  // 1..8
-  std::wstring imageFile;  // empty: no picture
+  std::filesystem::path imageFile;  // empty: no picture
   BackgroundImageLayout layout = BackgroundImageLayout::kTile;
 };
 

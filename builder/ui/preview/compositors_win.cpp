@@ -15,9 +15,8 @@ namespace gd {
 
 namespace {
 
-bool IsGifFile(const std::wstring& path) {
-  if (path.size() < 4) return false;
-  std::wstring extension = path.substr(path.size() - 4);
+bool IsGifFile(const std::filesystem::path& path) {
+  std::wstring extension = path.extension().wstring();
   for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towupper(c));
   return extension == L".GIF";
 }
@@ -28,7 +27,7 @@ using CoverFor = std::function<Size(Size ownSize)>;
 
 // A GIF is its first frame composed at the animation's size, as the slideshow
 // shows it; anything else the decoder's frame 0, reduced where it is drawn smaller.
-std::optional<CompositorPicture> LoadPicture(const std::wstring& path, const CoverFor& coverFor) {
+std::optional<CompositorPicture> LoadPicture(const std::filesystem::path& path, const CoverFor& coverFor) {
   const bool gif = IsGifFile(path);
   if (gif) {
     if (const auto frames = ReadGifFrames(path); frames && frames->width > 0 && frames->height > 0) {
@@ -47,7 +46,7 @@ std::optional<CompositorPicture> LoadPicture(const std::wstring& path, const Cov
   return picture;
 }
 
-Bitmap32 LoadMask(const std::wstring& path, int W, int H) {
+Bitmap32 LoadMask(const std::filesystem::path& path, int W, int H) {
   Bitmap32 mask;
   if (path.empty()) return mask;
   const auto file = PictureFile::Open(path);
@@ -58,7 +57,7 @@ Bitmap32 LoadMask(const std::wstring& path, int W, int H) {
 
 }  // namespace
 
-CompositorResult DrawItemFile(Bitmap32& target, int W, int H, const std::wstring& pictureFile,
+CompositorResult DrawItemFile(Bitmap32& target, int W, int H, const std::filesystem::path& pictureFile,
                               const ItemFileOptions& options, const RandomInt& random) {
   const auto coverFor = [&](Size own) {
     const Size shown = ShownSize(own, options.scale);
@@ -76,7 +75,7 @@ CompositorResult DrawItemFile(Bitmap32& target, int W, int H, const std::wstring
   return {rect, picture.has_value()};
 }
 
-CompositorResult DrawTiledFile(Bitmap32& target, int W, int H, const std::wstring& pictureFile, double scale) {
+CompositorResult DrawTiledFile(Bitmap32& target, int W, int H, const std::filesystem::path& pictureFile, double scale) {
   std::optional<CompositorPicture> picture =
       LoadPicture(pictureFile, [scale](Size own) { return ShownSize(own, scale); });
   CompositorOptions drawing;
@@ -85,7 +84,7 @@ CompositorResult DrawTiledFile(Bitmap32& target, int W, int H, const std::wstrin
   return {covered, picture.has_value()};
 }
 
-FittedPicture RenderFitted(const std::wstring& pictureFile, int W, int H, Color background) {
+FittedPicture RenderFitted(const std::filesystem::path& pictureFile, int W, int H, Color background) {
   FittedPicture fitted;
   fitted.picture.SetSize(W, H, ColorToPixel(background));
   const CompositorResult result =

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "draw/bitmap32.h"
@@ -15,7 +16,7 @@ namespace gd {
 
 struct ItemFileOptions {
   int code = 0;          // size-and-position code 0..5
-  std::wstring maskFile;  // empty: no mask; a mask that cannot be read is left out
+  std::filesystem::path maskFile;  // empty: no mask; a mask that cannot be read is left out
   int adjustments = 0;   // image adjustment bits
   double scale = 0;      // 0: the picture's own size
 };
@@ -29,12 +30,13 @@ struct CompositorResult {
 
 // Draws the picture file into `target` (holding the background; sized to W x H)
 // by the options and returns the item rectangle.
-CompositorResult DrawItemFile(Bitmap32& target, int W, int H, const std::wstring& pictureFile,
+CompositorResult DrawItemFile(Bitmap32& target, int W, int H, const std::filesystem::path& pictureFile,
                               const ItemFileOptions& options, const RandomInt& random);
 
 // A tiled background picture over `target`, each copy at the picture's own size
 // (times `scale` when not 0).
-CompositorResult DrawTiledFile(Bitmap32& target, int W, int H, const std::wstring& pictureFile, double scale = 0);
+CompositorResult DrawTiledFile(Bitmap32& target, int W, int H, const std::filesystem::path& pictureFile,
+                               double scale = 0);
 
 // The Media page's small preview: the picture resized to fit W x H, centred on the
 // background colour, without mask or adjustments.
@@ -42,7 +44,7 @@ struct FittedPicture {
   Bitmap32 picture;
   bool pictureOpened = false;
 };
-FittedPicture RenderFitted(const std::wstring& pictureFile, int W, int H, Color background);
+FittedPicture RenderFitted(const std::filesystem::path& pictureFile, int W, int H, Color background);
 
 // The application title followed by " could not open the image.".
 std::string CouldNotOpenImageMessage();

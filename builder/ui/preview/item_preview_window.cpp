@@ -150,8 +150,7 @@ void ItemPreviewWindow::EndPreview() {
   ShowWindow(Handle(), SW_HIDE);  // ends the modal loop
   itemPicture_ = Bitmap32();
   gifFrameBase_ = Bitmap32();
-  gif_.reset();
-  composer_.reset();
+  ForgetGif();
 }
 
 void ItemPreviewWindow::OnClose() { EndPreview(); }
@@ -258,14 +257,14 @@ void ItemPreviewWindow::ShowVideo(const std::string& path, const ItemSetting& it
   host_->Player().Close();  // the Music page may be playing
   showingVideo_ = true;
   labelRect_.reset();
-  gif_.reset();
+  ForgetGif();
   videoCode_ = ItemCode(pages, item);
   videoFramesShown_ = false;
   shown_ = RenderBackground(ProjectBackground(pages), screenW_, screenH_, true);
   InvalidateRect(Handle(), nullptr, FALSE);
   // The same player and placement as the screensaver's; a video nothing can
   // play leaves the background alone on the screen.
-  video_.Open(WideFromUtf8(path), true, Handle());
+  video_.Open(PathFromUtf8(path), true, Handle());
 }
 
 void ItemPreviewWindow::PlaceVideo(int width, int height) {
@@ -292,9 +291,9 @@ void ItemPreviewWindow::ShowStill(const std::string& path, const ItemSetting& it
   Bitmap32 picture = RenderBackground(ProjectBackground(pages), screenW_, screenH_, true);
   ItemFileOptions options;
   options.code = ItemCode(pages, item);
-  options.maskFile = WideFromUtf8(item.imageMask.empty() ? pages.edited.defaultMask : item.imageMask);
+  options.maskFile = PathFromUtf8(item.imageMask.empty() ? pages.edited.defaultMask : item.imageMask);
   options.adjustments = item.imageEffect;
-  const CompositorResult drawn = DrawItemFile(picture, screenW_, screenH_, WideFromUtf8(path), options, RandomBelow);
+  const CompositorResult drawn = DrawItemFile(picture, screenW_, screenH_, PathFromUtf8(path), options, RandomBelow);
   itemPicture_ = std::move(picture);
   gifItemRect_ = drawn.itemRect;
   ComposeLabel(item);
@@ -313,17 +312,15 @@ void ItemPreviewWindow::ComposeLabel(const ItemSetting& item) {
 
 void ItemPreviewWindow::StartGif(const std::string& path, const ItemSetting& item) {
   StopGif();
-  gif_.reset();
-  composer_.reset();
+  ForgetGif();
   if (UpperAscii(ExtensionOf(path)) != ".GIF") return;
-  std::optional<DecodedGif> decoded = ReadGifFrames(WideFromUtf8(path));
+  std::optional<DecodedGif> decoded = ReadGifFrames(PathFromUtf8(path));
   if (!decoded || decoded->frames.empty()) return;
   gif_ = std::make_unique<DecodedGif>(std::move(*decoded));
-  composer_ = std::make_unique<GifFrameComposer>(*gif_);
+  stepper_ = std::make_unique<GifStepper>(*gif_, host_->Session().Pages().edited.backgroundColor1);
   BuildGifFrameBase(item);
-  gifNextFrame_ = 0;
   gifShownFrame_ = -1;
-  SetTimer(Handle(), kGifTimer, 1, nullptr);
+  SetTimer(Handle(), kGifTimer, kGifFirstTickMs, nullptr);
   gifTimerRunning_ = true;
 }
 
@@ -334,7 +331,7 @@ void ItemPreviewWindow::BuildGifFrameBase(const ItemSetting& item) {
 
 void ItemPreviewWindow::DrawGifFrame(int index) {
   try {
-    Bitmap32 frame = composer_->Render(index);
+    Bitmap32 frame = stepper_->Frame(index);
     frame.SetMode(DrawMode::kBlend);
     frame.SetFilter(ScaleFilter::kLinear);
     const Rect area = gifItemRect_.Intersect(shown_.Bounds());
@@ -355,17 +352,11 @@ void ItemPreviewWindow::OnTimer(UINT_PTR id) {
   }
   KillTimer(Handle(), kGifTimer);
   gifTimerRunning_ = false;
-  if (!gif_) return;
-  const int count = static_cast<int>(gif_->frames.size());
-  if (gifNextFrame_ >= count) return;
-  const int drawn = gifNextFrame_;
-  DrawGifFrame(drawn);
-  ++gifNextFrame_;
-  if (gifNextFrame_ >= count && gif_->loops) gifNextFrame_ = 0;
-  if (gifNextFrame_ < count) {
-    // The frame just drawn stays for its own delay.
-    SetTimer(Handle(), kGifTimer, static_cast<UINT>(std::max(gif_->frames[static_cast<size_t>(drawn)].delayMs, 1)),
-             nullptr);
+  const std::optional<GifTick> tick = stepper_ ? stepper_->Tick() : std::nullopt;
+  if (!tick) return;
+  DrawGifFrame(tick->frame);
+  if (tick->nextTickMs) {
+    SetTimer(Handle(), kGifTimer, static_cast<UINT>(*tick->nextTickMs), nullptr);
     gifTimerRunning_ = true;
   }
 }
@@ -375,16 +366,22 @@ void ItemPreviewWindow::StopGif() {
   gifTimerRunning_ = false;
 }
 
+void ItemPreviewWindow::ForgetGif() {
+  stepper_.reset();  // before the frames it steps
+  gif_.reset();
+}
+
 void ItemPreviewWindow::ResumeGif() {
-  if (!gif_ || gifTimerRunning_ || !IsWindowVisible(Handle())) return;
+  if (!stepper_ || gifTimerRunning_ || !IsWindowVisible(Handle())) return;
   const ItemSetting* item = SelectedItem();
   if (!item) return;
   // The label may have moved: the frames go over a new base, the one on the
-  // screen at once, and the animation goes on from where it stopped.
+  // screen at once, and the animation goes on from where it stopped (a frame
+  // that holds for good stays).
   BuildGifFrameBase(*item);
   if (gifShownFrame_ >= 0) DrawGifFrame(gifShownFrame_);
-  if (gifNextFrame_ < static_cast<int>(gif_->frames.size())) {
-    SetTimer(Handle(), kGifTimer, 1, nullptr);
+  if (stepper_->NextFrame()) {
+    SetTimer(Handle(), kGifTimer, kGifFirstTickMs, nullptr);
     gifTimerRunning_ = true;
   }
 }

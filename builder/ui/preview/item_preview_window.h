@@ -22,6 +22,7 @@
 #include "builder/ui/preview/preview_toolbar_window.h"
 #include "draw/bitmap32.h"
 #include "draw/gif_composer.h"
+#include "draw/gif_stepper.h"
 #include "media/video_player.h"
 #include "winui/window.h"
 
@@ -92,6 +93,7 @@ class ItemPreviewWindow final : public win::Window {
   void DrawGifFrame(int index);
   void StopGif();
   void ResumeGif();
+  void ForgetGif();
 
   ItemSetting* SelectedItem();
   void ShowStep(std::optional<size_t> index);
@@ -129,13 +131,13 @@ class ItemPreviewWindow final : public win::Window {
   Bitmap32 shown_;        // what the window shows (the label drawn on it)
   std::optional<Rect> labelRect_;  // the label's text block on the screen
 
-  // An animated GIF: its frames, the frame base (background with the label),
-  // the next frame to draw and the one shown.
+  // An animated GIF: its frames and their stepper (which steps them as the
+  // screensaver does), the frame base (background with the label) and the
+  // frame shown.
   std::unique_ptr<DecodedGif> gif_;
-  std::unique_ptr<GifFrameComposer> composer_;
+  std::unique_ptr<GifStepper> stepper_;  // steps gif_
   Bitmap32 gifFrameBase_;
   Rect gifItemRect_;
-  int gifNextFrame_ = 0;
   int gifShownFrame_ = -1;
   bool gifTimerRunning_ = false;
 

@@ -72,7 +72,7 @@ std::optional<VideoStill> GrabVideoStillWithin(const std::string& path, int widt
     std::optional<VideoStill> still;
   };
   auto shared = std::make_shared<Shared>();
-  std::thread([shared, file = WideFromUtf8(path), width, height] {
+  std::thread([shared, file = PathFromUtf8(path), width, height] {
     std::optional<VideoStill> still;
     {
       std::lock_guard turn(gStillTurn);
@@ -95,7 +95,7 @@ std::shared_ptr<const Bitmap32> RenderSmallPreview(const std::string& path, int 
     std::optional<VideoPreview> video = RenderVideoPreview(path, width, height);
     return video ? video->picture : nullptr;
   }
-  FittedPicture fitted = RenderFitted(WideFromUtf8(path), width, height, RgbColor(0, 0, 0));
+  FittedPicture fitted = RenderFitted(PathFromUtf8(path), width, height, RgbColor(0, 0, 0));
   if (!fitted.pictureOpened) return nullptr;
   return std::make_shared<Bitmap32>(std::move(fitted.picture));
 }

@@ -181,7 +181,7 @@ void PropertiesWindow::ShowItemInformation(size_t index, const std::string& path
   } else {
     preview_ = RenderSmallPreview(path, width, height);
     if (preview_) {
-      if (const std::optional<PictureFile> picture = PictureFile::Open(WideFromUtf8(path)))
+      if (const std::optional<PictureFile> picture = PictureFile::Open(PathFromUtf8(path)))
         dimensions = Size{picture->Width(), picture->Height()};
     }
   }
