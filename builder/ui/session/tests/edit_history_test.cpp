@@ -76,7 +76,7 @@ TEST(EditHistory, HoldsTheLastHundredChanges) {
   std::vector<std::string> names;
   ListsState before = Rows({});
   for (int i = 0; i < 130; ++i) {
-    names.push_back("r" + std::to_string(i));
+    names.push_back(std::string("r").append(std::to_string(i)));
     ListsState after = Rows(names);
     h.Record("Add 1 Item", before, after);
     before = after;
