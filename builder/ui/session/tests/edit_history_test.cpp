@@ -114,7 +114,7 @@ TEST(ListsStateTest, TakesAndPutsTheListsOfThePages) {
   ProjectPages pages = ProjectPages::NewProject();
   pages.media = {"a.jpg", "b.jpg"};
   pages.items.resize(2);
-  pages.items[1].labelText = "b";
+  pages.items[1].labelText = std::string(1, 'b');
   pages.music = {"s.mp3"};
   pages.seconds = 9;
   const ListsState s = ListsOf(pages);
