@@ -1,14 +1,21 @@
 #include "package/package_writer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <system_error>
 
+#include "package/compression_trial.h"
 #include "package/zlib_block.h"
 
 namespace gd {
 
 namespace {
+
+// Between two questions whether to stop: a slice of a copy takes a few
+// milliseconds, and so does waiting for a compression.
+constexpr int64_t kCopySlice = 2 << 20;
+constexpr std::chrono::milliseconds kWaitSlice(10);
 
 int32_t CheckedI32(int64_t value, const char* what) {
   if (value < 0 || value > std::numeric_limits<int32_t>::max())
@@ -35,6 +42,10 @@ PackageWriter::PackageWriter(OutputFile& target, PackageWriterOptions options)
       packageStart_(target.Position()) {}
 
 PackageWriter::~PackageWriter() = default;
+
+void PackageWriter::StopIfAsked() const {
+  if (options_.stopRequested && options_.stopRequested()) throw PackageWriteStopped();
+}
 
 void PackageWriter::Write(std::span<const uint8_t> bytes) {
   if (!target_.Write(bytes)) throw PackageWriteError("cannot write the target file");
@@ -86,6 +97,7 @@ PackageWriter::EntryFiller PackageWriter::FillerFor(Entry entry) {
 
 void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize) {
   if (stage < stage_ || count < 0) throw PackageWriteError("block out of order");
+  StopIfAsked();
   stage_ = stage;
   blockCount_ = count;
   blockAdded_ = 0;
@@ -98,23 +110,35 @@ void PackageWriter::BeginBlock(Stage stage, int32_t count, int64_t entrySize) {
 
 bool PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill) {
   if (blockAdded_ >= blockCount_) throw PackageWriteError("more members than announced");
+  StopIfAsked();
   PendingMember m;
   m.slot = static_cast<size_t>(blockAdded_++);
   m.offsetBase = offsetBase;
   m.fill = std::move(fill);
   if (data.Readable()) {
     const int32_t size = CheckedI32(data.Size(), "member size");
-    if (data.IsFile() && !compress) {
+    const Storing how = HowToStore(compress);
+    const TrialRange trial = TrialRangeOf(size);
+    if (data.IsFile() && how == Storing::kAsItIs) {
       // Copied from its file when its turn comes.
       m.readable = true;
       m.unpackedSize = size;
       m.file = std::move(data.file_);
+    } else if (data.IsFile() && how == Storing::kCompressedIfItPays && trial.length < static_cast<size_t>(size)) {
+      // Only its trial block is read now; the file is read whole only if it is
+      // to be compressed, else copied.
+      std::vector<uint8_t> block(trial.length);
+      if (data.file_.ReadAt(trial.offset, block)) {
+        m.readable = true;
+        m.queued = true;
+        m.unpackedSize = size;
+        compression_.SubmitTrial(std::move(data.file_), std::move(block));
+      }
     } else if (std::optional<std::vector<uint8_t>> bytes = data.TakeBytes()) {
       m.readable = true;
       m.queued = true;
-      m.compressed = compress;
       m.unpackedSize = size;
-      compression_.Submit(std::move(*bytes), compress);
+      compression_.Submit(std::move(*bytes), how);
     }
   }
   const bool readable = m.readable;
@@ -129,6 +153,15 @@ bool PackageWriter::AddMember(MemberData data, bool compress, int64_t offsetBase
   return readable;
 }
 
+void PackageWriter::CopyMember(const InputFile& file, int32_t size) {
+  for (int64_t at = 0; at < size; at += kCopySlice) {
+    StopIfAsked();
+    // Part of it may be in the target already when it fails: the package cannot be finished.
+    if (!CopyRange(file, at, std::min<int64_t>(kCopySlice, size - at), target_))
+      throw PackageWriteError("cannot copy a member's file into the target file");
+  }
+}
+
 void PackageWriter::WriteOldestMember() {
   PendingMember m = std::move(pending_.front());
   pending_.pop_front();
@@ -137,12 +170,21 @@ void PackageWriter::WriteOldestMember() {
   if (m.readable) {
     stored.unpackedSize = m.unpackedSize;
     if (m.queued) {
-      const std::vector<uint8_t> bytes = compression_.TakeOldest();
-      if (m.compressed) stored.storedSize = CheckedI32(static_cast<int64_t>(bytes.size()), "member size");
-      Write(bytes);
-    } else if (!CopyRange(m.file, 0, m.unpackedSize, target_)) {
-      // Part of it may be in the target already: the package cannot be finished.
-      throw PackageWriteError("cannot copy a member's file into the target file");
+      do StopIfAsked();
+      while (!compression_.WaitForOldest(kWaitSlice));
+      StoredBytes bytes;
+      try {
+        bytes = compression_.TakeOldest();
+      } catch (const std::runtime_error& e) {
+        throw PackageWriteError(e.what());
+      }
+      if (bytes.compressed) stored.storedSize = CheckedI32(static_cast<int64_t>(bytes.bytes.size()), "member size");
+      if (bytes.file.IsOpen())
+        CopyMember(bytes.file, m.unpackedSize);
+      else
+        Write(bytes.bytes);
+    } else {
+      CopyMember(m.file, m.unpackedSize);
     }
   }
   m.fill(stored, std::span(entryTable_).subspan(m.slot * static_cast<size_t>(entrySize_),
@@ -218,6 +260,7 @@ void PackageWriter::EndMusic() { sizes_.musicBlockSize = EndBlock(); }
 
 PackageTrailer PackageWriter::Finish(PackageTrailer settings, const PackageTexts& texts) {
   if (stage_ == Stage::kDone) throw PackageWriteError("package already finished");
+  StopIfAsked();
   stage_ = Stage::kDone;
   const std::string textBlock = texts.Encode();
   Write(std::span(reinterpret_cast<const uint8_t*>(textBlock.data()), textBlock.size()));

@@ -26,6 +26,11 @@ struct PackageWriteError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Thrown when the writer was asked to stop (PackageWriterOptions::stopRequested).
+struct PackageWriteStopped : std::exception {
+  const char* what() const noexcept override { return "package writing stopped"; }
+};
+
 // A writer holds at most this many members not yet written: being compressed,
 // or waiting behind one that is, in memory or as an open file.
 inline constexpr size_t kMostMembersHeld = 32;
@@ -64,9 +69,17 @@ struct PackageWriterOptions {
   // Items, masks, sounds and music all stored raw (stored size 0), whatever the
   // format's compression rules say: a quick build that is only run once.
   bool storeMembersRaw = false;
-  // Threads that compress members while the writer writes; 1 compresses on the
-  // caller's thread. Either way the package comes out byte for byte the same.
+  // Threads that compress members while the writer writes. Any count gives the
+  // package byte for byte the same.
   int compressionThreads = 1;
+  // Items, masks, sounds and music that the format compresses are stored raw
+  // where compressing them does not pay (CompressIfItPays). False compresses
+  // every one of them, as builds did before: for comparisons.
+  bool compressOnlyWhereItPays = true;
+  // Asked on the writer's thread before each member, and every few milliseconds
+  // while a member is copied or the writer waits for one being compressed: true
+  // stops the writer (PackageWriteStopped), whatever the package's state.
+  std::function<bool()> stopRequested = {};
 };
 
 class PackageWriter {
@@ -91,10 +104,11 @@ class PackageWriter {
   void BeginItems(int32_t count);
   // Fills the entry's offset, sizes and stored form from `data`. Members may be
   // written after the call returns, in order; EndX writes the last of them.
-  // AddX return false when the member was unreadable, or was to be compressed
-  // and its file could not be read: its entry stays empty. A raw member whose
-  // file fails when its turn comes fails the package (PackageWriteError), since
-  // part of it may be written by then.
+  // AddX return false when the member was unreadable, or its file could not be
+  // read as far as the writer reads it on the call (the trial block, or all of
+  // it when it is to be compressed whatever it holds): its entry stays empty. A
+  // file that fails later, when it is copied or read for compressing, fails the
+  // package (PackageWriteError), since part of it may be written by then.
   bool AddItem(ItemEntry entry, MemberData data);
   void EndItems();
 
@@ -131,9 +145,8 @@ class PackageWriter {
   // wait behind members that are.
   struct PendingMember {
     bool readable = false;
-    bool queued = false;      // its stored bytes come from compression_
-    bool compressed = false;  // stored compressed (else raw)
-    InputFile file;           // a raw member not queued: copied from here
+    bool queued = false;  // its stored bytes come from compression_
+    InputFile file;       // a raw member not queued: copied from here
     int32_t unpackedSize = 0;
     int64_t offsetBase = 0;  // package-relative point its entry's offset counts from
     size_t slot = 0;         // its entry's index in the table
@@ -146,9 +159,16 @@ class PackageWriter {
   // oldest while more than a few are held. Returns whether it was readable.
   bool AddMember(MemberData data, bool compress, int64_t offsetBase, EntryFiller fill);
   void WriteOldestMember();
+  // Copies a raw member to the target in slices, asking between them whether to stop.
+  void CopyMember(const InputFile& file, int32_t size);
+  void StopIfAsked() const;
   // Writes every member still held and the filled entry table; returns the block's size.
   int32_t EndBlock();
   bool StoreCompressed(bool formatCompresses) const { return formatCompresses && !options_.storeMembersRaw; }
+  Storing HowToStore(bool compress) const {
+    if (!compress) return Storing::kAsItIs;
+    return options_.compressOnlyWhereItPays ? Storing::kCompressedIfItPays : Storing::kCompressed;
+  }
   void Write(std::span<const uint8_t> bytes);
   int64_t PackagePosition() const { return target_.Position() - packageStart_; }
 

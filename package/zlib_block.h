@@ -1,16 +1,26 @@
 // zlib streams (RFC 1950) as the package stores them.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "package/binary_file.h"
 
 namespace gd {
 
-// Compresses at zlib's default level.
-std::vector<uint8_t> CompressBlock(std::span<const uint8_t> data);
+// Thrown by a compression told to stop before its end.
+struct CompressionStopped : std::runtime_error {
+  CompressionStopped() : std::runtime_error("compression stopped") {}
+};
+
+// Compresses at zlib's default level into the bytes zlib's compress2 makes. The
+// input goes to zlib a slice at a time; before each, a set `stop` ends the
+// compression with CompressionStopped, so that a long one ends within
+// milliseconds when its result is no longer wanted.
+std::vector<uint8_t> CompressBlock(std::span<const uint8_t> data, const std::atomic<bool>* stop = nullptr);
 
 // Inflates the zlib stream of `storedSize` bytes at `offset` of `from` and
 // appends exactly `unpackedSize` bytes to `to`. False when the stream is broken,

@@ -26,6 +26,10 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/saver/tests/saver
 cmake --build "$build" -j "$jobs" --target package_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/package/tests/package_tests" \
   --gtest_filter='OrderedCompression.*:MemberStorage.*'
+# A build's writer waits for them and stops them when the user cancels.
+cmake --build "$build" -j "$jobs" --target build_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/builder/compile/tests/build_tests" \
+  --gtest_filter='WritePackage.ACancelledBuild*:WritePackage.CompressingOnAnyNumberOfThreads*:RunHeadlessBuild.ACancelled*'
 # Media files play on a worker that reads ahead and hands frames to the window's thread.
 cmake --build "$build" -j "$jobs" --target media_core_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$build/media/tests/media_core_tests" \

@@ -21,6 +21,7 @@ enum class BuildKind {
 enum BuildResult : int {
   kBuildOk = 0,
   kBuildWriteFailed = 1,
+  kBuildCancelled = 3,  // the user stopped it
   kBuildSetupStubMissing = 11,
   kBuildSaverStubMissing = 12,
 };
@@ -40,6 +41,9 @@ struct BuildEnvironment {
   std::function<void(const std::filesystem::path& target)> stopRunningCopy;
   // Threads that compress members; 0: one per core. Any count gives the same bytes.
   int compressionThreads = 0;
+  // Compresses every member the format compresses, as builds did before members
+  // were tried (PackageWriterOptions::compressOnlyWhereItPays): for comparisons.
+  bool compressEveryMember = false;
 };
 
 struct BuildEvents {
@@ -47,6 +51,9 @@ struct BuildEvents {
   std::function<void()> step;
   // A member that could not be read, as its message ("Error loading image " + path).
   std::function<void(const std::string& message)> report;
+  // Asked on the building thread between members and every few milliseconds
+  // inside a long one: true stops the build (kBuildCancelled). May be empty.
+  std::function<bool()> cancelled;
 };
 
 }  // namespace gd

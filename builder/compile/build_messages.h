@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gd {
 
@@ -16,11 +17,18 @@ inline constexpr std::string_view kErrorLoadingSound = "Error loading sound file
 inline constexpr std::string_view kErrorLoadingMusic = "Error loading music file ";
 inline constexpr std::string_view kErrorLoadingBackground = "Error loading background image ";
 
+// The messages of the files a build could not read, in one text shown when the
+// build ends: one line each, the first kMostUnreadableFilesShown of them, then
+// "and N more" for the rest. Empty when there are none.
+inline constexpr size_t kMostUnreadableFilesShown = 20;
+std::string UnreadableFilesMessage(const std::vector<std::string>& messages);
+
 // Asked before a screensaver is built from a project without media.
 inline constexpr std::string_view kNoImagesQuestion =
     "Your screen saver does not contain any images.\r\rDo you wish to continue anyway?";
 
-// The application title followed by the phrase of a non-zero result; empty for 0.
+// The application title followed by the phrase of a failed build's result;
+// empty for success and for a build the user cancelled.
 std::string BuildResultMessage(int result);
 
 // The message of a project file that cannot be read, and of one that reads but

@@ -3,6 +3,7 @@
 // window, for scripts and servers.
 #include <windows.h>
 
+#include <atomic>
 #include <iostream>
 #include <vector>
 
@@ -19,6 +20,17 @@ namespace {
 std::filesystem::path TempFolder() {
   const std::filesystem::path folder = gd::win::SystemTempFolder();
   return folder.empty() ? std::filesystem::temp_directory_path() : folder;
+}
+
+// Ctrl+C and Ctrl+Break stop the build as the builder's Cancel does. The system
+// calls the handler on a thread of its own: it only raises the flag that the
+// build asks between and inside members.
+std::atomic<bool> cancelled{false};
+
+BOOL WINAPI OnConsoleControl(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  cancelled.store(true);
+  return TRUE;
 }
 
 // Paths are printed as UTF-8; a console shows them so only in its UTF-8 code page,
@@ -51,5 +63,6 @@ int wmain(int argc, wchar_t** argv) {
   env.languagesFolder = gd::LanguagesFolder(false, env.builderFolder, gd::GetAppDataFolder());
   env.pictures = &pictures;
   env.stopRunningCopy = gd::StopRunningCopy;
-  return gd::RunHeadlessBuild(*options, env, std::cout, std::cerr);
+  SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+  return gd::RunHeadlessBuild(*options, env, std::cout, std::cerr, [] { return cancelled.load(); });
 }

@@ -44,7 +44,7 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::filesyst
 }
 
 int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, std::function<bool()> cancelled) {
   const ProjectReadResult read = ReadProjectFile(options.project);
   if (read.status != ProjectReadStatus::kOk) {
     err << ProjectUnreadableMessage() << "\n";
@@ -79,9 +79,12 @@ int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env
   events.setMaximum = [&](int m) { maximum = m; };
   events.step = [&] { out << "[" << ++done << "/" << maximum << "]\n" << std::flush; };
   events.report = [&](const std::string& message) { err << message << "\n"; };
+  events.cancelled = std::move(cancelled);
   const int result = WritePackage(project, kind, target, env, events);
   if (result == kBuildOk)
     out << "Built " << Utf8FromPath(written) << "\n";
+  else if (result == kBuildCancelled)
+    err << kHeadlessCancelled << "\n";
   else
     err << ConsoleText(BuildResultMessage(result)) << "\n";
   return result;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -28,10 +29,14 @@ inline constexpr std::string_view kHeadlessUsage =
     "usage: gdbuild <project file> [--out <path>] [--setup | --preview]";
 
 // Reads and takes over the project as opening it in the builder does, builds it
-// and prints progress to `out`, messages to `err`. Returns the build's result,
-// or kHeadlessProjectUnreadable when the project cannot be read or names no
+// and prints progress to `out`, messages to `err`. `cancelled` is asked while
+// the build writes (BuildEvents::cancelled). Returns the build's result, or
+// kHeadlessProjectUnreadable when the project cannot be read or names no
 // target.
 int RunHeadlessBuild(const HeadlessOptions& options, const BuildEnvironment& env, std::ostream& out,
-                     std::ostream& err);
+                     std::ostream& err, std::function<bool()> cancelled = {});
+
+// What a cancelled build prints.
+inline constexpr std::string_view kHeadlessCancelled = "Cancelled: nothing was written.";
 
 }  // namespace gd

@@ -144,6 +144,8 @@ class PackageBuild {
     options.storeMembersRaw = kind_ == BuildKind::kPreview;
     options.compressionThreads =
         env_.compressionThreads > 0 ? env_.compressionThreads : OrderedCompression::CoreCount();
+    options.compressOnlyWhereItPays = !env_.compressEveryMember;
+    options.stopRequested = events_.cancelled;
     PackageWriter writer(out, options);
 
     writer.WritePreview(PreviewBmp(PreviewSource(project_, items), env_.pictures));
@@ -234,20 +236,25 @@ int WritePackage(const ProjectRecord& project, BuildKind kind, const std::filesy
                  const BuildEnvironment& env, const BuildEvents& events) {
   if (events.setMaximum) events.setMaximum(ProgressMaximum(project, kind));
   const std::filesystem::path forced = ForcedTarget(target, kind);
+  const auto cancelled = [&events] { return events.cancelled && events.cancelled(); };
   ReplacingFile file(forced);
   try {
     if (!file.IsOpen()) throw PackageWriteError("cannot create the target file");
     PackageBuild(project, kind, forced, env, events).Write(file.Out());
+  } catch (const PackageWriteStopped&) {
+    return kBuildCancelled;
   } catch (const StubMissing& missing) {
     return missing.result;
   } catch (const std::exception&) {
     return kBuildWriteFailed;
   }
+  // A preview is run at once and thrown away; what the user keeps must survive a
+  // power cut. The flush cannot be broken off: a Cancel during it counts after it.
+  if (kind != BuildKind::kPreview && !file.Out().FlushToDisk()) return kBuildWriteFailed;
+  if (cancelled()) return kBuildCancelled;
   // A running copy holds its program file: it ends only now that the new one is ready.
   if (kind != BuildKind::kSetup && env.stopRunningCopy) env.stopRunningCopy(forced);
-  // A preview is run at once and thrown away; what the user keeps must survive a power cut.
-  const auto flush = kind == BuildKind::kPreview ? ReplacingFile::Flush::kToSystem : ReplacingFile::Flush::kToDisk;
-  return file.Commit(flush) ? kBuildOk : kBuildWriteFailed;
+  return file.Commit(ReplacingFile::Flush::kToSystem) ? kBuildOk : kBuildWriteFailed;
 }
 
 }  // namespace gd

@@ -181,12 +181,16 @@
 #define IDD_ABOUT 520
 #define IDC_ABOUT_TITLE 521
 
-// The build commands: the progress window and the save dialogs' options panels.
+// The build commands: the progress window, the files a build could not read and
+// the save dialogs' options panels.
 #define IDD_BUILD_PROGRESS 900
 #define IDC_BUILD_PROGRESS_BAR 901
 #define IDD_SAVE_SCR_OPTIONS 910
 #define IDC_SAVE_SCR_GROUP 911
 #define IDC_SAVE_INSTALL 912
+#define IDD_UNREADABLE_FILES 905
+#define IDC_UNREADABLE_ICON 906
+#define IDC_UNREADABLE_LIST 907
 #define IDD_SAVE_SETUP_OPTIONS 920
 #define IDC_SAVE_SETUP_GROUP 921
 #define IDC_SAVE_ADD_REMOVE 922

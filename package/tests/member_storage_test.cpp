@@ -110,16 +110,31 @@ TEST(MemberStorage, AnyNumberOfCompressingThreadsWritesTheSameBytes) {
     EXPECT_TRUE(ReadAll(program) == oneThread) << threads << " threads";
   }
   // And the bytes are right: the format's rules, every member back as it was.
+  // Compressed are the patterns zlib shrinks; raw are noise, members of a byte or
+  // none (a stream would be larger), unreadable ones and items above the limit.
+  // The background is compressed whatever it holds.
   const std::vector<int32_t> stored = ReadBackEveryMember(p, dir / "threads5.scr", dir);
-  ASSERT_EQ(stored.size(), 8u + 4u + 2u + 3u + 1u);
-  for (size_t k = 0; k < p.items.size(); ++k) {
-    const bool raw = !p.items[k].data || p.items[k].data->size() > kLimit;
-    EXPECT_EQ(stored[k] == 0, raw) << "item " << k;
-  }
-  // Masks, sounds, music and background are compressed whatever their size.
-  const std::vector<int32_t> rest(stored.begin() + 8, stored.end());
-  const std::vector<bool> unreadable = {false, false, true, false, false, false, true, false, false, false};
-  for (size_t k = 0; k < rest.size(); ++k) EXPECT_EQ(rest[k] == 0, unreadable[k]) << "member " << 8 + k;
+  const std::vector<bool> compressed = {
+      false, false, true, false, false, true, false, false,  // items: 0, 1, 100, unreadable, 65539, 300000, at and above the limit
+      true, false, false, true,                              // masks
+      false, true,                                           // sounds
+      false, true, false,                                    // music
+      true};                                                 // background
+  ASSERT_EQ(stored.size(), compressed.size());
+  for (size_t k = 0; k < stored.size(); ++k) EXPECT_EQ(stored[k] > 0, compressed[k]) << "member " << k;
+}
+
+// Compressing every member the format compresses, as builds did before members
+// were tried: only unreadable members and items above the limit stay raw.
+TEST(MemberStorage, WithoutTheTrialEveryMemberTheFormatCompressesIsCompressed) {
+  TempDir dir;
+  const SamplePackage p = EveryKindOfMember();
+  WriteSamplePackage(p, dir / "all.scr", {.compressionThreads = 3, .compressOnlyWhereItPays = false});
+  const std::vector<int32_t> stored = ReadBackEveryMember(p, dir / "all.scr", dir);
+  const std::vector<bool> raw = {false, false, false, true, false, false, false, true,  // unreadable, above the limit
+                                 false, false, true, false, false, false, true, false, false, false};
+  ASSERT_EQ(stored.size(), raw.size());
+  for (size_t k = 0; k < stored.size(); ++k) EXPECT_EQ(stored[k] == 0, raw[k]) << "member " << k;
 }
 
 TEST(MemberStorage, RawStorageKeepsEveryMemberAsItIsButTheBackground) {
@@ -234,7 +249,7 @@ TEST(MemberStorage, RawMembersWaitingBehindACompressedOneKeepTheirOrder) {
   ASSERT_EQ(reader->Items().size(), 1u + kVideos);
   const ItemEntry& first = reader->Items()[0];
   EXPECT_GT(first.storedSize, 0);
-  ExtractBlock(program, dir / "picture", true, first.unpackedSize, first.storedSize, reader->ItemOffset(first));
+  ExtractBlock(program, dir / "picture", first.storedSize > 0, first.unpackedSize, first.storedSize, reader->ItemOffset(first));
   EXPECT_TRUE(ReadAll(dir / "picture") == picture);
   // Each video right behind the one before, raw, its own head first.
   const InputFile package = InputFile::Open(program);
@@ -251,26 +266,87 @@ TEST(MemberStorage, RawMembersWaitingBehindACompressedOneKeepTheirOrder) {
   }
 }
 
+// Stopping: asked before each member and while one is copied or compressed,
+// the writer throws at once and writes nothing more.
+TEST(MemberStorage, StopsBetweenMembersInsideACopyAndWhileACompressionRuns) {
+  TempDir dir;
+  // A raw member of 40 MiB (above the limit), its bytes a sparse file's zeros.
+  const auto video = dir / "video.avi";
+  WriteAll(video, NoiseBytes(64, 80));
+  std::filesystem::resize_file(video, 40u << 20);
+  const std::vector<uint8_t> picture = PatternBytes(kLimit, 81), small = PatternBytes(3000, 82);
+  enum class When { kSecondMember, kInsideTheCopy, kWhileCompressing };
+  for (const When when : {When::kSecondMember, When::kInsideTheCopy, When::kWhileCompressing}) {
+    OutputFile out = OutputFile::Create(dir / "package.scr");
+    ASSERT_TRUE(out.Write(std::vector<uint8_t>{'M', 'Z'}));
+    int asked = 0, askedInsideTheCopy = 0;
+    bool stopNow = false;
+    int64_t copyStart = -1, positionAtStop = -1;
+    PackageWriterOptions options{.compressionThreads = 2};
+    options.stopRequested = [&] {
+      ++asked;
+      if (copyStart >= 0 && out.Position() > copyStart) ++askedInsideTheCopy;
+      if (when == When::kSecondMember) stopNow = asked == 3;  // the block, the first member, the second
+      if (when == When::kInsideTheCopy) stopNow = copyStart >= 0 && out.Position() >= copyStart + (6 << 20);
+      if (stopNow && positionAtStop < 0) positionAtStop = out.Position();
+      return stopNow;
+    };
+    const auto write = [&] {
+      PackageWriter w(out, options);
+      w.WritePreview(std::vector<uint8_t>{'B', 'M'});
+      if (when == When::kWhileCompressing) {
+        w.BeginItems(2);
+        w.AddItem(EntryNamed(".png"), picture);
+        w.AddItem(EntryNamed(".jpg"), small);
+        stopNow = true;  // while the picture is compressed: the writer must not wait for it
+        w.EndItems();
+      }
+      w.BeginItems(3);
+      w.AddItem(EntryNamed(".jpg"), small);
+      copyStart = out.Position() + 1;  // the copy starts behind what is written now
+      w.AddItem(EntryNamed(".avi"), MemberData(InputFile::Open(video)));
+      w.AddItem(EntryNamed(".jpg"), small);
+      w.EndItems();
+      FinishWithoutOtherMembers(w);
+    };
+    EXPECT_THROW(write(), PackageWriteStopped) << static_cast<int>(when);
+    // Nothing written behind the point where the writer was told to stop.
+    EXPECT_EQ(out.Position(), positionAtStop) << static_cast<int>(when);
+    if (when == When::kInsideTheCopy) {
+      EXPECT_LT(out.Position(), copyStart + (40 << 20)) << "stopped inside the copy";
+      EXPECT_GE(askedInsideTheCopy, 3) << "asked again and again while copying";
+    }
+    if (when == When::kWhileCompressing) {
+      EXPECT_EQ(out.Position(), 2 + 2 + 2 * ItemEntry::kSize) << "no member reached the package";
+    }
+  }
+}
+
 #ifndef _WIN32
 // Windows keeps others from writing a member file while it is open, so there it
 // cannot shrink between being handed over and being read.
 TEST(MemberStorage, AMemberFileThatCannotBeReadWhenItsTurnComes) {
-  // Stored raw, part of it may be in the package by then: the package fails.
-  // To be compressed it is read when handed over: its entry stays empty, as
-  // for a file that cannot be opened, and the writer says so.
+  // Read as far as the writer reads it when it is handed over (the block it is
+  // tried on), its entry stays empty, as for a file that cannot be opened, and
+  // the writer says so. Copied, or read whole for compressing, later, part of it
+  // may be in the package by then: the package fails.
   struct Case {
     const char* name;
     bool storeRaw;
     bool behindCompressed;  // a compressed item first, still in work on a thread
     size_t size;
+    size_t shrunkTo;
+    bool compressible;
     bool fails;
   };
-  for (const Case c : {Case{"preview item", true, false, 300000, true},
-                       Case{"large item", false, false, kLimit + 1, true},
-                       Case{"large item behind a compressed one", false, true, kLimit + 1, true},
-                       Case{"compressed item", false, true, 300000, false}}) {
+  for (const Case c : {Case{"preview item", true, false, 300000, 150000, false, true},
+                       Case{"large item", false, false, kLimit + 1, kLimit / 2, false, true},
+                       Case{"large item behind a compressed one", false, true, kLimit + 1, kLimit / 2, false, true},
+                       Case{"item without its trial block", false, true, 300000, 150000, false, false},
+                       Case{"item tried raw", false, true, 300000, 250000, false, true},
+                       Case{"item tried compressed", false, true, 300000, 250000, true, true}}) {
     TempDir dir;
-    WriteAll(dir / "member", NoiseBytes(c.size, 70));
+    WriteAll(dir / "member", c.compressible ? PatternBytes(c.size, 70) : NoiseBytes(c.size, 70));
     OutputFile out = OutputFile::Create(dir / "package.scr");
     ASSERT_TRUE(out.Write(std::vector<uint8_t>{'M', 'Z'}));
     PackageWriter w(out, {.storeMembersRaw = c.storeRaw, .compressionThreads = 2});
@@ -282,7 +358,7 @@ TEST(MemberStorage, AMemberFileThatCannotBeReadWhenItsTurnComes) {
         EXPECT_TRUE(w.AddItem(ItemEntry{}, picture)) << c.name;
       }
       MemberData member(InputFile::Open(dir / "member"));
-      std::filesystem::resize_file(dir / "member", c.size / 2);
+      std::filesystem::resize_file(dir / "member", c.shrunkTo);
       const bool added = w.AddItem(ItemEntry{}, std::move(member));
       EXPECT_TRUE(w.AddItem(ItemEntry{}, last)) << c.name;
       w.EndItems();
@@ -301,7 +377,7 @@ TEST(MemberStorage, AMemberFileThatCannotBeReadWhenItsTurnComes) {
     EXPECT_EQ(reader->Items()[1].unpackedSize, 0) << c.name;
     EXPECT_EQ(reader->Items()[1].storedSize, 0) << c.name;
     const ItemEntry& e = reader->Items()[2];
-    ExtractBlock(dir / "package.scr", dir / "last", true, e.unpackedSize, e.storedSize, reader->ItemOffset(e));
+    ExtractBlock(dir / "package.scr", dir / "last", e.storedSize > 0, e.unpackedSize, e.storedSize, reader->ItemOffset(e));
     EXPECT_TRUE(ReadAll(dir / "last") == last) << c.name;
   }
 }
@@ -311,18 +387,25 @@ TEST(OrderedCompression, HandsMembersBackInOrderAsZlibAloneStoresThem) {
   std::vector<std::vector<uint8_t>> members;
   for (uint32_t k = 0; k < 24; ++k)
     members.push_back(k % 3 ? PatternBytes(1000 + 37000 * (k % 7), k) : NoiseBytes(k * 5000, k));
+  // Every third member is noise, which only the trial leaves as it is.
+  const Storing ways[] = {Storing::kAsItIs, Storing::kCompressed, Storing::kCompressedIfItPays};
   for (int threads : {1, 2, 5}) {
     OrderedCompression compression(threads);
-    std::vector<std::vector<uint8_t>> taken;
+    std::vector<StoredBytes> taken;
     for (size_t k = 0; k < members.size(); ++k) {
-      compression.Submit(members[k], k % 4 != 0);  // every fourth one passes through
+      compression.Submit(members[k], ways[k % 3 == 0 ? (k / 3) % 3 : k % 3]);
       // Take some while others are still running, the rest at the end.
       if (k % 5 == 4) taken.push_back(compression.TakeOldest());
     }
     while (compression.Queued() > 0) taken.push_back(compression.TakeOldest());
     ASSERT_EQ(taken.size(), members.size());
-    for (size_t k = 0; k < members.size(); ++k)
-      EXPECT_TRUE(taken[k] == (k % 4 != 0 ? CompressBlock(members[k]) : members[k])) << threads << " threads, member " << k;
+    for (size_t k = 0; k < members.size(); ++k) {
+      const Storing way = ways[k % 3 == 0 ? (k / 3) % 3 : k % 3];
+      const bool compressed = way == Storing::kCompressed || (way == Storing::kCompressedIfItPays && k % 3 != 0);
+      EXPECT_EQ(taken[k].compressed, compressed) << threads << " threads, member " << k;
+      EXPECT_TRUE(taken[k].bytes == (compressed ? CompressBlock(members[k]) : members[k]))
+          << threads << " threads, member " << k;
+    }
   }
 }
 
@@ -330,7 +413,7 @@ TEST(OrderedCompression, EndsWithMembersStillQueued) {
   // A build that fails half-way leaves members behind; ending must not wait for
   // anyone to take them.
   OrderedCompression compression(3);
-  for (uint32_t k = 0; k < 12; ++k) compression.Submit(PatternBytes(200000, k), true);
+  for (uint32_t k = 0; k < 12; ++k) compression.Submit(PatternBytes(200000, k), Storing::kCompressed);
   EXPECT_EQ(compression.Queued(), 12u);
 }
 

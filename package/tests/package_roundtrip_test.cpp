@@ -59,7 +59,7 @@ TEST(PackageRoundTrip, EveryMemberComesBackByteForByte) {
   for (size_t k = 0; k < 2; ++k) {
     const ItemEntry& e = reader->Items()[k];
     EXPECT_EQ(e.extension, p.items[k].extension);
-    EXPECT_GT(e.storedSize, 0);
+    EXPECT_EQ(e.storedSize > 0, k == 1) << "noise is stored raw, repeated bytes compressed";
     EXPECT_EQ(Extract(*reader, program, dir / "SSIMG", e.unpackedSize, e.storedSize, reader->ItemOffset(e)),
               *p.items[k].data);
   }

@@ -1,6 +1,7 @@
 // gdpeek Screensaver.scr [--item N FILE]
 // Reads the package behind a compiled screensaver with the runtime's own reader and
-// prints what it holds, a "name=value" line each, for tests and for looking into a
+// prints what it holds, a "name=value" line each (members with their unpacked and
+// stored sizes; stored size 0 means stored raw), for tests and for looking into a
 // build by hand; with --item, also unpacks item N (from 0) into FILE as the runtime
 // would. Exits with 2 when the file holds no readable package or item N.
 #include <cstdlib>
@@ -55,12 +56,26 @@ int main(int argc, char** argv) {
   int n = 0;
   for (const gd::ItemEntry& item : package->Items()) {
     std::cout << "item" << n << ".extension=" << item.extension << "\n"
-              << "item" << n << ".unpacked_size=" << item.unpackedSize << "\n";
+              << "item" << n << ".unpacked_size=" << item.unpackedSize << "\n"
+              << "item" << n << ".stored_size=" << item.storedSize << "\n";
+    ++n;
+  }
+  n = 0;
+  for (const gd::MaskEntry& mask : package->Masks()) {
+    std::cout << "mask" << n << ".unpacked_size=" << mask.unpackedSize << "\n"
+              << "mask" << n << ".stored_size=" << mask.storedSize << "\n";
+    ++n;
+  }
+  n = 0;
+  for (const gd::SoundEntry& sound : package->Sounds()) {
+    std::cout << "sound" << n << ".unpacked_size=" << sound.unpackedSize << "\n"
+              << "sound" << n << ".stored_size=" << sound.storedSize << "\n";
     ++n;
   }
   n = 0;
   for (const gd::MusicEntry& melody : package->Music()) {
-    std::cout << "music" << n << ".unpacked_size=" << melody.unpackedSize << "\n";
+    std::cout << "music" << n << ".unpacked_size=" << melody.unpackedSize << "\n"
+              << "music" << n << ".stored_size=" << melody.storedSize << "\n";
     ++n;
   }
   if (unpack) {

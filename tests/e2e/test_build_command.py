@@ -1,8 +1,8 @@
 """Building from the builder with real keys and clicks: Create Screensaver (F9)
 writes the same bytes as gdbuild.exe, launches the result full screen with "/s",
 installs it as the current screensaver and clears the stored settings of its
-title; Preview runs "SSPREV.SCR" from the temporary folder even with a missing
-picture, whose message shows over the progress window; Create with a missing
+title; Preview runs "SSPREV.SCR" from the temporary folder even with missing
+pictures, named in one message when the build ends; Create with a missing
 picture names it and writes nothing; a target folder that does not exist opens
 the save dialog with its options panel; a setup without title asks for one.
 
@@ -143,7 +143,7 @@ class BuildCommandScenarios(Scenario):
         self.assertIn("item3.extension=.jpg\n", printed)
         self.assertEqual(member.read_bytes()[:2], b"\xff\xd8")
 
-    def test_preview_with_a_missing_picture_reports_it_over_the_progress_window_and_runs(self):
+    def test_preview_with_a_missing_picture_names_it_once_built_and_runs(self):
         pictures = self.pictures[:1] + [self.folder / "gone.jpg"] + self.pictures[1:]
         gdwine.make_picture(pictures[1], "xc:#c0c000")
         project = self.project("preview.gdk", media=pictures, Output="")
@@ -154,24 +154,14 @@ class BuildCommandScenarios(Scenario):
         self.answer(b, MISSING_FILES, IDNO)  # on opening: keep the entry
         b.keys("alt+m", "p")
         self.answer(b, MISSING_FILES, IDNO)  # again before the build
-        box = b.message_box("Error loading image " + self.win(pictures[1]))
-        # The message stands over the progress window, whose bar is part-way: 4 items + 1 music + 4 steps.
-        window = Probe(self.session, PROGRESS, "#32770")
-        bar = ID["IDC_BUILD_PROGRESS_BAR"]
-        progress = gdwine.settled(window.wait, lambda c: c and bar in c and c[bar].state == "2/9")
-        position, maximum = map(int, progress[bar].state.split("/"))
-        self.assertEqual(maximum, 9)
-        self.assertEqual(position, 2)  # the stub and the first item
-        self.assertEqual(progress["window"].style & WS_SYSMENU, 0)  # no close button: a build runs to its end
-        main_enabled = gdwine.settled(lambda: b.main_controls()["window"].enabled, False)
-        self.assertFalse(main_enabled)  # the main window waits for the build
-        # The message moved aside (by the window manager, as a user drags it) shows the window beneath.
-        message = self.session.wait_window(f"^{TITLE}$")
-        self.session.xdotool("windowmove", message, 0, 0)
+        line = "Error loading image " + self.win(pictures[1])
+        box = b.message_box(line)
+        # The message comes once the build has ended, its one line alone, over the main window.
+        self.assertIn(line, box.texts())
+        self.assertEqual(self.session.find_windows(f"^{PROGRESS}$"), [])
         self.session.screenshot(SHOTS / "preview-missing-picture.png")
         b.press(box, IDOK)
         self.wait_screensaver_and_end_it("preview-running.png")
-        Probe(self.session, PROGRESS, "#32770").gone()
         preview = next(p for p in temp.iterdir() if p.name.lower() == "ssprev.scr")
         self.assertGreater(preview.stat().st_size, 0)
         # The builder closes: the preview file goes with it once its program has ended.
@@ -179,6 +169,32 @@ class BuildCommandScenarios(Scenario):
         b.keys("alt+F4")
         self.assertEqual(self.session.wait_exit(b.proc, 20), 0)
         self.assertFalse(preview.exists())
+
+    def test_fifty_missing_pictures_are_listed_in_one_message_and_the_preview_runs(self):
+        missing = [self.folder / "lost" / f"photo{n:02}.jpg" for n in range(1, 51)]
+        project = self.project("fifty.gdk", media=self.pictures[:1] + missing + self.pictures[1:], Output="")
+        # Twenty lines in the media list's order, then how many more.
+        expected = "\\n".join([f"Error loading image {self.win(p)}" for p in missing[:20]] + ["and 30 more"])
+        self.addCleanup(self.session.reg_add, DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
+        for dpi in (96, 144):
+            self.session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", str(dpi))
+            b = self.start(project)
+            self.answer(b, MISSING_FILES, IDNO)
+            b.keys("alt+m", "p")
+            self.answer(b, MISSING_FILES, IDNO)
+            box = b.message_box("Error loading image " + self.win(missing[0]), timeout=60)
+            self.session.screenshot(SHOTS / f"fifty-missing-pictures-{dpi}.png")
+            c = box.controls()
+            self.assertEqual(c[ID["IDC_UNREADABLE_LIST"]].text, expected)
+            # However long the paths, the list and its OK button lie on the screen, OK below the list.
+            listed, ok = c[ID["IDC_UNREADABLE_LIST"]].rect, c[IDOK].rect
+            self.assertTrue(0 <= listed[0] and listed[2] <= 1024 and 0 <= listed[1] and ok[3] <= 768, (dpi, listed, ok))
+            self.assertLessEqual(listed[3], ok[1], dpi)
+            b.press(box, IDOK)
+            # The preview runs at once: no other message was waiting behind this one.
+            self.wait_screensaver_and_end_it(f"fifty-missing-running-{dpi}.png")
+            self.assertFalse(any(t.startswith("Error loading") for t in Probe(self.session, TITLE, "#32770").texts()))
+            b.close()
 
     def test_create_with_a_missing_picture_names_it_and_writes_nothing(self):
         out = self.folder / "out"

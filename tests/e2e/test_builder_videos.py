@@ -15,6 +15,7 @@ from tests.harness.probe import Probe  # noqa: E402
 from tests.harness.scenario import ROW, BuilderScenario  # noqa: E402
 
 SHOTS = gdwine.BUILD_ROOT / "e2e-shots" / "builder-videos"
+NEXT = 2  # the full preview toolbar's Next, by id
 
 
 class BuilderVideos(BuilderScenario):
@@ -141,6 +142,17 @@ class BuilderVideos(BuilderScenario):
         self.press(b, "IDC_MEDIA_FULL_PREVIEW")
         preview = Probe(self.session, "Fullscreen Preview")
         preview.wait()
+        # The full preview steps through every file with the toolbar's Next, round to
+        # the picture again: each one is shown (or its background) and the preview answers.
+        toolbar = Probe(self.session, "Toolbar", "GlimmerdeckPreviewToolbar")
+        for row in [*range(1, len(media)), 0]:
+            button = toolbar.wait_for(lambda c: NEXT in c and c[NEXT].visible and c[NEXT].enabled, "Next")[NEXT]
+            self.session.move_mouse(*button.centre())
+            self.session.click(1)
+            self.wait_list(b, (row, len(media)))
+            self.assertIsNotNone(preview.controls(), f"the preview stands after row {row}")
+        self.wait_pixels("hostile-preview-round", [(512, 384)],
+                         lambda p: gdmedia.near(p[0], (0x20, 0x40, 0xC0), 40), "the picture in the preview again")
         b.keys("Escape")
         preview.gone()
         self.wait_list(b, (0, len(media)))

@@ -106,18 +106,20 @@ class Videos(Scenario):
                 self.finish(proc)
 
     def test_the_tones_are_heard_in_order_and_a_muted_video_leaves_only_the_music(self):
-        recorder = gdmedia.SinkRecorder(self.session.env, self.work / "with-sound.raw")
-        try:
-            proc = self.start("Video With Sound", items=[(self.clips["mp4"], {"size": 2})], seconds=2)
-            self.video_box("with-sound")
-            recorder.wait_for(recorder.seconds() + 7)
-        finally:
-            sound = recorder.stop()
-        heard = gdmedia.tones(sound, TONES)
-        seen = [f for f, a, b in gdmedia.runs(heard) if f and b - a >= 0.3]
-        self.assertGreaterEqual(len(seen), 5, gdmedia.runs(heard))
-        self.assertTrue(gdmedia.in_cyclic_order(seen, TONES), seen)
-        self.finish(proc)
+        for ext in ("mp4", "mov", "wmv"):
+            with self.subTest(container=ext):
+                recorder = gdmedia.SinkRecorder(self.session.env, self.work / f"with-sound-{ext}.raw")
+                try:
+                    proc = self.start(f"Video With Sound {ext}", items=[(self.clips[ext], {"size": 2})], seconds=2)
+                    self.video_box(f"with-sound-{ext}")
+                    recorder.wait_for(recorder.seconds() + 7)
+                finally:
+                    sound = recorder.stop()
+                heard = gdmedia.tones(sound, TONES)
+                seen = [f for f, a, b in gdmedia.runs(heard) if f and b - a >= 0.3]
+                self.assertGreaterEqual(len(seen), 5, gdmedia.runs(heard))
+                self.assertTrue(gdmedia.in_cyclic_order(seen, TONES), seen)
+                self.finish(proc)
 
         recorder = gdmedia.SinkRecorder(self.session.env, self.work / "muted.raw")
         try:

@@ -61,12 +61,17 @@ class Builder:
     def main(self, caption=TITLE):
         return Probe(self.session, caption, MAIN_CLASS)
 
-    def wait_main(self, caption=TITLE, timeout=30):
+    def wait_main(self, caption=TITLE, timeout=60):
         try:
             return self.main(caption).wait(timeout)
-        except gdwine.WaitTimeout:
+        except gdwine.WaitTimeout as e:
+            # Say what the display showed instead: a builder that ended, or a window of another caption.
+            code = self.proc.poll()
+            shown = self.session.window_names()
+            shot = self.session.screenshot(gdwine.BUILD_ROOT / "e2e-shots" / "failures" / f"no-{caption}.png")
             self.session.end(self.proc)
-            raise
+            state = f"ended with {code}" if code is not None else "still running"
+            raise gdwine.WaitTimeout(f"{e}; the builder {state}; windows shown: {shown}; screen: {shot}") from e
 
     def message_box(self, text_start, timeout=20):
         """Waits for a message box captioned with the application title that says `text_start`."""

@@ -156,6 +156,17 @@ class WineSession:
         self.xdotool("key", name)
 
     # --- looking ------------------------------------------------------------
+    def window_names(self):
+        """The captions of the display's windows that have one, for failure messages."""
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], env=self.env, capture_output=True,
+                           text=True, timeout=20)
+        names = []
+        for window in r.stdout.split():
+            n = subprocess.run(["xdotool", "getwindowname", window], env=self.env, capture_output=True, text=True,
+                               timeout=20)
+            names.append(n.stdout.strip())
+        return [n for n in names if n]
+
     def screenshot(self, path):
         """Saves the whole display as a PNG; returns the path."""
         path = Path(path)

@@ -107,6 +107,18 @@ TEST(RunHeadlessBuild, ReportsUnreadableProjectsAndBuildFailures) {
   EXPECT_FALSE(std::filesystem::exists(h.out / "x.scr"));
 }
 
+TEST(RunHeadlessBuild, ACancelledBuildSaysSoAndLeavesTheEarlierFile) {
+  Headless h;
+  const auto project = h.SaveProject(BuildFixture::Project({h.Media("a.jpg", {1}), h.Media("b.jpg", {2})}));
+  testing::WriteAll(h.out / "x.scr", {9, 9, 9});
+  int asked = 0;
+  EXPECT_EQ(RunHeadlessBuild({project, h.out / "x", false}, h.env, h.printed, h.err, [&] { return ++asked > 1; }),
+            kBuildCancelled);
+  EXPECT_EQ(h.err.str(), "Cancelled: nothing was written.\n");
+  EXPECT_EQ(testing::ReadAll(h.out / "x.scr"), (std::vector<uint8_t>{9, 9, 9}));
+  EXPECT_EQ(h.OutputFolderNames(), std::vector<std::string>{"x.scr"});
+}
+
 TEST(RunHeadlessBuild, UnknownLanguageFallsBackToTheDefault) {
   Headless h;
   testing::WriteAll(h.builder / "languages.ini", {'[', 'A', ']', '\n', 'k', '=', '\n'});

@@ -10,6 +10,7 @@
 #include "package/ascii_case.h"
 #include "package/member_list.h"
 #include "package/package_writer.h"
+#include "package/replacing_file.h"
 
 namespace gd {
 namespace {
@@ -24,22 +25,32 @@ std::vector<uint8_t> Extracted(const std::filesystem::path& scr, const std::file
   return ReadAll(to);
 }
 
+// Bytes zlib shrinks well: a slow ramp with a little noise.
+std::vector<uint8_t> CompressibleBytes(size_t n, uint32_t seed) {
+  std::vector<uint8_t> v = NoiseBytes(n, seed);
+  for (size_t i = 0; i < n; ++i)
+    if (i % 7 != 0) v[i] = static_cast<uint8_t>(i / 256);
+  return v;
+}
+
 class EveryMember : public ::testing::TestWithParam<BuildKind> {};
 
-// A screensaver keeps the format's compression rules; a preview stores items,
-// masks, sounds and music raw, which the reader tells by their stored size 0.
+// A screensaver keeps the format's compression rules where compressing pays
+// (noise, like a photo's bytes, is stored raw); a preview stores items, masks,
+// sounds and music raw, which the reader tells by their stored size 0.
 TEST_P(EveryMember, ReadsBackEqualAndInItsStoredForm) {
   const BuildKind kind = GetParam();
   const bool preview = kind == BuildKind::kPreview;
   BuildFixture f;
-  const auto small = NoiseBytes(5000, 1);
-  const auto atLimit = NoiseBytes(kMaxCompressedItemSize, 2);
-  const auto aboveLimit = NoiseBytes(kMaxCompressedItemSize + 1, 3);
-  const auto mask = NoiseBytes(300, 4), sound = NoiseBytes(400, 5), background = NoiseBytes(500, 6);
-  const auto song1 = NoiseBytes(600, 7), song2 = NoiseBytes(700, 8);
+  const auto small = CompressibleBytes(5000, 1);
+  const auto atLimit = CompressibleBytes(kMaxCompressedItemSize, 2);
+  const auto aboveLimit = CompressibleBytes(kMaxCompressedItemSize + 1, 3);
+  const auto photo = NoiseBytes(90000, 12);
+  const auto mask = CompressibleBytes(300, 4), sound = CompressibleBytes(400, 5), background = NoiseBytes(500, 6);
+  const auto song1 = CompressibleBytes(600, 7), song2 = NoiseBytes(700, 8);
 
   ProjectRecord p = BuildFixture::Project(
-      {f.Media("a.JPG", small), f.Media("b.png", atLimit), f.Media("c.avi", aboveLimit)},
+      {f.Media("a.JPG", small), f.Media("b.png", atLimit), f.Media("c.avi", aboveLimit), f.Media("d.jpg", photo)},
       {f.Media("s1.mp3", song1), f.Media("s2.WAV", song2)});
   p.defaultMask = f.Media("m.png", mask);
   p.defaultEnterSound = f.Media("e.wav", sound);
@@ -51,13 +62,14 @@ TEST_P(EveryMember, ReadsBackEqualAndInItsStoredForm) {
   const auto r = PackageReader::Open(scr);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->PackageStart(), static_cast<int64_t>(f.saverStub.size()));
-  ASSERT_EQ(r->Items().size(), 3u);
-  const std::vector<std::vector<uint8_t>> itemBytes = {small, atLimit, aboveLimit};
-  const char* extensions[] = {".jpg", ".png", ".avi"};
-  for (size_t i = 0; i < 3; ++i) {
+  ASSERT_EQ(r->Items().size(), 4u);
+  const std::vector<std::vector<uint8_t>> itemBytes = {small, atLimit, aboveLimit, photo};
+  const char* extensions[] = {".jpg", ".png", ".avi", ".jpg"};
+  for (size_t i = 0; i < 4; ++i) {
     const auto& e = r->Items()[i];
     EXPECT_EQ(e.extension, extensions[i]);
-    EXPECT_EQ(e.storedSize == 0, preview || i == 2) << "a screensaver stores only the item above 7,340,032 bytes raw";
+    EXPECT_EQ(e.storedSize == 0, preview || i >= 2)
+        << "a screensaver stores the item above 7,340,032 bytes and the noise raw, item " << i;
     EXPECT_EQ(Extracted(scr, f.dir / "x", e.unpackedSize, e.storedSize, r->ItemOffset(e)), itemBytes[i]);
     EXPECT_EQ(e.maskIndex, 0);
     EXPECT_EQ(e.soundIndex, 0);
@@ -81,7 +93,8 @@ TEST_P(EveryMember, ReadsBackEqualAndInItsStoredForm) {
             background);
   ASSERT_EQ(r->Music().size(), 2u);
   EXPECT_EQ(r->Music()[1].extension, ".wav");
-  for (const MusicEntry& e : r->Music()) EXPECT_EQ(e.storedSize == 0, preview);
+  EXPECT_EQ(r->Music()[0].storedSize == 0, preview);
+  EXPECT_EQ(r->Music()[1].storedSize, 0) << "noise is stored raw";
   EXPECT_EQ(Extracted(scr, f.dir / "x", r->Music()[0].unpackedSize, r->Music()[0].storedSize,
                       r->MusicOffset(r->Music()[0])),
             song1);
@@ -317,6 +330,54 @@ TEST(WritePackage, FailedBuildsLeaveTheEarlierTargetAsItWas) {
   }
 }
 
+// A build cancelled between members or inside a long one, whatever its kind,
+// ends at once and leaves the screensaver built before byte for byte as it
+// was, no work file beside it, and no running copy stopped.
+TEST(WritePackage, ACancelledBuildLeavesEverythingAsItWas) {
+  struct Case {
+    const char* name;
+    BuildKind kind;
+    bool insideTheVideo;
+  };
+  for (const Case c : {Case{"screensaver", BuildKind::kScreensaver, false}, Case{"preview", BuildKind::kPreview, false},
+                       Case{"setup", BuildKind::kSetup, false},
+                       Case{"screensaver inside its video", BuildKind::kScreensaver, true},
+                       Case{"preview inside its video", BuildKind::kPreview, true}}) {
+    BuildFixture f;
+    // A video of 30 MiB, stored raw in every kind of build.
+    const std::string video = f.Media("long.avi", NoiseBytes(64, 14));
+    std::filesystem::resize_file(video, 30u << 20);
+    const ProjectRecord p = BuildFixture::Project(
+        {f.Media("a.jpg", CompressibleBytes(9000, 15)), f.Media("b.jpg", NoiseBytes(9000, 16)), video},
+        {f.Media("s.mp3", CompressibleBytes(5000, 17))});
+    std::vector<std::filesystem::path> stopped;
+    f.env.stopRunningCopy = [&](const std::filesystem::path& t) { stopped.push_back(t); };
+    const auto target = ForcedTarget(f.out / "C", c.kind);
+    const std::vector<uint8_t> earlier = NoiseBytes(5000, 13);
+    testing::WriteAll(target, earlier);
+    const auto work = ReplacingFile::WorkPathFor(target);
+    int askedInsideTheVideo = 0;
+    int stepsAtCancel = -1;
+    f.events.cancelled = [&] {
+      std::error_code ec;
+      const auto written = std::filesystem::file_size(work, ec);
+      if (!ec && written > (1u << 20)) ++askedInsideTheVideo;
+      const bool cancel = c.insideTheVideo ? !ec && written > (12u << 20) : f.steps >= 2;
+      if (cancel && stepsAtCancel < 0) stepsAtCancel = f.steps;
+      return cancel;
+    };
+    EXPECT_EQ(f.Build(p, c.kind, target), kBuildCancelled) << c.name;
+    EXPECT_EQ(ReadAll(target), earlier) << c.name;
+    EXPECT_EQ(f.OutputFolderNames(), std::vector<std::string>{target.filename().string()}) << c.name;
+    EXPECT_TRUE(stopped.empty()) << c.name;
+    EXPECT_EQ(f.steps, stepsAtCancel) << c.name << ": no step after the cancel";
+    if (c.insideTheVideo) {
+      EXPECT_GE(askedInsideTheVideo, 3) << c.name << ": asked again and again while the video was copied";
+    }
+  }
+  EXPECT_EQ(BuildResultMessage(kBuildCancelled), "") << "a cancelled build is no failure to report";
+}
+
 TEST(WritePackage, ATargetThatCannotBeWrittenFailsTheBuild) {
   BuildFixture f;
   // No folder to write into.
@@ -398,6 +459,23 @@ TEST(BuildResultMessage, NamesTheCause) {
             "Glimmerdeck 4 could not create screen saver file.\r\rFile setup.bin is missing or invalid");
   EXPECT_EQ(BuildResultMessage(kBuildSaverStubMissing),
             "Glimmerdeck 4 could not create screen saver file.\r\rFile saver.bin is missing or invalid");
+}
+
+TEST(UnreadableFilesMessage, OneLineEachAndTheRestCounted) {
+  const auto messages = [](size_t n) {
+    std::vector<std::string> m;
+    for (size_t i = 1; i <= n; ++i) m.push_back("Error loading image C:\\p" + std::to_string(i) + ".jpg");
+    return m;
+  };
+  EXPECT_EQ(UnreadableFilesMessage({}), "");
+  EXPECT_EQ(UnreadableFilesMessage({"Error loading music file C:\\a.mp3"}), "Error loading music file C:\\a.mp3");
+  EXPECT_EQ(UnreadableFilesMessage({"Error loading image C:\\a.jpg", "Error loading music file C:\\b.mp3"}),
+            "Error loading image C:\\a.jpg\r\nError loading music file C:\\b.mp3");
+  std::string twenty;
+  for (const auto& m : messages(20)) twenty += (twenty.empty() ? "" : "\r\n") + m;
+  EXPECT_EQ(UnreadableFilesMessage(messages(20)), twenty) << "twenty are all shown";
+  EXPECT_EQ(UnreadableFilesMessage(messages(21)), twenty + "\r\nand 1 more");
+  EXPECT_EQ(UnreadableFilesMessage(messages(50)), twenty + "\r\nand 30 more");
 }
 
 }  // namespace

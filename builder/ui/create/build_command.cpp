@@ -95,11 +95,13 @@ BuildCommandResult RunBuildCommand(BuildKind kind, ProjectSession& session, Buil
     target = StoredPath(*chosen);
   }
 
-  // Settings a user stored for an earlier build of this title would override the new ones.
-  const ProjectRecord project = Gather(pages);
-  host.DeleteStoredSettings(StoredSettingsKey(project));
-
-  if (host.Build(kind, target) != kBuildOk) return {BuildCommandOutcome::kBuildFailed, {}};
+  const int built = host.Build(kind, target);
+  if (built == kBuildCancelled) return {BuildCommandOutcome::kBuildCancelled, {}};
+  if (built != kBuildOk) return {BuildCommandOutcome::kBuildFailed, {}};
+  // Settings a user stored for an earlier build of this title would override the
+  // new ones. They go only once the new screensaver is written: until then they
+  // belong to the earlier one, which a failed or cancelled build leaves in place.
+  host.DeleteStoredSettings(StoredSettingsKey(Gather(pages)));
   const std::filesystem::path written = ForcedTarget(target, kind);
   if (kind == BuildKind::kSetup) {
     if (pages.edited.testInstall) host.Run(written, "");

@@ -1,6 +1,6 @@
 // The three build commands (Create Screensaver, Create Setup, Preview) from the
 // press of the button to the launched or installed result: check the project,
-// choose the target, reset the screensaver's stored settings, build, then run
+// choose the target, build, reset the screensaver's stored settings, then run
 // or install what was written. The window carries out each step through
 // BuildCommandHost; the order and every decision are here, without windows.
 #pragma once
@@ -62,8 +62,9 @@ class BuildCommandHost {
   // The Create page's boxes changed from outside the page.
   virtual void SaveOptionsChanged() = 0;
   virtual void DeleteStoredSettings(const std::string& keyBelowCurrentUser) = 0;
-  // Builds the project into `target` with the progress window, shows the
-  // message of a failure and returns the BuildResult.
+  // Builds the project into `target` with the progress window, shows the files
+  // it could not read in one message when it ends, and the message of a failure,
+  // and returns the BuildResult.
   virtual int Build(BuildKind kind, const std::filesystem::path& target) = 0;
   // Starts a program; `arguments` may be empty.
   virtual void Run(const std::filesystem::path& program, std::string_view arguments) = 0;
@@ -76,6 +77,7 @@ enum class BuildCommandOutcome {
   kTitleRequested,  // the user went to enter the setup's title
   kFilesMissing,    // a media, music or background file is gone
   kBuildFailed,     // the build reported its failure
+  kBuildCancelled,  // the user stopped the build
   kBuilt,
 };
 

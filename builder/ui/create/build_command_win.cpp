@@ -1,5 +1,8 @@
 #include "builder/ui/create/build_command_win.h"
 
+#include <string>
+#include <vector>
+
 #include "builder/compile/build_messages.h"
 #include "builder/compile/stop_running_copy.h"
 #include "builder/compile/wic_picture_loader.h"
@@ -11,6 +14,7 @@
 #include "builder/ui/create/build_target_dialog.h"
 #include "builder/ui/session/project_session.h"
 #include "builder/ui/create/screensaver_install.h"
+#include "builder/ui/create/unreadable_files_dialog.h"
 #include "draw/win/system_info.h"
 #include "media/media_player.h"
 #include "package/code_page_text.h"
@@ -82,6 +86,8 @@ int WindowBuildHost::Build(BuildKind kind, const std::filesystem::path& target) 
   const ProjectRecord project = Gather(setup_.pages->Session().Pages());
 
   int result = kBuildWriteFailed;
+  // Files that cannot be read do not stop the build; they are listed once it ends.
+  std::vector<std::string> unreadable;
   {
     BuildProgressWindow progress;
     const DisabledWhileBuilding disabled(setup_.owner);
@@ -89,14 +95,18 @@ int WindowBuildHost::Build(BuildKind kind, const std::filesystem::path& target) 
     BuildEvents events;
     events.setMaximum = [&progress](int maximum) { progress.SetMaximum(maximum); };
     events.step = [&progress] { progress.Step(); };
-    events.report = [&progress](const std::string& message) { ShowMessage(progress.Handle(), message, MB_ICONERROR); };
+    events.report = [&unreadable](const std::string& message) { unreadable.push_back(message); };
+    events.cancelled = [&progress] { return progress.CancelRequested(); };
     try {
       result = WritePackage(project, kind, target, env, events);
     } catch (...) {
       result = kBuildWriteFailed;
     }
-    if (result != kBuildOk) progress.Fill();
+    if (result != kBuildOk && result != kBuildCancelled) progress.Fill();
   }
+  // A build the user stopped ends without a word.
+  if (result == kBuildCancelled) return result;
+  if (!unreadable.empty()) ShowUnreadableFiles(setup_.owner, UnreadableFilesMessage(unreadable));
   if (result != kBuildOk) ShowMessage(setup_.owner, BuildResultMessage(result), MB_ICONERROR);
   return result;
 }

@@ -104,8 +104,8 @@ TEST_F(BuildCommandTest, AScreensaverWithItsFolderPresentIsBuiltWithoutDialogAnd
   Edited().installAfterBuild = true;
   const BuildCommandResult result = Run(BuildKind::kScreensaver);
   EXPECT_EQ(result.outcome, BuildCommandOutcome::kBuilt);
-  EXPECT_EQ(host_.log, (std::vector<std::string>{"stop media", "delete Software\\Glimmerdeck\\Sea",
-                                                 "build C:\\Out\\Sea.scr", "run C:\\Out\\Sea.scr /s",
+  EXPECT_EQ(host_.log, (std::vector<std::string>{"stop media", "build C:\\Out\\Sea.scr",
+                                                 "delete Software\\Glimmerdeck\\Sea", "run C:\\Out\\Sea.scr /s",
                                                  "install C:\\Out\\Sea.scr"}));
 }
 
@@ -115,8 +115,9 @@ TEST_F(BuildCommandTest, ATargetTypedWithoutExtensionIsLaunchedAndInstalledWithI
   Edited().installAfterBuild = true;
   const BuildCommandResult result = Run(BuildKind::kScreensaver);
   EXPECT_EQ(result.written, std::filesystem::path("C:\\Out\\Sea.scr"));
-  EXPECT_EQ(std::vector<std::string>(host_.log.end() - 3, host_.log.end()),
-            (std::vector<std::string>{"build C:\\Out\\Sea", "run C:\\Out\\Sea.scr /s", "install C:\\Out\\Sea.scr"}));
+  EXPECT_EQ(std::vector<std::string>(host_.log.end() - 4, host_.log.end()),
+            (std::vector<std::string>{"build C:\\Out\\Sea", "delete Software\\Glimmerdeck\\Sea",
+                                      "run C:\\Out\\Sea.scr /s", "install C:\\Out\\Sea.scr"}));
 }
 
 TEST_F(BuildCommandTest, ABuiltScreensaverIsLaunchedAndInstalledOnlyAsItsBoxesSay) {
@@ -136,7 +137,9 @@ TEST_F(BuildCommandTest, ABuiltScreensaverIsLaunchedAndInstalledOnlyAsItsBoxesSa
     Run(BuildKind::kScreensaver);
     const auto built = std::find(host_.log.begin(), host_.log.end(), "build C:\\Out\\Sea.scr");
     ASSERT_NE(built, host_.log.end());
-    EXPECT_EQ(std::vector<std::string>(built + 1, host_.log.end()), c.after) << c.launch << c.install;
+    std::vector<std::string> after{"delete Software\\Glimmerdeck\\Sea"};
+    after.insert(after.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(std::vector<std::string>(built + 1, host_.log.end()), after) << c.launch << c.install;
   }
 }
 
@@ -148,8 +151,8 @@ TEST_F(BuildCommandTest, APreviewIsWrittenToTheTemporaryFolderAndRunEvenWithMiss
   EXPECT_EQ(result.outcome, BuildCommandOutcome::kBuilt);
   // Joined with the platform's separator: "/" natively, "\\" in the Windows build.
   const std::filesystem::path temp = "/temp";
-  EXPECT_EQ(host_.log, (std::vector<std::string>{"stop media", "delete Software\\Glimmerdeck\\Sea",
-                                                 "build " + (temp / "SSPREV.SCR").string(),
+  EXPECT_EQ(host_.log, (std::vector<std::string>{"stop media", "build " + (temp / "SSPREV.SCR").string(),
+                                                 "delete Software\\Glimmerdeck\\Sea",
                                                  "run " + (temp / "SSPREV.scr").string() + " /s"}));
   EXPECT_EQ(sessionHost_.missingQuestions, 1);
   EXPECT_EQ(session_.Pages().media.size(), 2u);
@@ -194,7 +197,7 @@ TEST_F(BuildCommandTest, AnEmptyListIsBuiltOnlyWhenTheUserSaysSo) {
   host_.log.clear();
   host_.answers = {true};
   EXPECT_EQ(Run(BuildKind::kScreensaver).outcome, BuildCommandOutcome::kBuilt);
-  EXPECT_EQ(host_.log.back(), "build C:\\Out\\Sea.scr");
+  EXPECT_EQ(host_.log.back(), "delete Software\\Glimmerdeck\\Sea");
 }
 
 TEST_F(BuildCommandTest, ASetupWithoutTitleAsksForItAndYesShowsTheTitleBox) {
@@ -216,7 +219,7 @@ TEST_F(BuildCommandTest, ASetupWithoutTitleBuildsUnderTheDefaultTitleOnNoAndRuns
     Edited().testInstall = testInstall;
     EXPECT_EQ(Run(BuildKind::kSetup).outcome, BuildCommandOutcome::kBuilt);
     std::vector<std::string> expected{"stop media", "ask You have not entered the title of your screen saver.",
-                                      "delete Software\\Glimmerdeck\\My Screen Saver", "build C:\\Out\\SeaSetup.exe"};
+                                      "build C:\\Out\\SeaSetup.exe", "delete Software\\Glimmerdeck\\My Screen Saver"};
     if (testInstall) expected.push_back("run C:\\Out\\SeaSetup.exe");
     EXPECT_EQ(host_.log, expected);
   }
@@ -227,7 +230,7 @@ TEST_F(BuildCommandTest, OnlyASetupAsksForTheTitle) {
   for (const BuildKind kind : {BuildKind::kScreensaver, BuildKind::kPreview}) {
     host_.log.clear();
     EXPECT_EQ(Run(kind).outcome, BuildCommandOutcome::kBuilt);
-    EXPECT_EQ(host_.log[1], "delete Software\\Glimmerdeck\\My Screen Saver");
+    EXPECT_EQ(host_.log[2], "delete Software\\Glimmerdeck\\My Screen Saver");
   }
 }
 
@@ -279,14 +282,23 @@ TEST_F(BuildCommandTest, ATargetGivenAsABareNameOrNothingAsksAndCancelBuildsNoth
   }
 }
 
-TEST_F(BuildCommandTest, AFailedBuildIsNeitherLaunchedNorInstalled) {
+// The screensaver built before stays, and so do the settings its user stored.
+TEST_F(BuildCommandTest, AFailedOrCancelledBuildIsNeitherLaunchedNorInstalledAndKeepsTheStoredSettings) {
   Edited().runAfterBuild = true;
   Edited().installAfterBuild = true;
-  for (const int failure : {kBuildWriteFailed, kBuildSetupStubMissing, kBuildSaverStubMissing}) {
-    host_.log.clear();
-    host_.buildResult = failure;
-    EXPECT_EQ(Run(BuildKind::kScreensaver).outcome, BuildCommandOutcome::kBuildFailed);
-    EXPECT_EQ(host_.log.back(), "build C:\\Out\\Sea.scr");
+  for (const BuildKind kind : {BuildKind::kScreensaver, BuildKind::kPreview, BuildKind::kSetup}) {
+    for (const int failure : {kBuildWriteFailed, kBuildSetupStubMissing, kBuildSaverStubMissing, kBuildCancelled}) {
+      host_.log.clear();
+      host_.buildResult = failure;
+      Edited().testInstall = true;
+      const ProjectRecord before = Edited();
+      EXPECT_EQ(Run(kind).outcome,
+                failure == kBuildCancelled ? BuildCommandOutcome::kBuildCancelled : BuildCommandOutcome::kBuildFailed);
+      EXPECT_EQ(host_.log.size(), 2u) << failure;
+      EXPECT_EQ(host_.log.back().rfind("build ", 0), 0u) << failure;
+      EXPECT_EQ(Edited(), before) << "the project is unchanged";
+      EXPECT_FALSE(session_.Modified());
+    }
   }
 }
 
