@@ -88,34 +88,39 @@ class Moment:
 
 
 def moments(parts, items, clip_seconds):
-    """Where to take the show's frames: the first picture, each transition half-way and the video
-    twice. The show starts on the first item and every later item comes with its own effect; the
-    moving stretch before the video's item holds its transition, the clip and the next item's
-    transition, one after another."""
+    """Where to take the show's frames: the first picture, each transition half-way, the video
+    twice, and the first picture of each other label look once it stands. The show starts on the
+    first item and every later item comes with its own effect; the moving stretch that brings the
+    video holds its transition, the clip and the next item's transition, one after another."""
     if not parts or parts[0].moving:
         return []
     first = items[0]
-    found = [Moment(parts[0].start + min(1.0, parts[0].length / 2), first.label or first.file)]
+    found = [Moment(parts[0].start + min(1.0, parts[0].length / 2), f"{first.label}: {first.look.name}")]
     moving = [p for p in parts if p.moving]
     # A transition's usual length, from those that are no part of the video's stretch.
     short = sorted(p.length for p in moving if p.length < clip_seconds)
     usual = short[len(short) // 2] if short else 1.5
-    n = 1
-    for part in moving:
-        if n > len(items):
-            break
-        item = items[n % len(items)]
+    shown, looks = 0, {first.look.name}
+    for part in parts[1:]:
+        if not part.moving:
+            item = items[shown % len(items)]
+            if item.label and item.look.name not in looks:
+                looks.add(item.look.name)
+                found.append(Moment(part.start + part.length / 2, f"{item.label}: {item.look.name}"))
+            continue
+        if shown >= len(items):
+            break  # round once
+        item = items[(shown + 1) % len(items)]
         if item.video:
-            # The clip's transition, the clip, the next item's transition.
-            after = items[(n + 1) % len(items)]
-            found.append(Moment(part.start + usual * 0.5, f"{item.effect_name} (to the video)"))
+            after = items[(shown + 2) % len(items)]
+            found.append(Moment(part.start + usual * 0.5, f"{item.effect_name}, to the video"))
             found.append(Moment(part.start + usual + clip_seconds * 0.35, "the video playing"))
             found.append(Moment(part.start + usual + clip_seconds * 0.8, "the video playing"))
-            found.append(Moment(part.end - usual * 0.5, f"{after.effect_name}"))
-            n += 2
+            found.append(Moment(part.end - usual * 0.5, after.effect_name))
+            shown += 2
         else:
             found.append(Moment(part.start + part.length * 0.5, item.effect_name))
-            n += 1
+            shown += 1
     return found
 
 

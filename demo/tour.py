@@ -86,10 +86,10 @@ def main(out_dir):
             session.reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", "96")
             session.reg_delete_key(f"HKCU\\Software\\Glimmerdeck\\{project.TITLE}")
             with builder_tour.BuilderTour(session, tour, out) as builder:
-                pages = [(builder.media_page(files), "the builder's Media page: the photographs, the clip and their labels"),
-                         (builder.step(2, "builder-background"), "the Background page: the gradient chosen"),
-                         (builder.options_effects(), "the Options page's effects: the ones the items use, checked"),
-                         (builder.step(6, "builder-create"), "the Create page, from which F9 built the screensaver")]
+                pages = [(builder.media_page(files), "Builder, Media page: the rows with thumbnails and labels"),
+                         (builder.step(2, "builder-background"), "Builder, Background page: the gradient"),
+                         (builder.options_effects(), "Builder, Options page: the transition effects"),
+                         (builder.step(6, "builder-create"), "Builder, Create page: F9 built the screensaver")]
                 builder.create(scr)
                 builder.close()
             print(f"built {scr} ({scr.stat().st_size} bytes) with the builder's Create Screensaver")
@@ -101,7 +101,7 @@ def main(out_dir):
             path = show.take_frame(recording, moment.time, frames / f"show-{n:02d}.png")
             taken.append((path, moment.caption))
         blank = [p for p, _ in taken + pages if sheet.is_blank(p)]
-        contact = sheet.contact_sheet([(p, "Builder: " + c.split(":")[0]) for p, c in pages] + taken, out / "tour.png")
+        contact = sheet.contact_sheet(pages + taken, out / "tour.png")
         webm = show.animation(recording, out / "show.webm")
     finally:
         if audio is not None and audio.poll() is None:
@@ -115,7 +115,7 @@ def main(out_dir):
     for path, what in pages:
         print(f"  {path.name}: {what}")
     for path, caption in taken:
-        print(f"  frames/{path.name}: the show on 1280 x 720, {caption}")
+        print(f"  frames/{path.name}: the show on 1280 x 720: {caption}")
     print(f"  {contact.name}: a contact sheet of the builder's pages and the show's frames, named")
     print(f"  {webm.name}: {len(parts)} stretches of the show as an animation with its music")
     print(f"done in {time.monotonic() - started:.0f} s")
