@@ -8,5 +8,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 "$here/install-deps.sh"
-"$here/build.sh"
+# The programs only: the tests are built by scripts/test.sh.
+"$here/build.sh" --programs
 exec python3 "$here/demo.py" "$root/out/demo"
