@@ -60,7 +60,7 @@ class Stretch:
         return self.end - self.start
 
 
-def stretches(changes, still_below=0.02, shortest_still=0.6):
+def stretches(changes, still_below=0.02, shortest_still=1.2):
     """The recording cut into still and moving stretches. A pause shorter than `shortest_still`
     (a transition's frame that came late) belongs to the movement around it."""
     runs = []

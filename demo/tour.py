@@ -46,9 +46,10 @@ def record_show(session, scr, work, shots):
                       interval=0.2, what="the first picture")
     recorder = show.ScreenRecorder(session.env, work / "show.mkv", f"{SCREEN[0]}x{SCREEN[1]}")
     # Round once: the first picture, each photograph's transition and display time, the clip, and the
-    # transition back to the first. A slow machine's transitions take longer: the time allows for that.
+    # transition back to the first. A transition takes 1.6 s here; a loaded machine's take longer, and
+    # the time allows 4 s for each (what is recorded after the round is left out of the animation).
     photos = sum(1 for i in project.ITEMS if not i.video)
-    span = project.SECONDS + (photos - 1) * (project.SECONDS + 2.5) + 2.5 + CLIP_SECONDS + 2.5 + 2.0
+    span = project.SECONDS + (photos - 1) * (project.SECONDS + 4) + 4 + CLIP_SECONDS + 4 + 2
     deadline = time.monotonic() + span
     gdwine.wait_until(lambda: time.monotonic() > deadline or proc.poll() is not None, span + 10, interval=0.2,
                       what="the show to come round")
@@ -97,12 +98,15 @@ def main(out_dir):
         print(f"the screensaver ended with exit code {code} after a key press")
         parts = show.stretches(show.frame_changes(recording))
         taken = []
-        for n, moment in enumerate(show.moments(parts, project.ITEMS, CLIP_SECONDS), 1):
+        moments = show.moments(parts, project.ITEMS, CLIP_SECONDS)
+        for n, moment in enumerate(moments, 1):
             path = show.take_frame(recording, moment.time, frames / f"show-{n:02d}.png")
             taken.append((path, moment.caption))
         blank = [p for p, _ in taken + pages if sheet.is_blank(p)]
         contact = sheet.contact_sheet(pages + taken, out / "tour.png")
-        webm = show.animation(recording, out / "show.webm")
+        # The animation ends with the first picture back on screen.
+        end = min(moments[-1].time + project.SECONDS, parts[-1].end) if moments else None
+        webm = show.animation(recording, out / "show.webm", end=end)
     finally:
         if audio is not None and audio.poll() is None:
             audio.terminate()
@@ -117,7 +121,7 @@ def main(out_dir):
     for path, caption in taken:
         print(f"  frames/{path.name}: the show on 1280 x 720: {caption}")
     print(f"  {contact.name}: a contact sheet of the builder's pages and the show's frames, named")
-    print(f"  {webm.name}: {len(parts)} stretches of the show as an animation with its music")
+    print(f"  {webm.name}: the show round once as an animation with its music")
     print(f"done in {time.monotonic() - started:.0f} s")
     if blank:
         print("a screenshot shows nothing: " + ", ".join(str(p) for p in blank))
