@@ -65,9 +65,9 @@ class BuilderTour:
 
         def same():
             shot = self.window_shot(name)
-            data = shot.read_bytes()
-            done = data == last[0]
-            last[0] = data
+            pixels = signature(shot)
+            done = pixels == last[0]
+            last[0] = pixels
             return shot if done else None
 
         return gdwine.wait_until(same, timeout, interval=0.3, what=f"the {name} page to paint")
@@ -138,6 +138,12 @@ class BuilderTour:
         except gdwine.WaitTimeout:
             self.session.screenshot(self.shots / "builder-close.png")
             raise
+
+
+def signature(png):
+    """A digest of a picture's pixels alone (a PNG's bytes also hold the time it was written)."""
+    return subprocess.run(["identify", "-format", "%#", str(png)], check=True, capture_output=True, text=True,
+                          timeout=60).stdout
 
 
 def spread(png, crop):

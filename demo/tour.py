@@ -6,7 +6,6 @@ ends it with a key, and leaves a contact sheet and an animation of it all in the
     python3 -m demo.tour [output folder]   (scripts/demo.sh installs and builds first)"""
 
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -25,14 +24,14 @@ def make_media(out):
     folder = out / "media"
     if folder.exists():
         shutil.rmtree(folder)
-    photos = media.copy_photos([i.photo for i in project.ITEMS if i.photo], folder)
+    media.copy_photos([i.photo for i in project.ITEMS if i.photo], folder)
     clip = next(i for i in project.ITEMS if i.video)
     media.forest_walk(folder / clip.file, media.wallpaper(project.CLIP_PHOTO), seconds=CLIP_SECONDS)
     media.music(folder / project.MUSIC)
-    return [folder / i.file for i in project.ITEMS], photos
+    return [folder / i.file for i in project.ITEMS]
 
 
-def record_show(session, scr, work, shots):
+def record_show(session, scr, work):
     """Runs the screensaver with /s, records it round once and ends it with a key; returns
     (recording, exit code)."""
     title = f"^{project.TITLE}$"
@@ -45,18 +44,21 @@ def record_show(session, scr, work, shots):
     gdwine.wait_until(lambda: builder_tour.spread(session.screenshot(probe), (0, 0, *SCREEN)) > 20, 30,
                       interval=0.2, what="the first picture")
     recorder = show.ScreenRecorder(session.env, work / "show.mkv", f"{SCREEN[0]}x{SCREEN[1]}")
-    # Round once: the first picture, each photograph's transition and display time, the clip, and the
-    # transition back to the first. A transition takes 1.6 s here; a loaded machine's take longer, and
-    # the time allows 4 s for each (what is recorded after the round is left out of the animation).
-    photos = sum(1 for i in project.ITEMS if not i.video)
-    span = project.SECONDS + (photos - 1) * (project.SECONDS + 4) + 4 + CLIP_SECONDS + 4 + 2
-    deadline = time.monotonic() + span
-    gdwine.wait_until(lambda: time.monotonic() > deadline or proc.poll() is not None, span + 10, interval=0.2,
-                      what="the show to come round")
-    running = proc.poll() is None
-    session.key("space")
-    code = session.wait_exit(proc, 30)
-    recording = recorder.stop()
+    try:
+        # Round once: the first picture, each photograph's transition and display time, the clip, and
+        # the transition back to the first. A transition takes 1.6 s here; a loaded machine's take
+        # longer, and the time allows 4 s for each (what is recorded after the round is left out of
+        # the animation).
+        photos = sum(1 for i in project.ITEMS if not i.video)
+        span = project.SECONDS + (photos - 1) * (project.SECONDS + 4) + 4 + CLIP_SECONDS + 4 + 2
+        deadline = time.monotonic() + span
+        gdwine.wait_until(lambda: time.monotonic() > deadline or proc.poll() is not None, span + 10, interval=0.2,
+                          what="the show to come round")
+        running = proc.poll() is None
+        session.key("space")
+        code = session.wait_exit(proc, 30)
+    finally:
+        recording = recorder.stop()
     if not running:
         raise RuntimeError(f"the screensaver ended by itself with exit code {code}")
     return recording, code
@@ -70,7 +72,7 @@ def main(out_dir):
     for old in list(out.glob("*.png")) + list(out.glob("*.webm")) + list(out.glob("*.scr")):
         old.unlink()
     shutil.rmtree(out / "frames", ignore_errors=True)
-    files, _ = make_media(out)
+    files = make_media(out)
     scr = out / project.SCREENSAVER
     session = gdwine.OwnDisplaySession(screen=f"{SCREEN[0]}x{SCREEN[1]}x24")
     # Built beside the project: a target in a folder that exists is built without the save dialog.
@@ -94,7 +96,7 @@ def main(out_dir):
                 builder.create(scr)
                 builder.close()
             print(f"built {scr} ({scr.stat().st_size} bytes) with the builder's Create Screensaver")
-            recording, code = record_show(session, scr, work, out)
+            recording, code = record_show(session, scr, work)
         print(f"the screensaver ended with exit code {code} after a key press")
         parts = show.stretches(show.frame_changes(recording))
         taken = []
