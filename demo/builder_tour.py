@@ -6,7 +6,7 @@ scenarios' harness (tests/harness/builder.py)."""
 import subprocess
 
 from tests.harness import gdwine
-from tests.harness.builder import ID, OPTIONS_MARKERS, TITLE, Builder
+from tests.harness.builder import ID, IDNO, OPTIONS_MARKERS, SAVE_QUESTION, TITLE, Builder
 from tests.harness.probe import Probe
 from tests.harness.scenario import ROW
 
@@ -102,8 +102,9 @@ class BuilderTour:
         self.builder.wait_step(index)
         return self.settled_shot(name)
 
-    def options_effects(self):
-        """The Options page on its effects tab: the chosen effects checked, with the live preview."""
+    def options_effects(self, effects):
+        """The Options page on its effects tab: the project's effects (numbers from 1) ticked, the
+        list moved by the keyboard to the first of them, whose row then shows highlighted."""
         b = self.builder
         b.click_step(4)
         b.wait_step(4)
@@ -112,9 +113,17 @@ class BuilderTour:
         self.session.click(1)
         b.keys(*(["Left"] * 8 + ["Right"] * 2))
         marker = ID[OPTIONS_MARKERS[2]]
-        gdwine.wait_until(lambda: b.main_controls(self.caption)[marker].visible, 10, interval=0.2,
-                          what="the effects tab")
-        # Its preview animates: the first shot that shows the tab is kept.
+        ticked = ",".join(str(n - 1) for n in sorted(effects))
+        gdwine.wait_until(lambda: (lambda c: c.visible and c.state == ticked)(b.main_controls(self.caption)[marker]),
+                          10, interval=0.2, what=f"the effects tab with {ticked} ticked")
+        # A click on a name plays it in the preview and ticks nothing; Down moves the selection.
+        box = b.main_controls(self.caption)[marker].rect
+        self.session.move_mouse(box[0] + 70, box[1] + 8)
+        self.session.click(1)
+        b.keys(*["Down"] * (min(effects) - 1))
+        gdwine.wait_until(lambda: b.main_controls(self.caption)[marker].state == ticked, 10, interval=0.2,
+                          what="the ticks kept")
+        # The preview animates: the first shot after the keys is kept.
         return self.window_shot("builder-effects")
 
     def create(self, screensaver, timeout=180):
@@ -131,8 +140,14 @@ class BuilderTour:
         return screensaver
 
     def close(self):
-        """Closes the builder as a user does; the project was not changed, so nothing is asked."""
+        """Closes the builder as a user does; should it ask to save the project, the answer is No."""
         self.builder.keys("alt+F4")
+        box = Probe(self.session, TITLE, "#32770")
+        asked = lambda: any(t.startswith(SAVE_QUESTION) for t in box.texts())  # noqa: E731
+        gdwine.wait_until(lambda: self.builder.proc.poll() is not None or asked(), 20, interval=0.2,
+                          what="the builder to close or ask")
+        if self.builder.proc.poll() is None:
+            self.builder.press(box, IDNO)
         try:
             return self.session.wait_exit(self.builder.proc, 20)
         except gdwine.WaitTimeout:

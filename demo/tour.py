@@ -91,7 +91,8 @@ def main(out_dir):
             with builder_tour.BuilderTour(session, tour, out) as builder:
                 pages = [(builder.media_page(files), "Builder, Media page: the rows with thumbnails and labels"),
                          (builder.step(2, "builder-background"), "Builder, Background page: the gradient"),
-                         (builder.options_effects(), "Builder, Options page: the transition effects"),
+                         (builder.options_effects([i.effect for i in project.ITEMS]),
+                          "Builder, Options page: the transition effects"),
                          (builder.step(6, "builder-create"), "Builder, Create page: F9 built the screensaver")]
                 builder.create(scr)
                 builder.close()
