@@ -43,22 +43,48 @@ def record_show(session, scr, work):
     probe = work / "first.png"
     gdwine.wait_until(lambda: builder_tour.spread(session.screenshot(probe), (0, 0, *SCREEN)) > 20, 30,
                       interval=0.2, what="the first picture")
+    # Where the first picture is seen again once the show has come round: points of the photograph
+    # away from its label.
+    points = [gdwine.ScreenPixel(session.env["DISPLAY"], x, y)
+              for x, y in ((300, 200), (640, 360), (900, 500), (1000, 150), (420, 560))]
+    seen = [None]
+
+    def standing():
+        now = [p.read() for p in points]
+        same, seen[0] = now == seen[0], now
+        return now if same else None
+
+    first = gdwine.wait_until(standing, 20, interval=0.2, what="the first picture standing")
     recorder = show.ScreenRecorder(session.env, work / "show.mkv", f"{SCREEN[0]}x{SCREEN[1]}")
     try:
-        # Round once: the first picture, each photograph's transition and display time, the clip, and
-        # the transition back to the first. A transition takes 1.6 s here; a loaded machine's take
-        # longer, and the time allows 4 s for each (what is recorded after the round is left out of
-        # the animation).
+        # Round once: the first picture, each item's transition and display time, the clip, and the
+        # transition back to the first, which takes 1.6 s here. A loaded machine's transitions take
+        # longer: up to 4 s each are waited for.
         photos = sum(1 for i in project.ITEMS if not i.video)
-        span = project.SECONDS + (photos - 1) * (project.SECONDS + 4) + 4 + CLIP_SECONDS + 4 + 2
-        deadline = time.monotonic() + span
-        gdwine.wait_until(lambda: time.monotonic() > deadline or proc.poll() is not None, span + 10, interval=0.2,
-                          what="the show to come round")
+        least = project.SECONDS + (photos - 1) * project.SECONDS + CLIP_SECONDS
+        most = project.SECONDS + (photos - 1) * (project.SECONDS + 4) + 4 + CLIP_SECONDS + 4
+        since = time.monotonic()
+
+        def round_once():
+            if proc.poll() is not None:
+                return True
+            return time.monotonic() - since > least and all(
+                builder_tour.near(p.read(), colour, 12) for p, colour in zip(points, first))
+
+        try:
+            gdwine.wait_until(round_once, most, interval=0.05, what="the first picture again")
+            # A moment of it standing, for the animation's end.
+            end = time.monotonic() + 1.5
+            gdwine.wait_until(lambda: time.monotonic() > end, 5, interval=0.1, what="the first picture standing")
+        except gdwine.WaitTimeout:
+            print("the show had not come round to its first picture in time: what was recorded is shown")
         running = proc.poll() is None
         session.key("space")
         code = session.wait_exit(proc, 30)
     finally:
         recording = recorder.stop()
+        for p in points:
+            p.close()
     if not running:
         raise RuntimeError(f"the screensaver ended by itself with exit code {code}")
     return recording, code
