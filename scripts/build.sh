@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Builds both trees: native (portable core, tests, tools, benchmarks) and win64
 # (the Windows programs and their tests). The shipped programs land in dist/.
+#
+#   scripts/build.sh --programs   only the programs of dist/ and the window probe that
+#                                 drives them (scripts/demo.sh): no native tree, no tests
 set -euo pipefail
+programs_only=0
+if [[ "${1:-}" == "--programs" ]]; then programs_only=1; fi
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 build="${GD_BUILD_ROOT:-$root/build}"
@@ -15,10 +20,17 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 fi
 
-cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build/native" -j "$jobs"
+if ((!programs_only)); then
+  cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build/native" -j "$jobs"
+fi
 
 cmake -S "$root" -B "$build/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DGD_BUILD_BENCHMARKS=OFF \
   -DGD_NATIVE_BUILD_DIR="$build/native" >/dev/null
-cmake --build "$build/win64" -j "$jobs"
+if ((programs_only)); then
+  cmake --build "$build/win64" -j "$jobs" --target glimdeck saver setup gdbuild gd_builder_help gd_clipart \
+    gd_languages dialog_probe
+else
+  cmake --build "$build/win64" -j "$jobs"
+fi

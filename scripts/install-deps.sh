@@ -28,6 +28,8 @@ PACKAGES=(
   libheif-examples webp libjxr-tools
   # well-formedness check of written project files
   libxml2-utils
+  # the demo's photographs (KDE Plasma's wallpapers, free photographs)
+  plasma-workspace-wallpapers
   # the builder's help file (chmcmd) and pictures (Tango icons, SVG rendering, icon packing);
   # libchm-bin reads a compiled help file back in its test
   fp-utils tango-icon-theme librsvg2-bin icoutils libchm-bin
