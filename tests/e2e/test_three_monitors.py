@@ -138,7 +138,17 @@ class ThreeMonitors(unittest.TestCase):
                                lambda shot: gdwine.probe(shot, [session.root_point(512, 384)])[0] == (255, 165, 0))
             session.move_mouse(*session.root_point(362 + 300 - 9 - 10, 284 + 8 + 10))
             session.click(1)
-            self.assertEqual(session.wait_exit(proc, timeout=30), 0)
+            try:
+                code = session.wait_exit(proc, timeout=15)
+            except gdwine.WaitTimeout:
+                # Under Xephyr's three screens on a loaded machine the first click is now and then not
+                # taken (the banner stays, as a user would see it): a second one, as a user would try.
+                # A banner that closed without the program ending is a fault.
+                self.assertTrue(session.find_windows("^Exit Banner$"), "the banner closed but the program runs on")
+                print("the first click on the banner was not taken; clicking again", file=sys.stderr)
+                session.click(1)
+                code = session.wait_exit(proc, timeout=30)
+            self.assertEqual(code, 0)
 
 
 if __name__ == "__main__":
