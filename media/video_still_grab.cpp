@@ -1,6 +1,10 @@
 #include "media/video_still_grab.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "media/mf_source.h"
 #include "media/video_still.h"
@@ -68,6 +72,39 @@ std::optional<VideoStill> GrabVideoStill(const std::filesystem::path& path, int 
   still.height = info.height;
   still.duration = info.duration;
   return still;
+}
+
+namespace {
+
+// Every still starts a decoding pipeline of the platform's, and a dozen
+// loaders starting theirs at once only slow each other down.
+std::mutex gStillTurn;
+
+}  // namespace
+
+std::optional<VideoStill> GrabVideoStillWithin(const std::filesystem::path& path, int maxWidth, int maxHeight,
+                                               std::chrono::milliseconds wait) {
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::optional<VideoStill> still;
+  };
+  auto shared = std::make_shared<Shared>();
+  std::thread([shared, path, maxWidth, maxHeight] {
+    std::optional<VideoStill> still;
+    {
+      std::lock_guard turn(gStillTurn);
+      still = GrabVideoStill(path, maxWidth, maxHeight);
+    }
+    std::lock_guard lock(shared->mutex);
+    shared->still = std::move(still);
+    shared->finished = true;
+    shared->done.notify_all();
+  }).detach();
+  std::unique_lock lock(shared->mutex);
+  if (!shared->done.wait_for(lock, wait, [&] { return shared->finished; })) return std::nullopt;
+  return std::move(shared->still);
 }
 
 }  // namespace gd

@@ -3,6 +3,7 @@
 // its item information). Windows only.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,5 +22,12 @@ struct VideoStill {
 
 // Nothing when the file cannot be decoded here (MCI may still play it).
 std::optional<VideoStill> GrabVideoStill(const std::filesystem::path& path, int maxWidth, int maxHeight);
+
+// The same on a thread of its own, one still at a time in the program, waited
+// for at most `wait`: on some files the platform's decoder never returns, and
+// nothing may hold up a window or a thumbnail loader for them. A thread that
+// does not come back in time is left to end by itself; nothing is returned.
+std::optional<VideoStill> GrabVideoStillWithin(const std::filesystem::path& path, int maxWidth, int maxHeight,
+                                               std::chrono::milliseconds wait);
 
 }  // namespace gd

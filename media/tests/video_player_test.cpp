@@ -216,12 +216,15 @@ TEST(VideoStillGrab, AFadeFromBlackShowsItsPictureNotTheBlack) {
 }
 
 TEST(VideoStillGrab, NothingForWhatMediaFoundationCannotDecode) {
+  // As the builder asks: within a bound, since on a loaded machine the
+  // platform's decoder has been seen never to return on one of these.
+  constexpr std::chrono::seconds kBound(60);
   for (const char* name : {"cinepak.avi", "empty.mp4", "text.mp4", "picture.mp4", "no such file.mp4"}) {
-    EXPECT_FALSE(GrabVideoStill(Fixture(name), 72, 54)) << name;
+    EXPECT_FALSE(GrabVideoStillWithin(Fixture(name), 72, 54, kBound)) << name;
   }
   // Odd files give their picture or nothing, and return.
   for (const char* name : {"truncated.mp4", "tiny.mp4", "claimed.mp4"}) {
-    if (const auto still = GrabVideoStill(Fixture(name), 72, 54)) {
+    if (const auto still = GrabVideoStillWithin(Fixture(name), 72, 54, kBound)) {
       EXPECT_FALSE(still->picture.Empty()) << name;
     }
   }

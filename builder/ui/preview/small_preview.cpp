@@ -3,9 +3,6 @@
 #include <windows.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "builder/compile/wic_picture_loader.h"
@@ -56,38 +53,6 @@ std::optional<Bitmap32> ThumbnailFromExif(const std::string& path, int width, in
 constexpr auto kWindowWait = std::chrono::seconds(10);
 constexpr auto kThumbnailWait = std::chrono::seconds(60);
 
-// One still at a time: every one starts a decoding pipeline of the platform's,
-// and a dozen loaders starting theirs at once only slow each other down.
-std::mutex gStillTurn;
-
-// The still read on a thread of its own, so that a file on which the platform's
-// decoder never returns cannot hold up the window or the thumbnail loader
-// asking for it: that thread is then left to end by itself.
-std::optional<VideoStill> GrabVideoStillWithin(const std::string& path, int width, int height,
-                                               std::chrono::seconds wait) {
-  struct Shared {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    std::optional<VideoStill> still;
-  };
-  auto shared = std::make_shared<Shared>();
-  std::thread([shared, file = PathFromUtf8(path), width, height] {
-    std::optional<VideoStill> still;
-    {
-      std::lock_guard turn(gStillTurn);
-      still = GrabVideoStill(file, width, height);
-    }
-    std::lock_guard lock(shared->mutex);
-    shared->still = std::move(still);
-    shared->finished = true;
-    shared->done.notify_all();
-  }).detach();
-  std::unique_lock lock(shared->mutex);
-  if (!shared->done.wait_for(lock, wait, [&] { return shared->finished; })) return std::nullopt;
-  return std::move(shared->still);
-}
-
 }  // namespace
 
 std::shared_ptr<const Bitmap32> RenderSmallPreview(const std::string& path, int width, int height) {
@@ -102,7 +67,7 @@ std::shared_ptr<const Bitmap32> RenderSmallPreview(const std::string& path, int 
 
 std::shared_ptr<const Bitmap32> RenderThumbnailPicture(const std::string& path, int width, int height) {
   if (MediaKindOf(path) == MediaKind::kVideo) {
-    std::optional<VideoStill> still = GrabVideoStillWithin(path, width, height, kThumbnailWait);
+    std::optional<VideoStill> still = GrabVideoStillWithin(PathFromUtf8(path), width, height, kThumbnailWait);
     if (!still) return nullptr;
     auto stretched = std::make_shared<Bitmap32>(width, height, MakePixel(0, 0, 0));
     still->picture.SetFilter(ScaleFilter::kLinear);
@@ -118,7 +83,7 @@ std::shared_ptr<const Bitmap32> RenderThumbnailPicture(const std::string& path, 
 
 std::optional<VideoPreview> RenderVideoPreview(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0) return std::nullopt;
-  std::optional<VideoStill> still = GrabVideoStillWithin(path, width, height, kWindowWait);
+  std::optional<VideoStill> still = GrabVideoStillWithin(PathFromUtf8(path), width, height, kWindowWait);
   if (!still) return std::nullopt;
   auto picture = std::make_shared<Bitmap32>(width, height, MakePixel(0, 0, 0));
   // Already fitted: centred.
